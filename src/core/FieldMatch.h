@@ -1,0 +1,24 @@
+#pragma once
+// The field match rule of Modify and Find: case-blind substring in a field's window.
+
+#include "IndexItem.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace quorvel {
+
+class FieldMatcher {
+public:
+    FieldMatcher(FieldWindow window, QByteArrayView query);  // folds the query once
+    bool matches(QByteArrayView line) const;
+
+private:
+    FieldWindow window_;
+    QByteArray folded_;
+    bool matchAll_;
+};
+
+bool fieldMatches(QByteArrayView line, FieldWindow window, QByteArrayView query);
+
+}  // namespace quorvel

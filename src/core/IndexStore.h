@@ -1,0 +1,68 @@
+#pragma once
+// The single table of items and the program state every command reads or changes.
+
+#include "IndexItem.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace quorvel {
+
+class IndexStore {
+public:
+    // Capacity from the free memory: halve, / 75, - 1, down to whole thousands, at most
+    // 16000; 32-bit arithmetic, the figure clamped to 2^31-1 first.
+    static int capacityFor(qint64 freeBytes);
+
+    // Fixes the capacity, creates the empty table and sets every field to its start value.
+    // initialDirectory ends with a separator.
+    void initialise(qint64 freeBytes, const QString& initialDirectory);
+
+    int capacity() const { return capacity_; }
+    int itemCount() const { return itemCount_; }
+
+    void clearAll();
+
+    // Reading's entry: clearAll, then take lines in order until `capacity` are taken.
+    // Returns false (taking nothing more) once the store is full.
+    void beginReplace();
+    bool takeLine(QByteArrayView line);
+    void replaceAll(const std::vector<QByteArray>& lines);
+
+    QByteArray itemLine(int n) const;        // copy of item n, 1 <= n <= itemCount
+    QByteArrayView lineView(int n) const;    // no copy; valid until the store changes
+    int lineLength(int n) const;             // the length as read (lines may be corrupted)
+    QByteArray fieldText(int n, FieldKind kind) const;
+    QByteArray pageText(int n) const;
+
+    bool append(QByteArrayView line);        // false, nothing changed, when the store is full
+    void replace(int n, QByteArrayView line);
+    void markDeleted(int n);
+    bool isDuplicate(QByteArrayView line) const;
+    void compact();
+    void setFoundList(const std::vector<QByteArray>& numberedLines);
+    void swapItems(int a, int b);
+
+    // Program state (plain fields: the commands set them as their steps say).
+    bool modified = false;
+    bool foundListMode = false;
+    QString initialDirectory;
+    QString startDirectory;
+    QString currentFileName;
+    QString currentFileDir;
+    QString currentFilePath;
+    QString commandTitle;
+    int currentItemNumber = 0;
+
+private:
+    char* slot(int n);
+    const char* slot(int n) const;
+
+    int capacity_ = 0;
+    int itemCount_ = 0;
+    std::vector<char> table_;        // capacity_ slots of NumberedLineLength bytes
+    std::vector<quint16> lengths_;   // each slot's length as taken (may exceed the slot)
+};
+
+}  // namespace quorvel

@@ -1,0 +1,27 @@
+#pragma once
+// What the Qt user interface needs of the main window, which the shell builds.
+// Kept here so the platform adapters do not depend on the shell's widgets.
+
+#include "Colours.h"
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+namespace quorvel {
+
+class MainSurface {
+public:
+    virtual ~MainSurface() = default;
+
+    virtual QWidget* widget() = 0;  // owner of message boxes and dialogs
+    virtual void writeStatus(const QString& text, Rgb colour) = 0;
+    virtual void clearStatus() = 0;
+    virtual void redraw() = 0;        // repaint now, status line erased
+    virtual void flashCaption() = 0;  // one flash of the caption
+    virtual QPoint clientTopLeft() const = 0;
+    virtual void release() = 0;       // stop the clock, drop menu/pictures, close
+};
+
+}  // namespace quorvel
