@@ -56,13 +56,16 @@ public:
     int currentItemNumber = 0;
 
 private:
+    bool holds(int n) const;               // 1 <= n <= itemCount
+    void put(int n, QByteArrayView line);  // the line into slot n, its length as given
     char* slot(int n);
     const char* slot(int n) const;
 
     int capacity_ = 0;
     int itemCount_ = 0;
     std::vector<char> table_;        // capacity_ slots of NumberedLineLength bytes
-    std::vector<quint16> lengths_;   // each slot's length as taken (may exceed the slot)
+    std::vector<quint16> lengths_;   // each slot's length as taken (may exceed the slot,
+                                     // which then holds only its first bytes)
 };
 
 }  // namespace quorvel

@@ -1,0 +1,46 @@
+#include "CaseFold.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr bool isFoldableUpper(uchar c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222);
+}
+
+constexpr bool isFoldableLower(uint c) {
+    return (c >= 'a' && c <= 'z') || (c >= 224 && c <= 254);
+}
+
+}  // namespace
+
+void foldLowerInPlace(char* data, qsizetype length) {
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto c = uchar(data[i]);
+        if (isFoldableUpper(c)) data[i] = char(c + 32);
+    }
+}
+
+QByteArray foldLower(QByteArrayView text) {
+    QByteArray folded = text.toByteArray();
+    foldLowerInPlace(folded.data(), folded.size());
+    return folded;
+}
+
+QString foldUpper(const QString& text) {
+    QString folded = text;
+    for (QChar& c : folded) {
+        if (isFoldableLower(c.unicode())) c = QChar(c.unicode() - 32);
+    }
+    return folded;
+}
+
+QByteArray foldUpper(QByteArrayView text) {
+    QByteArray folded = text.toByteArray();
+    for (char& c : folded) {
+        if (isFoldableLower(uchar(c))) c = char(uchar(c) - 32);
+    }
+    return folded;
+}
+
+}  // namespace quorvel

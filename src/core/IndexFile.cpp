@@ -1,0 +1,174 @@
+#include "IndexFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+constexpr qint64 ReadChunkBytes = 64 * 1024;
+constexpr int WriteChunkItems = 512;
+constexpr char LineEnd[] = "\r\n";
+constexpr int LineEndLength = 2;
+
+void setError(QString* error, const QString& text) {
+    if (error) *error = text;
+}
+
+// A device's failure in plain words; a full disk is named as such.
+QString describeDeviceError(const QIODevice& device, const QString& fallback) {
+    if (const auto* file = qobject_cast<const QFileDevice*>(&device)) {
+        switch (file->error()) {
+        case QFileDevice::ResourceError:
+            return QStringLiteral("No space left on the disk");
+        case QFileDevice::PermissionsError:
+            return QStringLiteral("Access denied");
+        case QFileDevice::NoError:
+            break;
+        default:
+            if (!file->errorString().isEmpty()) return file->errorString();
+            break;
+        }
+    }
+    const QString text = device.errorString();
+    if (!text.isEmpty() && text != QLatin1String("Unknown error")) return text;
+    return fallback;
+}
+
+QString describeWriteError(const QIODevice& device) {
+    return describeDeviceError(device, QStringLiteral("The data could not be written completely"));
+}
+
+// Reading a directory, a pipe or a device as an index file makes no sense, and opening a
+// pipe would wait for a writer; such paths are refused before they are opened.
+bool refuseIfNotRegularFile(const QFileInfo& info, QString* error) {
+    if (!info.exists() || info.isFile()) return false;
+    setError(error, info.isDir() ? QStringLiteral("Is a directory, not a file")
+                                 : QStringLiteral("Is not a regular file"));
+    return true;
+}
+
+bool writeAll(QIODevice& device, const char* data, qint64 length, QString* error) {
+    if (device.write(data, length) == length) return true;
+    setError(error, describeWriteError(device));
+    return false;
+}
+
+}  // namespace
+
+// Lines are cut from fixed chunks. No request asks for more than the lines still wanted
+// could use (261 bytes each), so a huge file, or one without any LF, costs at most
+// capacity x 261 bytes of reading and one chunk of memory.
+bool readIndex(QIODevice& device, IndexStore& store, QString* error) {
+    store.beginReplace();
+    std::vector<char> chunk(std::size_t(std::min<qint64>(
+        ReadChunkBytes, qint64(store.capacity()) * MaxLineBytes)));
+    char line[MaxLineBytes];
+    int lineLength = 0;
+    qint64 position = 0;
+    qint64 available = 0;
+
+    while (store.itemCount() < store.capacity()) {
+        if (position == available) {
+            const qint64 linesWanted = store.capacity() - store.itemCount();
+            const qint64 request = std::min<qint64>(qint64(chunk.size()),
+                                                    linesWanted * MaxLineBytes - lineLength);
+            available = device.read(chunk.data(), request);
+            position = 0;
+            if (available < 0) {
+                setError(error, describeDeviceError(device, QStringLiteral("The file could not be read")));
+                return false;
+            }
+            if (available == 0) break;  // the end: a last line without LF is dropped
+        }
+        const qint64 room = std::min<qint64>(available - position, MaxLineBytes - lineLength);
+        const char* begin = chunk.data() + position;
+        const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', std::size_t(room)));
+        const qint64 taken = lineFeed ? lineFeed - begin : room;
+        std::memcpy(line + lineLength, begin, std::size_t(taken));
+        lineLength += int(taken);
+        position += taken;
+        if (lineFeed) {
+            ++position;
+            if (lineLength > 0 && line[lineLength - 1] == '\r') --lineLength;
+        } else if (lineLength < MaxLineBytes) {
+            continue;  // the line goes on in the next chunk
+        }
+        store.takeLine(QByteArrayView(line, lineLength));
+        lineLength = 0;
+    }
+    return true;
+}
+
+bool readIndexFile(const QString& path, IndexStore& store, QString* error) {
+    if (refuseIfNotRegularFile(QFileInfo(path), error)) {
+        store.beginReplace();
+        return false;
+    }
+    QFile file(path);
+    // Unbuffered, so that no more of the file is read than readIndex asks for.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        store.beginReplace();
+        setError(error, file.errorString());
+        return false;
+    }
+    return readIndex(file, store, error);
+}
+
+CheckResult checkIndex(const IndexStore& store, const std::function<void(int item)>& onAccepted) {
+    if (store.itemCount() == 0) return {CheckOutcome::Empty, 0, 0};
+    for (int item = 1; item <= store.itemCount(); ++item) {
+        const int length = store.lineLength(item);
+        if (length != RecordLength) return {CheckOutcome::Corrupted, item, length};
+        if (onAccepted) onAccepted(item);
+    }
+    return {CheckOutcome::Accepted, 0, 0};
+}
+
+bool writeIndex(QIODevice& device, const IndexStore& store, QString* error) {
+    QByteArray chunk;
+    chunk.reserve(WriteChunkItems * (NumberedLineLength + LineEndLength));
+    for (int item = 1; item <= store.itemCount(); ++item) {
+        chunk.append(store.lineView(item));
+        chunk.append(LineEnd, LineEndLength);
+        if (item % WriteChunkItems == 0 || item == store.itemCount()) {
+            if (!writeAll(device, chunk.constData(), chunk.size(), error)) return false;
+            chunk.clear();
+        }
+    }
+    return true;
+}
+
+// QSaveFile::commit() of Qt 6.4 can report success although its final flush failed (a
+// full disk), leaving a cut-off file in place of the old one. So every write is checked,
+// the data is flushed and the device's error state looked at before commit, and any
+// failure cancels the save, which removes the temporary file.
+bool saveIndexFile(const QString& path, const IndexStore& store, QString* error) {
+    if (refuseIfNotRegularFile(QFileInfo(path), error)) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, describeWriteError(file));
+        return false;
+    }
+    const auto fail = [&](const QString& text) {
+        setError(error, text);
+        file.cancelWriting();
+        return false;
+    };
+    QString writeError;
+    if (!writeIndex(file, store, &writeError)) return fail(writeError);
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return fail(describeWriteError(file));
+    if (!file.commit()) {
+        setError(error, describeWriteError(file));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorvel

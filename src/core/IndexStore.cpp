@@ -1,0 +1,167 @@
+#include "IndexStore.h"
+
+#include "CaseFold.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quorvel {
+
+// Every slot holds NumberedLineLength bytes, enough for an item and for a found-list line.
+// A longer line (only a corrupted line from a file can be longer, up to 261 bytes) keeps
+// its true length in lengths_ but only its first NumberedLineLength bytes: the check
+// rejects such a store by its length, and the reader empties it, so the lost bytes are
+// never shown or written.
+
+int IndexStore::capacityFor(qint64 freeBytes) {
+    const qint32 free = qint32(std::clamp<qint64>(freeBytes, 0, std::numeric_limits<qint32>::max()));
+    const qint32 items = (free / 2 / RecordLength - 1) / 1000 * 1000;
+    return std::min(items, CapacityCeiling);
+}
+
+void IndexStore::initialise(qint64 freeBytes, const QString& initialDirectory) {
+    capacity_ = capacityFor(freeBytes);
+    table_.assign(std::size_t(capacity_) * NumberedLineLength, ' ');
+    lengths_.assign(std::size_t(capacity_), 0);
+    itemCount_ = 0;
+
+    modified = false;
+    foundListMode = false;
+    this->initialDirectory = initialDirectory;
+    startDirectory = initialDirectory;
+    currentFileName = QStringLiteral("Quorvel.oqx");
+    currentFileDir.clear();
+    currentFilePath = startDirectory + currentFileName;
+    commandTitle = QStringLiteral("Read");
+    currentItemNumber = 0;
+}
+
+void IndexStore::clearAll() {
+    std::fill(table_.begin(), table_.end(), ' ');
+    std::fill(lengths_.begin(), lengths_.end(), 0);
+    itemCount_ = 0;
+}
+
+void IndexStore::beginReplace() {
+    clearAll();
+}
+
+bool IndexStore::takeLine(QByteArrayView line) {
+    if (itemCount_ >= capacity_) return false;
+    ++itemCount_;
+    put(itemCount_, line);
+    return true;
+}
+
+void IndexStore::replaceAll(const std::vector<QByteArray>& lines) {
+    beginReplace();
+    for (const QByteArray& line : lines) {
+        if (!takeLine(line)) break;
+    }
+}
+
+QByteArray IndexStore::itemLine(int n) const {
+    return lineView(n).toByteArray();
+}
+
+QByteArrayView IndexStore::lineView(int n) const {
+    if (!holds(n)) return {};
+    return QByteArrayView(slot(n), std::min<int>(lengths_[n - 1], NumberedLineLength));
+}
+
+int IndexStore::lineLength(int n) const {
+    return holds(n) ? lengths_[n - 1] : 0;
+}
+
+QByteArray IndexStore::fieldText(int n, FieldKind kind) const {
+    return windowText(lineView(n), fieldWindow(kind)).toByteArray();
+}
+
+QByteArray IndexStore::pageText(int n) const {
+    return windowText(lineView(n), PageWindow).toByteArray();
+}
+
+bool IndexStore::append(QByteArrayView line) {
+    if (itemCount_ >= capacity_) return false;
+    ++itemCount_;
+    put(itemCount_, line);
+    modified = true;
+    return true;
+}
+
+void IndexStore::replace(int n, QByteArrayView line) {
+    if (!holds(n)) return;
+    put(n, line);
+    modified = true;
+}
+
+void IndexStore::markDeleted(int n) {
+    if (!holds(n)) return;
+    slot(n)[0] = DeletedMark;
+    modified = true;
+}
+
+bool IndexStore::isDuplicate(QByteArrayView line) const {
+    const QByteArray candidate = foldLower(line);
+    char folded[NumberedLineLength];
+    for (int n = 1; n <= itemCount_; ++n) {
+        if (lineLength(n) != candidate.size()) continue;
+        const QByteArrayView item = lineView(n);
+        std::copy_n(item.data(), item.size(), folded);
+        foldLowerInPlace(folded, item.size());
+        if (QByteArrayView(folded, item.size()) == candidate) return true;
+    }
+    return false;
+}
+
+void IndexStore::compact() {
+    int kept = 0;
+    for (int n = 1; n <= itemCount_; ++n) {
+        if (isMarkedDeleted(lineView(n))) continue;
+        ++kept;
+        if (kept != n) {
+            std::copy_n(slot(n), NumberedLineLength, slot(kept));
+            lengths_[kept - 1] = lengths_[n - 1];
+        }
+    }
+    itemCount_ = kept;
+}
+
+void IndexStore::setFoundList(const std::vector<QByteArray>& numberedLines) {
+    itemCount_ = 0;
+    for (const QByteArray& line : numberedLines) {
+        if (itemCount_ >= capacity_) break;
+        ++itemCount_;
+        put(itemCount_, line);
+    }
+    foundListMode = true;
+}
+
+void IndexStore::swapItems(int a, int b) {
+    if (a == b || !holds(a) || !holds(b)) return;
+    std::swap_ranges(slot(a), slot(a) + NumberedLineLength, slot(b));
+    std::swap(lengths_[a - 1], lengths_[b - 1]);
+}
+
+bool IndexStore::holds(int n) const {
+    Q_ASSERT_X(n >= 1 && n <= itemCount_, "IndexStore", "item number out of range");
+    return n >= 1 && n <= itemCount_;
+}
+
+void IndexStore::put(int n, QByteArrayView line) {
+    const qsizetype stored = std::min<qsizetype>(line.size(), NumberedLineLength);
+    char* target = slot(n);
+    std::copy_n(line.data(), stored, target);
+    std::fill(target + stored, target + NumberedLineLength, ' ');
+    lengths_[n - 1] = quint16(std::min<qsizetype>(line.size(), std::numeric_limits<quint16>::max()));
+}
+
+char* IndexStore::slot(int n) {
+    return table_.data() + std::size_t(n - 1) * NumberedLineLength;
+}
+
+const char* IndexStore::slot(int n) const {
+    return table_.data() + std::size_t(n - 1) * NumberedLineLength;
+}
+
+}  // namespace quorvel
