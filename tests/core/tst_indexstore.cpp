@@ -58,8 +58,8 @@ void IndexStoreTest::capacity_data() {
     QTest::newRow("1 MiB") << qint64(1'048'576) << 6000;
     QTest::newRow("150,149") << qint64(150'149) << 0;
     QTest::newRow("150,150") << qint64(150'150) << 1000;
-    X
-    QTest::newRow("300,300") << qint64(300'300) << 2000;
+    QTest::newRow("300,149") << qint64(300'149) << 1000;
+    QTest::newRow("300,150") << qint64(300'150) << 2000;
     QTest::newRow("zero") << qint64(0) << 0;
     QTest::newRow("negative") << qint64(-1'000'000) << 0;
     QTest::newRow("2^31-1") << qint64(2'147'483'647) << 16000;
