@@ -1,0 +1,175 @@
+// The command line of oqx: options anywhere after the command word, and every wrong
+// command line turned into an error before anything is read.
+
+#include "OqxArguments.h"
+
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::oqx;
+using namespace Qt::StringLiterals;
+
+class TestOqxArguments : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parsesCommands_data();
+    void parsesCommands();
+    void rejectsWrongCommandLines_data();
+    void rejectsWrongCommandLines();
+    void helpNeedsNoOtherArguments_data();
+    void helpNeedsNoOtherArguments();
+};
+
+void TestOqxArguments::parsesCommands_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<bool>("descending");
+
+    const int check = int(Command::Check), list = int(Command::List), find = int(Command::Find),
+              sort = int(Command::Sort);
+    const int recipe = int(FieldKind::Recipe), category = int(FieldKind::Category),
+              source = int(FieldKind::Source);
+    const QByteArray none;
+
+    QTest::newRow("check") << QStringList{u"check"_s, u"a.oqx"_s} << check << recipe << none
+                           << u"a.oqx"_s << QString() << false << false;
+    QTest::newRow("list --raw before the file")
+        << QStringList{u"list"_s, u"--raw"_s, u"a.oqx"_s} << list << recipe << none << u"a.oqx"_s
+        << QString() << true << false;
+    QTest::newRow("list --raw after the file")
+        << QStringList{u"list"_s, u"a.oqx"_s, u"--raw"_s} << list << recipe << none << u"a.oqx"_s
+        << QString() << true << false;
+    QTest::newRow("find")
+        << QStringList{u"find"_s, u"recipe"_s, u"pie"_s, u"a.oqx"_s} << find << recipe
+        << "pie"_ba << u"a.oqx"_s << QString() << false << false;
+    QTest::newRow("find --raw between field and query")
+        << QStringList{u"find"_s, u"category"_s, u"--raw"_s, u"soup"_s, u"a.oqx"_s} << find
+        << category << "soup"_ba << u"a.oqx"_s << QString() << true << false;
+    QTest::newRow("find --raw first")
+        << QStringList{u"find"_s, u"--raw"_s, u"recipe"_s, u"pie"_s, u"a.oqx"_s} << find << recipe
+        << "pie"_ba << u"a.oqx"_s << QString() << true << false;
+    QTest::newRow("field name in any case")
+        << QStringList{u"find"_s, u"Source"_s, u"book"_s, u"a.oqx"_s} << find << source
+        << "book"_ba << u"a.oqx"_s << QString() << false << false;
+    QTest::newRow("query keeps its blanks")
+        << QStringList{u"find"_s, u"recipe"_s, u" pie "_s, u"a.oqx"_s} << find << recipe
+        << " pie "_ba << u"a.oqx"_s << QString() << false << false;
+    QTest::newRow("a lone dash is a query")
+        << QStringList{u"find"_s, u"recipe"_s, u"-"_s, u"a.oqx"_s} << find << recipe << "-"_ba
+        << u"a.oqx"_s << QString() << false << false;
+    QTest::newRow("-- ends the options")
+        << QStringList{u"find"_s, u"recipe"_s, u"--"_s, u"-o"_s, u"--raw"_s} << find << recipe
+        << "-o"_ba << u"--raw"_s << QString() << false << false;
+    QTest::newRow("accented query becomes Windows-1252")
+        << QStringList{u"find"_s, u"recipe"_s, u"Crème Œufs €"_s, u"a.oqx"_s} << find << recipe
+        << "Cr\xE8me \x8C" "ufs \x80"_ba << u"a.oqx"_s << QString() << false << false;
+    QTest::newRow("sort")
+        << QStringList{u"sort"_s, u"category"_s, u"a.oqx"_s} << sort << category << none
+        << u"a.oqx"_s << QString() << false << false;
+    QTest::newRow("sort with options everywhere")
+        << QStringList{u"sort"_s, u"-o"_s, u"out.oqx"_s, u"source"_s, u"a.oqx"_s,
+                       u"--descending"_s}
+        << sort << source << none << u"a.oqx"_s << u"out.oqx"_s << false << true;
+    QTest::newRow("sort --descending between field and file")
+        << QStringList{u"sort"_s, u"recipe"_s, u"--descending"_s, u"a.oqx"_s, u"-o"_s,
+                       u"b.oqx"_s}
+        << sort << recipe << none << u"a.oqx"_s << u"b.oqx"_s << false << true;
+}
+
+void TestOqxArguments::parsesCommands() {
+    QFETCH(QStringList, args);
+    QFETCH(int, command);
+    QFETCH(int, field);
+    QFETCH(QByteArray, query);
+    QFETCH(QString, file);
+    QFETCH(QString, output);
+    QFETCH(bool, raw);
+    QFETCH(bool, descending);
+    const Arguments parsed = parseArguments(args);
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    QVERIFY(!parsed.help);
+    QVERIFY(parsed.command.has_value());
+    QCOMPARE(int(*parsed.command), command);
+    if (*parsed.command == Command::Find || *parsed.command == Command::Sort)
+        QCOMPARE(int(parsed.field), field);
+    QCOMPARE(parsed.query, query);
+    QCOMPARE(parsed.file, file);
+    QCOMPARE(parsed.outputPath, output);
+    QCOMPARE(parsed.raw, raw);
+    QCOMPARE(parsed.descending, descending);
+}
+
+void TestOqxArguments::rejectsWrongCommandLines_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("errorPart");
+
+    QTest::newRow("nothing") << QStringList{} << u"missing command"_s;
+    QTest::newRow("unknown command") << QStringList{u"show"_s, u"a.oqx"_s} << u"'show'"_s;
+    QTest::newRow("option before the command")
+        << QStringList{u"--raw"_s, u"list"_s, u"a.oqx"_s} << u"unknown command"_s;
+    QTest::newRow("check without file") << QStringList{u"check"_s} << u"missing"_s;
+    QTest::newRow("check with two files")
+        << QStringList{u"check"_s, u"a.oqx"_s, u"b.oqx"_s} << u"too many"_s;
+    QTest::newRow("find without file")
+        << QStringList{u"find"_s, u"recipe"_s, u"pie"_s} << u"missing"_s;
+    QTest::newRow("sort without field") << QStringList{u"sort"_s, u"a.oqx"_s} << u"missing"_s;
+    QTest::newRow("wrong field")
+        << QStringList{u"find"_s, u"title"_s, u"pie"_s, u"a.oqx"_s} << u"'title'"_s;
+    QTest::newRow("page is no field")
+        << QStringList{u"sort"_s, u"page"_s, u"a.oqx"_s} << u"unknown field"_s;
+    QTest::newRow("empty query")
+        << QStringList{u"find"_s, u"recipe"_s, u""_s, u"a.oqx"_s} << u"query is empty"_s;
+    QTest::newRow("query beyond Windows-1252")
+        << QStringList{u"find"_s, u"recipe"_s, u"pie \u2603"_s, u"a.oqx"_s} << u"U+2603"_s;
+    QTest::newRow("query outside the basic plane")
+        << QStringList{u"find"_s, u"recipe"_s, QString::fromUtf8("\xF0\x9F\x8D\xB0"), u"a.oqx"_s}
+        << u"U+1F370"_s;
+    QTest::newRow("empty file name") << QStringList{u"list"_s, u""_s} << u"file name"_s;
+    QTest::newRow("-o without name")
+        << QStringList{u"sort"_s, u"recipe"_s, u"a.oqx"_s, u"-o"_s} << u"-o needs"_s;
+    QTest::newRow("unknown option")
+        << QStringList{u"list"_s, u"--reverse"_s, u"a.oqx"_s} << u"'--reverse'"_s;
+    QTest::newRow("--raw on sort")
+        << QStringList{u"sort"_s, u"--raw"_s, u"recipe"_s, u"a.oqx"_s} << u"--raw"_s;
+    QTest::newRow("--descending on find")
+        << QStringList{u"find"_s, u"recipe"_s, u"pie"_s, u"a.oqx"_s, u"--descending"_s}
+        << u"--descending"_s;
+    QTest::newRow("-o on check")
+        << QStringList{u"check"_s, u"a.oqx"_s, u"-o"_s, u"b.oqx"_s} << u"-o"_s;
+}
+
+void TestOqxArguments::rejectsWrongCommandLines() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, errorPart);
+    const Arguments parsed = parseArguments(args);
+    QVERIFY2(parsed.error.contains(errorPart),
+             qPrintable(u"error: \""_s % parsed.error % u"\", expected to contain "_s % errorPart));
+}
+
+void TestOqxArguments::helpNeedsNoOtherArguments_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("hasCommand");
+
+    QTest::newRow("--help") << QStringList{u"--help"_s} << false;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << false;
+    QTest::newRow("find --help") << QStringList{u"find"_s, u"--help"_s} << true;
+    QTest::newRow("sort field --help") << QStringList{u"sort"_s, u"recipe"_s, u"-h"_s} << true;
+}
+
+void TestOqxArguments::helpNeedsNoOtherArguments() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, hasCommand);
+    const Arguments parsed = parseArguments(args);
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    QVERIFY(parsed.help);
+    QCOMPARE(parsed.command.has_value(), hasCommand);
+}
+
+QTEST_GUILESS_MAIN(TestOqxArguments)
+#include "tst_oqxarguments.moc"

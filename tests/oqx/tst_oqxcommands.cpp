@@ -1,0 +1,371 @@
+// The commands of oqx run in-process on small index files: exact texts and exit statuses.
+
+#include "OqxFixture.h"
+#include "OqxRun.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::oqx;
+using namespace quorvel::oqx::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Outcome {
+    int status;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome run(const QStringList& args) {
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int status = runOqx(args, out, err);
+    return {status, out.data(), err.data()};
+}
+
+// The item numbers at the start of numbered lines, in order.
+QList<int> numbersOf(const QByteArray& out) {
+    QList<int> numbers;
+    for (const QByteArray& line : out.split('\n')) {
+        if (!line.isEmpty()) numbers.append(line.left(5).trimmed().toInt());
+    }
+    return numbers;
+}
+
+const QByteArray Pie = item("Apple pie", "Desserts", "Orchard Lane Almanac", "12");
+const QByteArray Crust = item("Pie crust", "Baking", "Larchmoor Baking Notes", "3");
+const QByteArray Brulee = item("Cr\xE8me br\xFBl\xE9" "e", "Desserts", "Hollowmere Kitchen Book",
+                               "219");
+const QByteArray LeekSoup = marked(item("Leek soup", "Soups", "Saltgrass Quarterly", "40"));
+const QByteArray Oeufs = item("\x8C" "ufs en cocotte", "Starters", "The Brindlewick Table", "31");
+
+// Plain byte order: upper case before lower case.
+const QByteArray LowerApple = item("apple", "Fruit", "B", "1");
+const QByteArray Zucchini = item("Zucchini", "Vegetables", "A", "2");
+const QByteArray Banana = item("Banana", "Fruit", "A", "3");
+const QByteArray Aubergine = item("Aubergine", "Vegetables", "C", "4");
+
+const QByteArray Corrupted = indexBytes({Pie, Crust, Pie.left(74), Brulee});
+
+}  // namespace
+
+class TestOqxCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checkReportsTheOutcome_data();
+    void checkReportsTheOutcome();
+    void unreadableFileIsAFailure_data();
+    void unreadableFileIsAFailure();
+    void itemCommandsRefuseWhatTheProgramRejects_data();
+    void itemCommandsRefuseWhatTheProgramRejects();
+    void listShowsNumberedLines();
+    void listConvertsWindows1252UnlessRaw();
+    void findSelectsByField_data();
+    void findSelectsByField();
+    void findPrintsTheNumberedLinesOfMatches();
+    void findWithoutMatch();
+    void sortDropsMarkedAndOrders_data();
+    void sortDropsMarkedAndOrders();
+    void sortWritesTheOutputFile();
+    void sortCanReplaceItsInput();
+    void sortWritesNothingWhenEveryItemIsMarked();
+    void sortReportsAnUnwritableOutput();
+    void helpAndUsageErrors();
+};
+
+void TestOqxCommands::checkReportsTheOutcome_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("accepted") << u"items.oqx"_s << indexBytes({Pie, Crust, LeekSoup})
+                              << "ITEMS.OQX contains 3 items!\n"_ba << 0;
+    QTest::newRow("one item") << u"One.oqx"_s << indexBytes({Pie})
+                              << "ONE.OQX contains 1 items!\n"_ba << 0;
+    QTest::newRow("LF line ends") << u"lf.oqx"_s << (Pie + '\n' + Crust + '\n')
+                                  << "LF.OQX contains 2 items!\n"_ba << 0;
+    QTest::newRow("last line without line end")
+        << u"cut.oqx"_s << (indexBytes({Pie, Crust}) + Brulee)
+        << "CUT.OQX contains 2 items!\n"_ba << 0;
+    QTest::newRow("accented name upper-cased")
+        << u"crème.oqx"_s << indexBytes({Pie}) << "CRÈME.OQX contains 1 items!\n"_ba << 0;
+    QTest::newRow("any extension") << u"recipes.txt"_s << indexBytes({Pie})
+                                   << "RECIPES.TXT contains 1 items!\n"_ba << 0;
+    QTest::newRow("empty") << u"empty.oqx"_s << QByteArray() << "EMPTY.OQX is empty!\n"_ba << 1;
+    QTest::newRow("only a line end")
+        << u"blank.oqx"_s << "\r\n"_ba
+        << "BLANK.OQXis either corrupted or not an OQX-file!\nline 1 has 0 characters, not 75\n"_ba
+        << 1;
+    QTest::newRow("short line among valid ones")
+        << u"short.oqx"_s << Corrupted
+        << "SHORT.OQXis either corrupted or not an OQX-file!\nline 3 has 74 characters, not 75\n"_ba
+        << 1;
+    QTest::newRow("long line")
+        << u"long.oqx"_s << indexBytes({Pie, Crust + ' '})
+        << "LONG.OQXis either corrupted or not an OQX-file!\nline 2 has 76 characters, not 75\n"_ba
+        << 1;
+    QTest::newRow("line of one character")
+        << u"one.oqx"_s << indexBytes({Pie, "x"})
+        << "ONE.OQXis either corrupted or not an OQX-file!\nline 2 has 1 character, not 75\n"_ba
+        << 1;
+    QTest::newRow("line over 261 bytes")
+        << u"huge.oqx"_s << indexBytes({Pie, QByteArray(300, 'x')})
+        << "HUGE.OQXis either corrupted or not an OQX-file!\nline 2 has 261 characters, not 75\n"_ba
+        << 1;
+    QTest::newRow("lines beyond the capacity are left unread")
+        << u"big.oqx"_s << (indexBytes({Pie}).repeated(16000) + "short\r\n")
+        << "BIG.OQX contains 16000 items!\n"_ba << 0;
+}
+
+void TestOqxCommands::checkReportsTheOutcome() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, message);
+    QFETCH(int, status);
+    FixtureDir dir;
+    const Outcome result = run({u"check"_s, dir.write(name, bytes)});
+    QCOMPARE(result.out, message);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, status);
+}
+
+void TestOqxCommands::unreadableFileIsAFailure_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<bool>("directory");
+
+    const QStringList commands[] = {{u"check"_s}, {u"list"_s}, {u"find"_s, u"recipe"_s, u"*"_s},
+                                    {u"sort"_s, u"recipe"_s}};
+    for (const QStringList& command : commands) {
+        QTest::addRow("%s missing", qPrintable(command.front())) << command << false;
+        QTest::addRow("%s directory", qPrintable(command.front())) << command << true;
+    }
+}
+
+void TestOqxCommands::unreadableFileIsAFailure() {
+    QFETCH(QStringList, command);
+    QFETCH(bool, directory);
+    FixtureDir dir;
+    const QString path = directory ? dir.path(u"."_s) : dir.path(u"none.oqx"_s);
+    const Outcome result = run(command << path);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, QByteArray());
+    const QByteArray expectedStart = "oqx: cannot read " + path.toUtf8() + ": ";
+    QVERIFY2(result.err.startsWith(expectedStart), result.err.constData());
+    QVERIFY2(result.err.size() > expectedStart.size() + 1, "the reason is missing");
+}
+
+void TestOqxCommands::itemCommandsRefuseWhatTheProgramRejects_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray empty = "X.OQX is empty!\n";
+    const QByteArray corrupted =
+        "X.OQXis either corrupted or not an OQX-file!\nline 3 has 74 characters, not 75\n";
+    const QStringList commands[] = {{u"list"_s}, {u"list"_s, u"--raw"_s},
+                                    {u"find"_s, u"recipe"_s, u"*"_s}, {u"sort"_s, u"recipe"_s}};
+    for (const QStringList& command : commands) {
+        const QString name = command.join(u' ');
+        QTest::addRow("%s empty", qPrintable(name)) << command << QByteArray() << empty;
+        QTest::addRow("%s corrupted", qPrintable(name)) << command << Corrupted << corrupted;
+    }
+}
+
+void TestOqxCommands::itemCommandsRefuseWhatTheProgramRejects() {
+    QFETCH(QStringList, command);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, message);
+    FixtureDir dir;
+    const Outcome result = run(command << dir.write(u"x.oqx"_s, bytes));
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, message);
+    QCOMPARE(result.status, 1);
+}
+
+void TestOqxCommands::listShowsNumberedLines() {
+    FixtureDir dir;
+    const Outcome result = run({u"list"_s, dir.write(u"a.oqx"_s, indexBytes({Pie, LeekSoup}))});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QByteArray());
+    // A marked item is listed like any other; its mark shows as U+00FB.
+    QCOMPARE(result.out,
+             "    1 Apple pie                    Desserts         Orchard Lane Almanac       12\n"
+             "    2 ûeek soup                    Soups            Saltgrass Quarterly        40\n"_ba);
+}
+
+void TestOqxCommands::listConvertsWindows1252UnlessRaw() {
+    FixtureDir dir;
+    const QString path = dir.write(u"a.oqx"_s, indexBytes({Brulee, Oeufs}));
+
+    const Outcome shown = run({u"list"_s, path});
+    QCOMPARE(shown.status, 0);
+    const QList<QByteArray> lines = shown.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).startsWith("    1 Crème brûlée                 Desserts"), lines.at(0));
+    // 0x8C is a letter in Windows-1252 (not a control code as in Latin-1).
+    QVERIFY2(lines.at(1).startsWith("    2 Œufs en cocotte              Starters"), lines.at(1));
+
+    const Outcome raw = run({u"list"_s, path, u"--raw"_s});
+    QCOMPARE(raw.status, 0);
+    QCOMPARE(raw.out, numberedLine(1, Brulee) + '\n' + numberedLine(2, Oeufs) + '\n');
+    QCOMPARE(raw.out.size(), 2 * (NumberedLineLength + 1));
+}
+
+void TestOqxCommands::findSelectsByField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<int>>("numbers");
+
+    QTest::newRow("recipe, case ignored") << u"recipe"_s << u"PIE"_s << QList<int>{1, 2};
+    QTest::newRow("category") << u"category"_s << u"desserts"_s << QList<int>{1, 3};
+    QTest::newRow("source") << u"source"_s << u"kitchen book"_s << QList<int>{3};
+    QTest::newRow("star matches all") << u"source"_s << u"*"_s << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("star and blank is text") << u"recipe"_s << u"* "_s << QList<int>{};
+    QTest::newRow("a marked item is found") << u"recipe"_s << u"soup"_s << QList<int>{4};
+    QTest::newRow("window holds the trailing blanks")
+        << u"recipe"_s << u"pie   "_s << QList<int>{1};
+    QTest::newRow("accented query, other case")
+        << u"recipe"_s << u"CRÈME BRÛLÉE"_s << QList<int>{3};
+    QTest::newRow("Windows-1252 letter outside Latin-1") << u"recipe"_s << u"Œufs"_s
+                                                         << QList<int>{5};
+    QTest::newRow("only the field's window")
+        << u"category"_s << u"orchard"_s << QList<int>{};
+    QTest::newRow("query longer than the window")
+        << u"category"_s << u"Desserts         x"_s << QList<int>{};
+}
+
+void TestOqxCommands::findSelectsByField() {
+    QFETCH(QString, field);
+    QFETCH(QString, query);
+    QFETCH(QList<int>, numbers);
+    FixtureDir dir;
+    const QString path = dir.write(u"a.oqx"_s, indexBytes({Pie, Crust, Brulee, LeekSoup, Oeufs}));
+    const Outcome result = run({u"find"_s, field, query, path});
+    QCOMPARE(numbersOf(result.out), numbers);
+    QCOMPARE(result.status, numbers.isEmpty() ? 1 : 0);
+}
+
+void TestOqxCommands::findPrintsTheNumberedLinesOfMatches() {
+    FixtureDir dir;
+    const QString path = dir.write(u"a.oqx"_s, indexBytes({Crust, Pie, Brulee}));
+
+    const Outcome shown = run({u"find"_s, u"category"_s, u"dess"_s, path});
+    QCOMPARE(shown.status, 0);
+    QCOMPARE(shown.err, QByteArray());
+    QCOMPARE(shown.out,
+             "    2 Apple pie                    Desserts         Orchard Lane Almanac       12\n"
+             "    3 Crème brûlée                 Desserts         Hollowmere Kitchen Book   219\n"_ba);
+
+    const Outcome raw = run({u"find"_s, u"--raw"_s, u"category"_s, u"dess"_s, path});
+    QCOMPARE(raw.out, numberedLine(2, Pie) + '\n' + numberedLine(3, Brulee) + '\n');
+}
+
+void TestOqxCommands::findWithoutMatch() {
+    FixtureDir dir;
+    const Outcome result =
+        run({u"find"_s, u"source"_s, u"zzz"_s, dir.write(u"a.oqx"_s, indexBytes({Pie, Crust}))});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, "NO matches found!\n"_ba);
+}
+
+void TestOqxCommands::sortDropsMarkedAndOrders_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<QByteArray>>("expected");
+
+    QTest::newRow("recipe ascending")
+        << QStringList{u"recipe"_s} << QList<QByteArray>{Banana, Zucchini, LowerApple};
+    QTest::newRow("recipe descending")
+        << QStringList{u"--descending"_s, u"recipe"_s}
+        << QList<QByteArray>{LowerApple, Zucchini, Banana};
+    QTest::newRow("category, ties by source")
+        << QStringList{u"category"_s} << QList<QByteArray>{Banana, LowerApple, Zucchini};
+    QTest::newRow("source descending, ties by page")
+        << QStringList{u"source"_s, u"--descending"_s}
+        << QList<QByteArray>{LowerApple, Banana, Zucchini};
+}
+
+void TestOqxCommands::sortDropsMarkedAndOrders() {
+    QFETCH(QStringList, options);
+    QFETCH(QList<QByteArray>, expected);
+    FixtureDir dir;
+    const QByteArray input = indexBytes({LowerApple, marked(Aubergine), Zucchini, Banana});
+    const Outcome result = run(QStringList{u"sort"_s} + options << dir.write(u"a.oqx"_s, input));
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, indexBytes(expected));
+}
+
+void TestOqxCommands::sortWritesTheOutputFile() {
+    FixtureDir dir;
+    const QString input = dir.write(u"a.oqx"_s, indexBytes({Pie, LeekSoup, Oeufs, Crust, Brulee}));
+    const QString output = dir.path(u"sorted.oqx"_s);
+    const Outcome result = run({u"sort"_s, u"recipe"_s, input, u"-o"_s, output});
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, "Wrote 4 items to " + output.toUtf8() + ", dropped 1 marked for deletion\n");
+    const QByteArray written = readAll(output);
+    QCOMPARE(written.size(), 77 * 4);
+    QCOMPARE(written, indexBytes({Pie, Brulee, Crust, Oeufs}));
+    QCOMPARE(run({u"check"_s, output}).out, "SORTED.OQX contains 4 items!\n"_ba);
+}
+
+void TestOqxCommands::sortCanReplaceItsInput() {
+    FixtureDir dir;
+    const QString path = dir.write(u"a.oqx"_s, indexBytes({Pie, Crust, Brulee}));
+    const Outcome result = run({u"sort"_s, u"--descending"_s, u"recipe"_s, path, u"-o"_s, path});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(readAll(path), indexBytes({Crust, Brulee, Pie}));
+}
+
+void TestOqxCommands::sortWritesNothingWhenEveryItemIsMarked() {
+    FixtureDir dir;
+    const QString input = dir.write(u"gone.oqx"_s, indexBytes({LeekSoup, marked(Pie)}));
+    const QString output = dir.path(u"out.oqx"_s);
+    const Outcome result = run({u"sort"_s, u"recipe"_s, input, u"-o"_s, output});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, "GONE.OQX: every item is marked for deletion, nothing written\n"_ba);
+    QVERIFY(!QFile::exists(output));
+}
+
+void TestOqxCommands::sortReportsAnUnwritableOutput() {
+    FixtureDir dir;
+    const QString input = dir.write(u"a.oqx"_s, indexBytes({Pie, Crust}));
+    const QString output = dir.path(u"no/such/dir/out.oqx"_s);
+    const Outcome result = run({u"sort"_s, u"recipe"_s, input, u"-o"_s, output});
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(result.err.startsWith(QByteArray("oqx: cannot write " + output.toUtf8() + ": ")),
+             result.err.constData());
+}
+
+void TestOqxCommands::helpAndUsageErrors() {
+    const Outcome help = run({u"--help"_s});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QByteArray());
+    for (const char* command : {"check", "list", "find", "sort", "--raw", "--descending", "-o"})
+        QVERIFY2(help.out.contains(command), command);
+
+    const Outcome findHelp = run({u"find"_s, u"--help"_s});
+    QCOMPARE(findHelp.status, 0);
+    QVERIFY(findHelp.out.startsWith("usage: oqx find [--raw] recipe|category|source QUERY FILE\n"));
+
+    const Outcome wrong = run({u"find"_s, u"title"_s, u"pie"_s, u"a.oqx"_s});
+    QCOMPARE(wrong.status, 2);
+    QCOMPARE(wrong.out, QByteArray());
+    QCOMPARE(wrong.err,
+             "oqx: unknown field 'title' (recipe, category or source)\n"
+             "usage: oqx find [--raw] recipe|category|source QUERY FILE\n"
+             "Try 'oqx --help' for more.\n"_ba);
+}
+
+QTEST_GUILESS_MAIN(TestOqxCommands)
+#include "tst_oqxcommands.moc"

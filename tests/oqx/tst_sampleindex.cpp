@@ -1,0 +1,52 @@
+// The sample index shipped with the program: the program accepts it, it matches the table
+// it is made from, and it shows a marked item and accented names.
+
+#include "OqxIndex.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::oqx;
+using namespace Qt::StringLiterals;
+
+class TestSampleIndex : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void programAcceptsTheSample();
+};
+
+void TestSampleIndex::programAcceptsTheSample() {
+    const QString sample = QStringLiteral(QUORVEL_SOURCE_DIR "/resources/sample/Quorvel.oqx");
+    const QString table = QStringLiteral(QUORVEL_SOURCE_DIR "/resources/sample/items.tsv");
+
+    LoadedIndex index;
+    QString error;
+    QVERIFY2(loadIndex(sample, index, &error), qPrintable(error));
+    QCOMPARE(int(index.check.outcome), int(CheckOutcome::Accepted));
+    const int count = index.store.itemCount();
+    QCOMPARE(QFile(sample).size(), qint64(77) * count);
+
+    QFile tableFile(table);
+    QVERIFY(tableFile.open(QIODevice::ReadOnly));
+    int tableItems = 0;
+    while (!tableFile.atEnd()) {
+        const QByteArray line = tableFile.readLine().trimmed();
+        if (!line.isEmpty() && !line.startsWith('#')) ++tableItems;
+    }
+    QVERIFY2(count == tableItems, "Quorvel.oqx is out of date: run resources/sample/make-sample");
+
+    int markedItems = 0;
+    bool accented = false;
+    for (int n = 1; n <= count; ++n) {
+        const QByteArrayView line = index.store.lineView(n);
+        if (isMarkedDeleted(line)) ++markedItems;
+        for (char byte : line.sliced(1)) accented = accented || quint8(byte) > 127;
+    }
+    QCOMPARE(markedItems, 1);
+    QVERIFY(accented);
+}
+
+QTEST_GUILESS_MAIN(TestSampleIndex)
+#include "tst_sampleindex.moc"

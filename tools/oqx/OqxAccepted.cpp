@@ -1,0 +1,27 @@
+#include "OqxAccepted.h"
+
+#include "OqxCommands.h"
+#include "OqxOutput.h"
+
+namespace quorvel::oqx {
+
+using namespace Qt::StringLiterals;
+
+QString cannotRead(const QString& path, const QString& reason) {
+    return u"oqx: cannot read "_s % path % u": "_s % reason % u'\n';
+}
+
+std::optional<int> loadAccepted(const QString& path, LoadedIndex& index, QIODevice& err) {
+    QString error;
+    if (!loadIndex(path, index, &error)) {
+        writeMessage(err, cannotRead(path, error));
+        return ExitFailure;
+    }
+    if (index.check.outcome != CheckOutcome::Accepted) {
+        writeMessage(err, outcomeMessage(index));
+        return ExitRejected;
+    }
+    return std::nullopt;
+}
+
+}  // namespace quorvel::oqx

@@ -1,0 +1,19 @@
+#pragma once
+// Loading for the commands that work on the items: only a file the program accepts.
+
+#include "OqxIndex.h"
+
+#include <QIODevice>
+#include <optional>
+
+namespace quorvel::oqx {
+
+// Loads the file into index. When it cannot be read, or the program would reject it
+// (empty or corrupted), says so on err and returns the exit status; nothing when the
+// file was accepted.
+std::optional<int> loadAccepted(const QString& path, LoadedIndex& index, QIODevice& err);
+
+// "oqx: cannot read FILE: REASON"
+QString cannotRead(const QString& path, const QString& reason);
+
+}  // namespace quorvel::oqx

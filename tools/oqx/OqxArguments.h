@@ -1,0 +1,33 @@
+#pragma once
+// The command line of oqx, parsed into one plain struct so that it can be tested alone.
+
+#include "IndexItem.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace quorvel::oqx {
+
+enum class Command { Check, List, Find, Sort };
+
+struct Arguments {
+    std::optional<Command> command;  // empty for a bare "oqx --help"
+    bool help = false;
+    FieldKind field = FieldKind::Recipe;
+    QByteArray query;  // find: the query as Windows-1252 bytes
+    QString file;
+    QString outputPath;  // sort -o; empty: standard output
+    bool raw = false;
+    bool descending = false;
+    QString error;  // not empty: the command line is wrong, nothing is run
+};
+
+// args without the program name. Options may stand anywhere after the command word;
+// "--" ends them, so that a query or a file name may begin with "-".
+Arguments parseArguments(const QStringList& args);
+
+QString commandName(Command command);
+
+}  // namespace quorvel::oqx

@@ -1,0 +1,53 @@
+#include "OqxCommands.h"
+
+#include "FieldMatch.h"
+#include "OqxAccepted.h"
+#include "OqxOutput.h"
+
+namespace quorvel::oqx {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ItemText itemText(const Arguments& args) { return args.raw ? ItemText::Raw : ItemText::Terminal; }
+
+}  // namespace
+
+int runCheck(const Arguments& args, QIODevice& out, QIODevice& err) {
+    LoadedIndex index;
+    QString error;
+    if (!loadIndex(args.file, index, &error)) {
+        writeMessage(err, cannotRead(args.file, error));
+        return ExitFailure;
+    }
+    writeMessage(out, outcomeMessage(index));
+    return index.check.outcome == CheckOutcome::Accepted ? ExitDone : ExitRejected;
+}
+
+int runList(const Arguments& args, QIODevice& out, QIODevice& err) {
+    LoadedIndex index;
+    if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
+    const IndexStore& store = index.store;
+    for (int n = 1; n <= store.itemCount(); ++n)
+        writeItemLine(out, numberedLine(n, store.lineView(n)), itemText(args));
+    return ExitDone;
+}
+
+int runFind(const Arguments& args, QIODevice& out, QIODevice& err) {
+    LoadedIndex index;
+    if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
+    const IndexStore& store = index.store;
+    const FieldMatcher matcher(fieldWindow(args.field), args.query);
+    int matches = 0;
+    for (int n = 1; n <= store.itemCount(); ++n) {
+        if (!matcher.matches(store.lineView(n))) continue;
+        writeItemLine(out, numberedLine(n, store.lineView(n)), itemText(args));
+        ++matches;
+    }
+    if (matches > 0) return ExitDone;
+    writeMessage(err, u"NO matches found!\n"_s);
+    return ExitRejected;
+}
+
+}  // namespace quorvel::oqx

@@ -1,0 +1,22 @@
+#pragma once
+// The four commands of oqx. Each writes its results to out and its messages to err and
+// returns the exit status.
+
+#include "OqxArguments.h"
+
+#include <QIODevice>
+
+namespace quorvel::oqx {
+
+enum ExitStatus : int {
+    ExitDone = 0,
+    ExitRejected = 1,  // empty or corrupted file, no match, nothing left to write
+    ExitFailure = 2,   // usage error, a file that cannot be read or written
+};
+
+int runCheck(const Arguments& args, QIODevice& out, QIODevice& err);
+int runList(const Arguments& args, QIODevice& out, QIODevice& err);
+int runFind(const Arguments& args, QIODevice& out, QIODevice& err);
+int runSort(const Arguments& args, QIODevice& out, QIODevice& err);
+
+}  // namespace quorvel::oqx

@@ -1,0 +1,49 @@
+#include "OqxIndex.h"
+
+#include "CaseFold.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <limits>
+
+namespace quorvel::oqx {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Any figure this large gives the ceiling capacity by the program's formula.
+constexpr qint64 AmpleFreeMemory = std::numeric_limits<qint32>::max();
+
+}  // namespace
+
+bool loadIndex(const QString& path, LoadedIndex& index, QString* error) {
+    const QFileInfo info(path);
+    index.store.initialise(AmpleFreeMemory, QDir::toNativeSeparators(info.absolutePath()) +
+                                                QDir::separator());
+    index.store.currentFileName = info.fileName();
+    index.store.currentFilePath = path;
+    index.name = foldUpper(info.fileName());
+    if (!readIndexFile(path, index.store, error)) return false;
+    index.check = checkIndex(index.store);
+    return true;
+}
+
+QString outcomeMessage(const LoadedIndex& index) {
+    const CheckResult& check = index.check;
+    switch (check.outcome) {
+        case CheckOutcome::Accepted:
+            return index.name % u" contains "_s % QString::number(index.store.itemCount()) %
+                   u" items!\n"_s;
+        case CheckOutcome::Empty: return index.name % u" is empty!\n"_s;
+        case CheckOutcome::Corrupted:
+            return index.name % u"is either corrupted or not an OQX-file!\n"_s % u"line "_s %
+                   QString::number(check.badLine) % u" has "_s %
+                   QString::number(check.badLength) %
+                   (check.badLength == 1 ? u" character, not "_s : u" characters, not "_s) %
+                   QString::number(RecordLength) % u'\n';
+    }
+    return {};
+}
+
+}  // namespace quorvel::oqx

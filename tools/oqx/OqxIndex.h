@@ -1,0 +1,26 @@
+#pragma once
+// An index file loaded as the program loads it, and the message the program shows for it.
+
+#include "IndexFile.h"
+#include "IndexStore.h"
+
+#include <QString>
+
+namespace quorvel::oqx {
+
+struct LoadedIndex {
+    IndexStore store;  // capacity 16000, as with ample free memory
+    CheckResult check;
+    QString name;  // the file name without directory, upper-cased as the program shows it
+};
+
+// Reads the file by the program's reading rules and checks it. False, with the reason in
+// error, when the file cannot be read.
+bool loadIndex(const QString& path, LoadedIndex& index, QString* error);
+
+// The outcome message after a read, each line ending with '\n':
+// "NAME contains N items!", "NAME is empty!" or "NAMEis either corrupted or not an
+// OQX-file!" and a second line naming the first wrong line and its length.
+QString outcomeMessage(const LoadedIndex& index);
+
+}  // namespace quorvel::oqx

@@ -1,0 +1,31 @@
+#include "OqxRun.h"
+
+#include "OqxCommands.h"
+#include "OqxOutput.h"
+#include "OqxUsage.h"
+
+namespace quorvel::oqx {
+
+using namespace Qt::StringLiterals;
+
+int runOqx(const QStringList& args, QIODevice& out, QIODevice& err) {
+    const Arguments parsed = parseArguments(args);
+    if (!parsed.error.isEmpty()) {
+        writeMessage(err, u"oqx: "_s % parsed.error % u'\n' % usageText(parsed.command) %
+                              u"Try 'oqx --help' for more.\n"_s);
+        return ExitFailure;
+    }
+    if (parsed.help) {
+        writeMessage(out, helpText(parsed.command));
+        return ExitDone;
+    }
+    switch (*parsed.command) {
+        case Command::Check: return runCheck(parsed, out, err);
+        case Command::List: return runList(parsed, out, err);
+        case Command::Find: return runFind(parsed, out, err);
+        case Command::Sort: return runSort(parsed, out, err);
+    }
+    return ExitFailure;
+}
+
+}  // namespace quorvel::oqx

@@ -1,0 +1,48 @@
+#include "ItemSort.h"
+#include "OqxAccepted.h"
+#include "OqxCommands.h"
+#include "OqxOutput.h"
+
+namespace quorvel::oqx {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString itemsText(int count) {
+    return QString::number(count) % (count == 1 ? u" item"_s : u" items"_s);
+}
+
+}  // namespace
+
+// The program's Sort: compact, then sort in place; then the index as Write writes it.
+int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
+    LoadedIndex index;
+    if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
+    IndexStore& store = index.store;
+    const int read = store.itemCount();
+    store.compact();
+    const int dropped = read - store.itemCount();
+    if (store.itemCount() == 0) {
+        // Write never makes an empty index file; neither does this.
+        writeMessage(err, index.name % u": every item is marked for deletion, nothing written\n"_s);
+        return ExitRejected;
+    }
+    sortItems(store, args.field, args.descending ? SortOrder::Descending : SortOrder::Ascending);
+
+    QString error;
+    if (args.outputPath.isEmpty()) {
+        if (writeIndex(out, store, &error)) return ExitDone;
+        writeMessage(err, u"oqx: cannot write the sorted index: "_s % error % u'\n');
+        return ExitFailure;
+    }
+    if (!saveIndexFile(args.outputPath, store, &error)) {
+        writeMessage(err, u"oqx: cannot write "_s % args.outputPath % u": "_s % error % u'\n');
+        return ExitFailure;
+    }
+    writeMessage(out, u"Wrote "_s % itemsText(store.itemCount()) % u" to "_s % args.outputPath %
+                          u", dropped "_s % QString::number(dropped) % u" marked for deletion\n"_s);
+    return ExitDone;
+}
+
+}  // namespace quorvel::oqx

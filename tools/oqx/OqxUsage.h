@@ -1,0 +1,17 @@
+#pragma once
+// The texts of "oqx --help", "oqx COMMAND --help" and of a usage error.
+
+#include "OqxArguments.h"
+
+#include <QString>
+#include <optional>
+
+namespace quorvel::oqx {
+
+// The synopsis of one command, or of all when none is given; each line ends with '\n'.
+QString usageText(std::optional<Command> command);
+
+// The full help: the synopsis, what the command does, its options and exit status.
+QString helpText(std::optional<Command> command);
+
+}  // namespace quorvel::oqx
