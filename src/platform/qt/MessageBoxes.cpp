@@ -1,0 +1,72 @@
+#include "MessageBoxes.h"
+
+#include <QMessageBox>
+
+namespace quorvel {
+
+namespace {
+
+struct KindLook {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
+    Answer closedAnswer;
+    const char* objectName;
+};
+
+KindLook lookOf(BoxKind kind) {
+    switch (kind) {
+        case BoxKind::Question:
+            return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, Answer::No,
+                    "questionBox"};
+        case BoxKind::ThreeWay:
+            return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
+                    Answer::Cancel, "threeWayBox"};
+        case BoxKind::Notice:
+            return {QMessageBox::Ok, QMessageBox::Information, Answer::Ok, "noticeBox"};
+        case BoxKind::StartupWarning:
+            return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, Answer::Cancel,
+                    "startupWarningBox"};
+    }
+    return {QMessageBox::Ok, QMessageBox::Information, Answer::Ok, "noticeBox"};
+}
+
+QString shownText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return text;
+}
+
+}  // namespace
+
+QMessageBox* makeMessageBox(BoxKind kind, const QString& caption, const QString& text,
+                            QWidget* owner) {
+    const KindLook look = lookOf(kind);
+    auto* box = new QMessageBox(owner);
+    box->setObjectName(QString::fromLatin1(look.objectName));
+    box->setAccessibleName(caption);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(caption);
+    box->setIcon(look.icon);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(shownText(text));
+    box->setStandardButtons(look.buttons);
+    return box;
+}
+
+Answer answerOf(BoxKind kind, const QMessageBox* box) {
+    const auto clicked = box ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
+    switch (clicked) {
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return lookOf(kind).closedAnswer;
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,14 @@
+#pragma once
+// Waits in a local event loop that takes no user input: the windows keep painting, and
+// keys and clicks that arrive meanwhile are handled once the wait is over.
+
+#include "Clock.h"
+
+namespace quorvel {
+
+class QtClock final : public Clock {
+public:
+    void waitTicks(int ticks) override;
+};
+
+}  // namespace quorvel

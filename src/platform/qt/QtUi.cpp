@@ -1,0 +1,88 @@
+#include "QtUi.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "AboutDialog.h"
+#include "ChoicePopup.h"
+#include "Clock.h"
+#include "MessageBoxes.h"
+
+namespace quorvel {
+
+QtUi::QtUi(Clock& clock) : clock_(clock) {}
+
+QWidget* QtUi::dialogOwner() const {
+    return surface_ ? surface_->widget() : nullptr;
+}
+
+Answer QtUi::messageBox(BoxKind kind, const QString& caption, const QString& text) {
+    // Guarded: the owner, and the box with it, may go away while the box is open.
+    QPointer<QMessageBox> box = makeMessageBox(kind, caption, text, dialogOwner());
+    box->exec();
+    const Answer answer = answerOf(kind, box.data());
+    delete box;
+    return answer;
+}
+
+void QtUi::writeStatus(const QString& text, Rgb colour) {
+    if (surface_) surface_->writeStatus(text, colour);
+}
+
+void QtUi::clearStatus() {
+    if (surface_) surface_->clearStatus();
+}
+
+void QtUi::showStatus(const QString& text, Rgb colour, int ticks) {
+    writeStatus(text, colour);
+    clock_.waitTicks(ticks);
+    clearStatus();
+}
+
+void QtUi::setCursor(CursorShape shape) {
+    // At most one override cursor of ours is in place, however the calls are paired.
+    const bool wait = shape == CursorShape::Wait;
+    if (wait == waitCursorShown_) return;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    waitCursorShown_ = wait;
+}
+
+int QtUi::choicePopup(const QString& choices, QPoint centre) {
+    return showChoicePopup(choices, centre);
+}
+
+void QtUi::playSound(SoundId sound) {
+    sounds_.play(sound);
+}
+
+void QtUi::beep() {
+    QApplication::beep();
+}
+
+void QtUi::flashCaption() {
+    if (surface_) surface_->flashCaption();
+}
+
+void QtUi::redrawMainWindow() {
+    if (surface_) surface_->redraw();
+}
+
+void QtUi::aboutBox(const QString& appText, const QString& otherText) {
+    QPointer<AboutDialog> dialog = new AboutDialog(appText, otherText, dialogOwner());
+    dialog->exec();
+    delete dialog;
+}
+
+QPoint QtUi::clientTopLeft() const {
+    return surface_ ? surface_->clientTopLeft() : QPoint(0, 0);
+}
+
+void QtUi::closeMainWindow() {
+    if (surface_) surface_->release();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,46 @@
+#pragma once
+// The Ui port on Qt widgets: message boxes, the status line of the main window, the cursor,
+// the choice popup, the sounds and the about box.
+
+#include "MainSurface.h"
+#include "SoundPlayer.h"
+#include "Ui.h"
+
+class QWidget;
+
+namespace quorvel {
+
+class Clock;
+
+class QtUi final : public Ui {
+public:
+    explicit QtUi(Clock& clock);
+
+    // The main window, once it exists. Until then boxes have no owner and the status line,
+    // redraw, flash and close do nothing.
+    void setSurface(MainSurface* surface) { surface_ = surface; }
+    // The owner of dialogs: the main window's widget, or null before it exists.
+    QWidget* dialogOwner() const;
+
+    Answer messageBox(BoxKind kind, const QString& caption, const QString& text) override;
+    void writeStatus(const QString& text, Rgb colour) override;
+    void clearStatus() override;
+    void showStatus(const QString& text, Rgb colour, int ticks) override;
+    void setCursor(CursorShape shape) override;
+    int choicePopup(const QString& choices, QPoint centre) override;
+    void playSound(SoundId sound) override;
+    void beep() override;
+    void flashCaption() override;
+    void redrawMainWindow() override;
+    void aboutBox(const QString& appText, const QString& otherText) override;
+    QPoint clientTopLeft() const override;
+    void closeMainWindow() override;
+
+private:
+    Clock& clock_;
+    MainSurface* surface_ = nullptr;
+    SoundPlayer sounds_;
+    bool waitCursorShown_ = false;
+};
+
+}  // namespace quorvel

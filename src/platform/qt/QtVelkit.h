@@ -1,0 +1,52 @@
+#pragma once
+// The dialog-and-file library on Qt widgets: the file selector, the progress meter, the text
+// prompt and the number check. The file utilities come later.
+
+#include <QPointer>
+
+#include "MeterWidget.h"
+#include "Velkit.h"
+
+namespace quorvel {
+
+class QtUi;
+
+class QtVelkit final : public Velkit {
+public:
+    // Dialogs are owned by the ui's main window once it exists. meterTime paces the meter's
+    // repaints; tests pass their own.
+    explicit QtVelkit(QtUi& ui, MeterWidget::TimeSource meterTime = {});
+    ~QtVelkit() override;
+
+    FileChoice fileSelect(const QString& startDirectory, const QString& name, const QString& title,
+                          const QString& defaultExtension, int width, int y,
+                          FileMode mode) override;
+    void meter(int x, int y, int width, int height, MeterColours colours, int percent,
+               const QString& title) override;
+    QString inputString(const QString& title, const QString& hint, const QString& prompt,
+                        const QString& defaultText, int maxLength, int width, int y) override;
+    bool checkValue(int min, int max, const QString& text) override;
+
+    std::optional<QString> freeSpace(const QString& title, int width, int y, const QString& drive,
+                                     QString& freeBytes) override;
+    QString chooseDirectory(const QString& directory, int width, int y) override;
+    void copyFiles(const QString& directory, int width, int y) override;
+    void killFiles(const QString& directory, int width, int y) override;
+    void renameFile(const QString& directory, int width, int y) override;
+    void makeFolder(const QString& directory, int width, int y) override;
+
+    // The meter while it is shown, else null.
+    MeterWidget* meterWidget() const { return meter_; }
+
+private:
+    void notAvailableYet(const QString& utility);
+
+    QtUi& ui_;
+    MeterWidget::TimeSource meterTime_;
+    QPointer<MeterWidget> meter_;  // the owner window may take it along when it closes
+};
+
+// CHK_VALU: a whole number (an optional sign and digits, blanks around) within min..max.
+bool isWholeNumberWithin(int min, int max, const QString& text);
+
+}  // namespace quorvel
