@@ -1,8 +1,9 @@
 # Settings every target of the project shares.
 add_library(quorvel_settings INTERFACE)
 target_compile_features(quorvel_settings INTERFACE cxx_std_20)
+# Tests may build QStrings from string literals; program code spells every conversion.
 target_compile_definitions(quorvel_settings INTERFACE
-  QT_NO_CAST_FROM_ASCII
+  $<IF:$<BOOL:$<TARGET_PROPERTY:QUORVEL_TEST>>,QT_RESTRICTED_CAST_FROM_ASCII,QT_NO_CAST_FROM_ASCII>
   QT_USE_QSTRINGBUILDER
   QT_NO_KEYWORDS)
 target_compile_options(quorvel_settings INTERFACE -Wall -Wextra -Wpedantic)
@@ -14,6 +15,7 @@ endif()
 function(quorvel_add_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES QUORVEL_TEST ON)
   target_link_libraries(${name} PRIVATE quorvel_settings Qt6::Test ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     QUORVEL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"

@@ -1,0 +1,40 @@
+#include "Backup.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <filesystem>
+#include <system_error>
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path nativePath(const QString& path) { return fs::path(QFile::encodeName(path).constData()); }
+}  // namespace
+
+QString keepBackup(const QString& path, const QString& backupPath) {
+    const fs::path source = nativePath(path);
+    const fs::path target = nativePath(backupPath);
+    // A private name beside the backup, moved over it at the end.
+    const fs::path staged = nativePath(
+        backupPath + QStringLiteral(".~") +
+        QString::number(QRandomGenerator::global()->generate(), 16));
+
+    std::error_code ec;
+    fs::create_hard_link(source, staged, ec);
+    if (ec) {
+        ec.clear();
+        fs::copy_file(source, staged, ec);
+        if (ec) return QString::fromStdString(ec.message());
+    }
+    fs::rename(staged, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(staged, ignored);
+        return QString::fromStdString(ec.message());
+    }
+    return QString();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,14 @@
+#pragma once
+// Keeping the previous index file under its backup name.
+
+#include <QString>
+
+namespace quorvel {
+
+// Makes backupPath hold what path holds now, replacing an older backup in one step.
+// The file at path is left in place (a hard link, or a copy where links are not
+// possible), so a write that fails afterwards still finds the old file under its name.
+// Returns an empty text on success, otherwise the reason.
+QString keepBackup(const QString& path, const QString& backupPath);
+
+}  // namespace quorvel

@@ -1,0 +1,14 @@
+#include "DateText.h"
+
+namespace quorvel {
+
+QString formatDate(QDate date) {
+    static const QString days = QStringLiteral("SunMonTueWedThuFriSat");
+    static const QString months = QStringLiteral("JanFebMarAprMayJunJulAugSepOctNovDec");
+    const int weekday = date.dayOfWeek() % 7;  // Qt counts Monday 1 .. Sunday 7
+    return days.mid(3 * weekday, 3) + QStringLiteral(", ") + months.mid(3 * (date.month() - 1), 3) +
+           QLatin1Char(' ') + QString::number(date.day()) + QLatin1Char('/') +
+           QStringLiteral("%1").arg(date.year() % 100, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace quorvel {
+
+// The status bar's date: "Mon, Dec 21/26" (day without a leading zero, two-digit year).
+QString formatDate(QDate date);
+
+}  // namespace quorvel

@@ -1,0 +1,32 @@
+#pragma once
+// One entry point for every menu command, toolbar button and typed character.
+
+#include "App.h"
+
+#include <QQueue>
+#include <functional>
+
+namespace quorvel {
+
+// Carries out one command: its title, its guards in order, its popup, its procedure.
+// A number not in the command table is ignored.
+void dispatchCommand(App& app, int commandId);
+
+// Keeps commands from overlapping: an event that arrives while a command runs (from a
+// nested dialog's loop) is carried out after it.
+class CommandRunner {
+public:
+    explicit CommandRunner(App& app) : app_(app) {}
+
+    void command(int commandId);
+    void quitRequest(bool confirm);
+
+private:
+    void run(const std::function<void()>& work);
+
+    App& app_;
+    bool running_ = false;
+    QQueue<std::function<void()>> pending_;
+};
+
+}  // namespace quorvel

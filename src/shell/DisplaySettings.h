@@ -1,0 +1,19 @@
+#pragma once
+// The window sizes fixed once at start-up.
+
+#include <QString>
+
+namespace quorvel {
+
+struct DisplaySettings {
+    int mainWidth = 552;
+    int mainHeight = 480;
+    int viewerWidth = 640;
+    int workTop = 36;  // below the toolbar: its 24-pixel pictures plus 12
+    QString dateText;
+
+    // Screen height x 0.94, truncated, at most 480.
+    static int mainHeightFor(int screenHeight);
+};
+
+}  // namespace quorvel

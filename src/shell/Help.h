@@ -1,0 +1,13 @@
+#pragma once
+
+#include "App.h"
+
+namespace quorvel {
+
+inline constexpr char HelpFileName[] = "QUORVEL.HLP";
+
+// Opens the help file of the current directory at its contents (true) or the page on
+// using help (false); says so when the file is not there.
+void showHelp(App& app, bool contents);
+
+}  // namespace quorvel

@@ -1,0 +1,38 @@
+#include "Prompts.h"
+
+#include "CaseFold.h"
+
+namespace quorvel {
+
+QString shortName() { return QString::fromLatin1(ShortName); }
+
+QString captionFor(const IndexStore& store) {
+    return shortName() + QStringLiteral(" - ") + store.commandTitle;
+}
+
+QString crlf() { return QStringLiteral("\r\n"); }
+
+void noDataGuard(App& app) {
+    app.ui().playSound(SoundId::Wave2);
+    app.ui().showStatus(app.store.commandTitle + QStringLiteral(" - No data in memory!"),
+                        colours::DarkRed, StatusTicks);
+}
+
+QPoint popupCentre(const App& app) {
+    return QPoint(app.display.mainWidth / 2, app.display.mainHeight / 2);
+}
+
+QString shownName(const QString& path) {
+    qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    if (cut < 0) cut = path.lastIndexOf(QLatin1Char('\\'));
+    return foldUpper(path.mid(cut + 1));
+}
+
+void reportAborted(App& app) {
+    app.ui().playSound(SoundId::Wave2);
+    app.ui().showStatus(QStringLiteral("Nothing marked or") + foldUpper(app.store.commandTitle) +
+                            QStringLiteral(" aborted!"),
+                        colours::Red, StatusTicks);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,28 @@
+#pragma once
+// The shared ways of talking to the user that every command uses.
+
+#include "App.h"
+
+#include <QString>
+
+namespace quorvel {
+
+inline constexpr int StatusTicks = 35;  // 1925 ms
+
+QString shortName();                     // "QuorvelW"
+QString captionFor(const IndexStore& store);  // "QuorvelW - " + commandTitle
+QString crlf();
+
+// The reaction of a command that needs items when there are none.
+void noDataGuard(App& app);
+
+// The point popups are centred on: the centre of the main window in its initial place.
+QPoint popupCentre(const App& app);
+
+// The file name as messages show it: the part after the last separator, upper-cased.
+QString shownName(const QString& path);
+
+// "Nothing marked or" + the command title upper-cased + " aborted!", in red.
+void reportAborted(App& app);
+
+}  // namespace quorvel

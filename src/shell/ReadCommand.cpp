@@ -1,0 +1,35 @@
+#include "ErrorReport.h"
+#include "FileCommands.h"
+#include "LoadIndexFile.h"
+#include "Prompts.h"
+
+namespace quorvel {
+
+void readCommand(App& app) {
+    IndexStore& store = app.store;
+    Ui& ui = app.ui();
+    store.commandTitle = QStringLiteral("Read");
+    runGuarded(app, [&] {
+        if (store.itemCount() != 0) {
+            ui.playSound(SoundId::Wave2);
+            const QString first = store.modified ? QStringLiteral(" WRITE then")
+                                                 : QStringLiteral("Data in memory!");
+            ui.showStatus(first + QStringLiteral(" CLEAR it..."), colours::DarkRed, StatusTicks);
+            return;
+        }
+        const FileChoice choice =
+            app.velkit().fileSelect(store.startDirectory, QString(), captionFor(store),
+                                    QStringLiteral("oqx"), app.display.mainWidth,
+                                    ui.clientTopLeft().y(), FileMode::Read);
+        store.currentFileDir = choice.directory;
+        store.currentFileName = choice.name;
+        if (choice.name.isEmpty()) {
+            reportAborted(app);
+            return;
+        }
+        store.currentFilePath = store.currentFileDir + store.currentFileName;
+        loadIndexFile(app, LoadMode::StatusLine);
+    });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,48 @@
+#include "ShellCommands.h"
+
+#include "Prompts.h"
+
+namespace quorvel {
+
+void sizeReport(App& app) {
+    const IndexStore& store = app.store;
+    app.ui().playSound(SoundId::Wave1);
+    app.ui().showStatus(QStringLiteral("Files in Memory: ") + QString::number(store.itemCount()) +
+                            QStringLiteral("      Room Left: ") +
+                            QString::number(store.capacity() - store.itemCount()),
+                        colours::Blue, 70);
+}
+
+void klearQuestion(App& app) {
+    IndexStore& store = app.store;
+    Ui& ui = app.ui();
+    ui.playSound(SoundId::Wave1);
+    const Answer answer =
+        ui.messageBox(BoxKind::Question, captionFor(store),
+                      store.commandTitle + QLatin1Char(' ') + shownName(store.currentFilePath) +
+                          QStringLiteral(" from memory?"));
+    if (answer == Answer::Yes) {
+        store.clearAll();
+        store.currentFilePath.clear();
+    } else {
+        ui.playSound(SoundId::Wave2);
+    }
+}
+
+void inputCommand(App& app) {
+    if (app.store.itemCount() == 0) {
+        app.ui().playSound(SoundId::Wave1);
+        const Answer answer = app.ui().messageBox(
+            BoxKind::Question, captionFor(app.store),
+            QStringLiteral("NO data in memory!") + crlf() + QStringLiteral("Start new file?"));
+        if (answer != Answer::Yes) return;
+    }
+    if (app.procedures.enterItems) app.procedures.enterItems();
+}
+
+void startTerminal(App& app) {
+    app.ui().playSound(SoundId::Wave1);
+    app.host().startTerminal();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,13 @@
+#pragma once
+// The small commands the dispatcher carries out itself.
+
+#include "App.h"
+
+namespace quorvel {
+
+void sizeReport(App& app);     // items held and room left
+void klearQuestion(App& app);  // clear memory after asking
+void inputCommand(App& app);   // item entry, after asking when the store is empty
+void startTerminal(App& app);  // the command line in a window of its own
+
+}  // namespace quorvel

@@ -1,0 +1,65 @@
+#include "StartUp.h"
+
+#include "DateText.h"
+#include "LoadIndexFile.h"
+#include "Prompts.h"
+
+#include <QFileInfo>
+
+namespace quorvel {
+
+bool startUp(App& app, int screenHeight, const std::function<void()>& createMainWindow) {
+    Ui& ui = app.ui();
+    Host& host = app.host();
+    ui.setCursor(CursorShape::Arrow);
+
+    if (!host.hasPointingDevice()) {
+        ui.beep();
+        const Answer answer = ui.messageBox(BoxKind::StartupWarning, shortName(),
+                                            shortName() + QStringLiteral("works best with a mouse!"));
+        if (answer == Answer::Cancel) return false;
+    }
+
+    app.display.mainHeight = DisplaySettings::mainHeightFor(screenHeight);
+    app.display.dateText = formatDate(host.now().date());
+    app.store.initialise(host.freeMemoryBytes(), host.currentDirectory());
+
+    aboutBox(app);
+    app.store.commandTitle = QStringLiteral("Read");
+    if (QFileInfo::exists(app.store.currentFilePath)) loadIndexFile(app, LoadMode::MessageBox);
+
+    if (createMainWindow) createMainWindow();
+    return true;
+}
+
+void aboutBox(App& app) {
+    app.ui().playSound(SoundId::Wave1);
+    app.ui().aboutBox(QStringLiteral("Quorvel v6.0#") + shortName(),
+                      QStringLiteral("[Max Recipes: ") + QString::number(app.store.capacity()) +
+                          QLatin1Char(']'));
+}
+
+void confirmQuit(App& app, bool confirm) {
+    Ui& ui = app.ui();
+    ui.playSound(SoundId::Wave1);
+    Answer answer = Answer::Yes;  // a right click quits at once when nothing is modified
+    if (app.store.modified)
+        answer = ui.messageBox(BoxKind::Question, shortName(),
+                               QStringLiteral("DATA modified && NOT saved!") + crlf() +
+                                   QStringLiteral("Are you sure?"));
+    else if (confirm)
+        answer = ui.messageBox(BoxKind::Question, shortName(), QStringLiteral("Quit! Are you sure?"));
+
+    if (answer == Answer::Yes) {
+        ui.closeMainWindow();
+        app.host().setCurrentDirectory(app.store.initialDirectory);
+        app.host().exitProgram();
+        return;
+    }
+    for (int i = 0; i < 10; ++i) {
+        ui.flashCaption();
+        app.ports.clock.waitTicks(1);
+    }
+}
+
+}  // namespace quorvel

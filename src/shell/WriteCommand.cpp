@@ -1,0 +1,89 @@
+#include "Backup.h"
+#include "CaseFold.h"
+#include "ErrorReport.h"
+#include "FileCommands.h"
+#include "FileNames.h"
+#include "IndexFile.h"
+#include "LoadIndexFile.h"
+#include "Prompts.h"
+
+#include <QFileInfo>
+
+namespace quorvel {
+
+namespace {
+
+// The existing file is asked about; Cancel ends the command (false), Yes keeps a backup.
+bool offerBackup(App& app, const QString& path) {
+    IndexStore& store = app.store;
+    app.ui().playSound(SoundId::Wave2);
+    const Answer answer =
+        app.ui().messageBox(BoxKind::ThreeWay, captionFor(store),
+                            foldUpper(store.currentFileName) +
+                                QStringLiteral(" already exists! Back it up?"));
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Yes) {
+        const QString backup = store.currentFileDir + backupNameFor(store.currentFileName);
+        const QString reason = keepBackup(path, backup);
+        if (!reason.isEmpty())
+            fail(ErrorNumber::CannotBackUp, QStringLiteral("The backup ") + shownName(backup) +
+                                                QStringLiteral(" could not be made: ") + reason +
+                                                QLatin1Char('.'));
+    }
+    return true;
+}
+
+}  // namespace
+
+void writeCommand(App& app) {
+    IndexStore& store = app.store;
+    Ui& ui = app.ui();
+    store.commandTitle = QStringLiteral("Write");
+    runGuarded(app, [&] {
+        if (store.itemCount() == 0) {
+            noDataGuard(app);
+            ui.setCursor(CursorShape::Arrow);
+            return;
+        }
+        if (!store.modified) {
+            ui.playSound(SoundId::Wave2);
+            const Answer answer = ui.messageBox(
+                BoxKind::Question, captionFor(store),
+                foldUpper(store.currentFileName) +
+                    QStringLiteral(" has NOT been modified! Save anyways?"));
+            if (answer != Answer::Yes) return;
+        }
+        const FileChoice choice =
+            app.velkit().fileSelect(store.startDirectory, QString(), captionFor(store),
+                                    QStringLiteral("oqx"), app.display.mainWidth,
+                                    ui.clientTopLeft().y(), FileMode::Write);
+        store.currentFileDir = choice.directory;
+        store.currentFileName = choice.name;
+        if (choice.name.isEmpty()) {
+            reportAborted(app);
+            ui.setCursor(CursorShape::Arrow);
+            return;
+        }
+        store.currentFileName = withIndexExtension(store.currentFileName);
+        store.currentFilePath = store.currentFileDir + store.currentFileName;
+        const QString& path = store.currentFilePath;
+        const QString name = foldUpper(store.currentFileName);
+
+        const QFileInfo existing(path);
+        if (existing.exists() && !existing.isFile())
+            fail(ErrorNumber::NotAFile,
+                 name + QStringLiteral(" cannot be written: a folder, pipe or device has that name."));
+        if (existing.exists() && !offerBackup(app, path)) return;
+
+        ui.setCursor(CursorShape::Wait);
+        ui.writeStatus(QStringLiteral("Writing ...") + name, colours::DarkRed);
+        QString error;
+        if (!saveIndexFile(path, store, &error))
+            fail(ErrorNumber::CannotWrite, name + QStringLiteral(" could not be written: ") +
+                                               error + QStringLiteral(". The file on disk is unchanged."));
+        loadIndexFile(app, LoadMode::StatusLine);
+        ui.setCursor(CursorShape::Arrow);
+    });
+}
+
+}  // namespace quorvel

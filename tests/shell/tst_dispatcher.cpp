@@ -1,0 +1,364 @@
+// The one entry point of commands: the table, the guards in order, the popups and the
+// small commands the dispatcher carries out itself.
+
+#include "CommandFixture.h"
+#include "Dispatcher.h"
+
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+class DispatcherTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void everySourceReachesItsCommand_data();
+    void everySourceReachesItsCommand();
+    void guardsRefuseInOrder_data();
+    void guardsRefuseInOrder();
+    void popupChoices_data();
+    void popupChoices();
+    void sizeReport();
+    void klear_data();
+    void klear();
+    void klearTwiceShowsTwoBlanks();
+    void inputOnEmptyStore_data();
+    void inputOnEmptyStore();
+    void aboutTerminalAndNothing_data();
+    void aboutTerminalAndNothing();
+    void help_data();
+    void help();
+    void commandsDoNotOverlap();
+
+private:
+    // Installs procedures that only say that they ran.
+    void recordProcedures(CommandFixture& f);
+};
+
+void DispatcherTest::init() {}
+
+void DispatcherTest::recordProcedures(CommandFixture& f) {
+    CommandProcedures& p = f.app.procedures;
+    auto note = [&f](const char* what) {
+        return [&f, what] { f.rec.transcript << QStringLiteral("run ") + QString::fromLatin1(what); };
+    };
+    auto noteField = [&f](const char* what) {
+        return [&f, what](FieldKind kind) {
+            f.rec.transcript << QStringLiteral("run %1 %2").arg(QString::fromLatin1(what)).arg(int(kind));
+        };
+    };
+    p.viewIndex = note("view-index");
+    p.viewItem = note("view-item");
+    p.printIndex = note("print-index");
+    p.printItems = note("print-items");
+    p.enterItems = note("enter-items");
+    p.modify = noteField("modify");
+    p.find = noteField("find");
+    p.sort = noteField("sort");
+    p.freeSpace = note("free-space");
+    p.copyFiles = note("copy-files");
+    p.killFiles = note("kill-files");
+    p.renameFile = note("rename-file");
+    p.makeFolder = note("make-folder");
+    p.changeDirectory = note("change-directory");
+}
+
+// Menu numbers, toolbar buttons and character codes (control characters and the codes
+// that coincide with menu numbers included) lead to the same commands.
+void DispatcherTest::everySourceReachesItsCommand_data() {
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("view index") << QList<int>{200} << "run view-index";
+    QTest::newRow("view item") << QList<int>{201} << "run view-item";
+    QTest::newRow("print index") << QList<int>{230} << "run print-index";
+    QTest::newRow("print item") << QList<int>{231} << "run print-items";
+    QTest::newRow("modify recipe") << QList<int>{220} << "run modify 1";
+    QTest::newRow("modify category") << QList<int>{221} << "run modify 2";
+    QTest::newRow("modify source") << QList<int>{222} << "run modify 3";
+    QTest::newRow("find recipe") << QList<int>{240} << "run find 1";
+    QTest::newRow("find source") << QList<int>{242} << "run find 3";
+    QTest::newRow("sort recipe") << QList<int>{210} << "run sort 1";
+    QTest::newRow("sort category") << QList<int>{211} << "run sort 2";
+    QTest::newRow("free space") << QList<int>{20} << "run free-space";
+    QTest::newRow("copy") << QList<int>{21} << "run copy-files";
+    QTest::newRow("kill") << QList<int>{22} << "run kill-files";
+    QTest::newRow("rename") << QList<int>{23} << "run rename-file";
+    QTest::newRow("make folder") << QList<int>{24} << "run make-folder";
+    QTest::newRow("change directory") << QList<int>{25} << "run change-directory";
+    QTest::newRow("input") << QList<int>{10, 906, 'I', 'i'} << "run enter-items";
+    QTest::newRow("size") << QList<int>{5, 904, 'Z', 'z'} << "show-status blue 70 | Files in Memory: 3      Room Left: 15997";
+    QTest::newRow("dos") << QList<int>{33, 911, 'O', 'o'} << "terminal";
+    QTest::newRow("about") << QList<int>{32, 912, 'A', 'a'} << "about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]";
+}
+
+void DispatcherTest::everySourceReachesItsCommand() {
+    QFETCH(QList<int>, ids);
+    QFETCH(QString, last);
+    for (int id : ids) {
+        CommandFixture f;
+        f.initialise();
+        f.fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        f.app.store.modified = false;
+        recordProcedures(f);
+        dispatchCommand(f.app, id);
+        QVERIFY2(!f.rec.transcript.isEmpty() && f.rec.transcript.last() == last,
+                 qPrintable(QStringLiteral("id %1: ").arg(id) + f.rec.transcript.join(QStringLiteral(" / "))));
+    }
+}
+
+void DispatcherTest::guardsRefuseInOrder_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("printer");
+    QTest::addColumn<QStringList>("expected");
+    const QString no = QStringLiteral("sound WAVE_2");
+    QTest::newRow("view, empty") << int('v') << 0 << false << true
+        << QStringList{no, QStringLiteral("show-status dark red 35 | View - No data in memory!")};
+    QTest::newRow("print, empty, no printer: items first") << 903 << 0 << false << false
+        << QStringList{no, QStringLiteral("show-status dark red 35 | Print - No data in memory!")};
+    QTest::newRow("print, no printer") << 230 << 2 << false << false
+        << QStringList{no, QStringLiteral("show-status dark red 35 | PRINTER not ready!")};
+    QTest::newRow("find, modified") << int('F') << 2 << true << true
+        << QStringList{no, QStringLiteral("box Notice | QuorvelW - Find | Data has been modified!\r\n"
+                                          "SAVE first && try again ... -> Ok")};
+    QTest::newRow("sort, one item") << 909 << 1 << false << true
+        << QStringList{no, QStringLiteral("show-status dark red 35 | Sort - Needs at least 2 items to SORT!")};
+    QTest::newRow("klear, empty") << 6 << 0 << false << true
+        << QStringList{no, QStringLiteral("show-status dark red 35 | Clear - No data in memory!")};
+    QTest::newRow("size, empty") << int('z') << 0 << false << true
+        << QStringList{no, QStringLiteral("show-status dark red 35 | Size - No data in memory!")};
+    QTest::newRow("modify, empty") << 220 << 0 << false << true
+        << QStringList{no, QStringLiteral("show-status dark red 35 | Modify - No data in memory!")};
+    QTest::newRow("not in the table: D") << int('D') << 0 << false << true << QStringList{};
+    QTest::newRow("not in the table: 999") << 999 << 2 << false << true << QStringList{};
+    QTest::newRow("load ascii does nothing") << 34 << 2 << false << true << QStringList{};
+}
+
+void DispatcherTest::guardsRefuseInOrder() {
+    QFETCH(int, id);
+    QFETCH(int, items);
+    QFETCH(bool, modified);
+    QFETCH(bool, printer);
+    QFETCH(QStringList, expected);
+    CommandFixture f;
+    f.initialise();
+    for (int i = 0; i < items; ++i) f.fill({QStringLiteral("item %1").arg(i)});
+    f.app.store.modified = modified;
+    f.rec.printerIsReady = printer;
+    recordProcedures(f);
+
+    dispatchCommand(f.app, id);
+
+    QCOMPARE(f.rec.transcript, expected);
+}
+
+// Popups are centred on the main window; positions 0 and 1 (title, separator, dismissal)
+// refuse; a choice's own item number never reaches the dispatcher (2 is not Write).
+void DispatcherTest::popupChoices_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("expected");
+    const QString at = QStringLiteral(" @ 276,240 -> ");
+    const QString view = QStringLiteral("popup VIEW|-|Inde&X|&Item") + at;
+    const QString utils = QStringLiteral(
+        "popup UTILS|-|&Free Space|&Copy File(s)|&Kill File(s)|Re&Name File|&Make Folder|&Directory [Change]");
+    const QString sortOn = QStringLiteral("popup SORT on|-|&Recipe|&Category|&Source") + at;
+    QTest::newRow("view index") << int('V') << 2 << QStringList{view + "2", "run view-index"};
+    QTest::newRow("view item") << 902 << 3 << QStringList{view + "3", "run view-item"};
+    QTest::newRow("view title") << 902 << 0 << QStringList{view + "0", "sound WAVE_2"};
+    QTest::newRow("view separator") << 902 << 1 << QStringList{view + "1", "sound WAVE_2"};
+    QTest::newRow("view cannot show") << 902 << -1 << QStringList{view + "-1"};
+    QTest::newRow("print item") << int('p') << 3
+        << QStringList{QStringLiteral("popup PRINT|-|Inde&X|&Item") + at + "3", "run print-items"};
+    QTest::newRow("modify source") << int('m') << 4
+        << QStringList{QStringLiteral("popup MODIFY|-|&Recipe|&Category|&Source") + at + "4", "run modify 3"};
+    QTest::newRow("find category") << 908 << 3
+        << QStringList{QStringLiteral("popup FIND|-|&Recipe|&Category|&Source") + at + "3", "run find 2"};
+    QTest::newRow("find dismissed") << 908 << 0
+        << QStringList{QStringLiteral("popup FIND|-|&Recipe|&Category|&Source") + at + "0", "sound WAVE_2"};
+    QTest::newRow("sort recipe, cue first") << int('s') << 2 << QStringList{"sound WAVE_1", sortOn + "2", "run sort 1"};
+    QTest::newRow("sort title") << 909 << 0 << QStringList{"sound WAVE_1", sortOn + "0", "sound WAVE_2"};
+    QTest::newRow("utilities free space") << int('u') << 2
+        << QStringList{"sound WAVE_1", utils + at + "2", "run free-space"};
+    QTest::newRow("utilities directory") << 910 << 7
+        << QStringList{"sound WAVE_1", utils + at + "7", "run change-directory"};
+    QTest::newRow("utilities title") << 910 << 0 << QStringList{"sound WAVE_1", utils + at + "0", "sound WAVE_2"};
+}
+
+void DispatcherTest::popupChoices() {
+    QFETCH(int, id);
+    QFETCH(int, choice);
+    QFETCH(QStringList, expected);
+    CommandFixture f;
+    f.initialise();
+    f.fill({QStringLiteral("a"), QStringLiteral("b")});
+    f.app.store.modified = false;
+    recordProcedures(f);
+    f.rec.popupAnswers = {choice};
+
+    dispatchCommand(f.app, id);
+
+    QCOMPARE(f.rec.transcript, expected);
+}
+
+void DispatcherTest::sizeReport() {
+    CommandFixture f;
+    f.initialise(1048576);
+    QStringList names;
+    for (int i = 0; i < 120; ++i) names << QStringLiteral("r%1").arg(i);
+    f.fill(names);
+
+    dispatchCommand(f.app, 'Z');
+
+    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_1"),
+                                            QStringLiteral("show-status blue 70 | Files in Memory: 120      Room Left: 5880")}));
+    QCOMPARE(f.rec.elapsedTicks, 70);
+    QCOMPARE(f.app.store.commandTitle, QStringLiteral("Size"));
+}
+
+void DispatcherTest::klear_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<int>("itemsAfter");
+    QTest::newRow("yes") << Answer::Yes << 0;
+    QTest::newRow("no") << Answer::No << 2;
+}
+
+// Klear keeps an earlier unsaved change on record.
+void DispatcherTest::klear() {
+    QFETCH(Answer, answer);
+    QFETCH(int, itemsAfter);
+    CommandFixture f;
+    f.initialise();
+    f.fill({QStringLiteral("a"), QStringLiteral("b")});
+    f.app.store.modified = true;
+    f.rec.boxAnswers = {answer};
+
+    dispatchCommand(f.app, 'k');
+
+    QStringList expected{QStringLiteral("sound WAVE_1"),
+                         QStringLiteral("box Question | QuorvelW - Clear | Clear QUORVEL.OQX from memory? -> ") +
+                             answerName(answer)};
+    if (answer == Answer::No) expected << QStringLiteral("sound WAVE_2");
+    QCOMPARE(f.rec.transcript, expected);
+    QCOMPARE(f.app.store.itemCount(), itemsAfter);
+    QCOMPARE(f.app.store.currentFilePath.isEmpty(), answer == Answer::Yes);
+    QCOMPARE(f.app.store.modified, true);
+}
+
+void DispatcherTest::klearTwiceShowsTwoBlanks() {
+    CommandFixture f;
+    f.initialise();
+    f.fill({QStringLiteral("a")});
+    f.rec.boxAnswers = {Answer::Yes, Answer::Yes};
+    dispatchCommand(f.app, 905);
+    f.fill({QStringLiteral("new")});  // as after a new Input
+    f.rec.clearTranscript();
+
+    dispatchCommand(f.app, 905);
+
+    QCOMPARE(f.rec.transcript.last(),
+             QStringLiteral("box Question | QuorvelW - Clear | Clear  from memory? -> Yes"));
+}
+
+void DispatcherTest::inputOnEmptyStore_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("yes starts entry") << Answer::Yes << true;
+    QTest::newRow("no does nothing more") << Answer::No << false;
+}
+
+void DispatcherTest::inputOnEmptyStore() {
+    QFETCH(Answer, answer);
+    QFETCH(bool, entered);
+    CommandFixture f;
+    f.initialise();
+    recordProcedures(f);
+    f.rec.boxAnswers = {answer};
+
+    dispatchCommand(f.app, 10);
+
+    QStringList expected{QStringLiteral("sound WAVE_1"),
+                         QStringLiteral("box Question | QuorvelW - Input | NO data in memory!\r\nStart new file? -> ") +
+                             answerName(answer)};
+    if (entered) expected << QStringLiteral("run enter-items");
+    QCOMPARE(f.rec.transcript, expected);
+}
+
+// Typing a blank opens the about box, "!" starts the command line; Esc and Ctrl+G quit.
+void DispatcherTest::aboutTerminalAndNothing_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("blank") << int(' ') << QStringList{"sound WAVE_1", "about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]"};
+    QTest::newRow("exclamation mark") << int('!') << QStringList{"sound WAVE_1", "terminal"};
+    QTest::newRow("esc") << 27 << QStringList{"sound WAVE_1", "box Question | QuorvelW | Quit! Are you sure? -> No",
+                                              "flash", "wait 1", "flash", "wait 1", "flash", "wait 1", "flash", "wait 1",
+                                              "flash", "wait 1", "flash", "wait 1", "flash", "wait 1", "flash", "wait 1",
+                                              "flash", "wait 1", "flash", "wait 1"};
+    QTest::newRow("ctrl+e is size") << 5 << QStringList{"sound WAVE_1", "show-status blue 70 | Files in Memory: 1      Room Left: 15999"};
+}
+
+void DispatcherTest::aboutTerminalAndNothing() {
+    QFETCH(int, id);
+    QFETCH(QStringList, expected);
+    CommandFixture f;
+    f.initialise();
+    f.fill({QStringLiteral("a")});
+    f.app.store.modified = false;
+    f.rec.boxAnswers = {Answer::No};
+    const QString title = f.app.store.commandTitle = QStringLiteral("Earlier");
+
+    dispatchCommand(f.app, id);
+
+    QCOMPARE(f.rec.transcript, expected);
+    if (id != 5) QCOMPARE(f.app.store.commandTitle, title);  // these leave the title as it was
+}
+
+void DispatcherTest::help_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("contents") << 30 << true << "help %1QUORVEL.HLP contents";
+    QTest::newRow("toolbar") << 913 << true << "help %1QUORVEL.HLP contents";
+    QTest::newRow("help on help") << int('h') << true << "help %1QUORVEL.HLP help-on-help";
+    QTest::newRow("missing") << int('c') << false << "show-status dark red 35 | Can't find QUORVEL.HLP!";
+    QTest::newRow("missing, help on help") << 31 << false << "show-status dark red 35 | Can't find QUORVEL.HLP!";
+}
+
+// The help file is looked for in the current directory only.
+void DispatcherTest::help() {
+    QFETCH(int, id);
+    QFETCH(bool, fileThere);
+    QFETCH(QString, last);
+    CommandFixture f;
+    f.initialise();
+    if (fileThere) f.writeFile(QStringLiteral("QUORVEL.HLP"), "<html></html>");
+
+    dispatchCommand(f.app, id);
+
+    QCOMPARE(f.rec.transcript,
+             (QStringList{fileThere ? QStringLiteral("sound WAVE_1") : QStringLiteral("sound WAVE_2"),
+                          last.contains(QLatin1String("%1")) ? last.arg(f.dirPath()) : last}));
+}
+
+// A command asked for while another one runs (from a nested dialog loop) waits for it.
+void DispatcherTest::commandsDoNotOverlap() {
+    CommandFixture f;
+    f.initialise();
+    f.fill({QStringLiteral("a")});
+    CommandRunner runner(f.app);
+    f.app.procedures.enterItems = [&] {
+        runner.command('z');  // typed while the entry form is open
+        f.rec.transcript << QStringLiteral("entry ends");
+    };
+
+    runner.command('i');
+
+    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("entry ends"), QStringLiteral("sound WAVE_1"),
+                                            QStringLiteral("show-status blue 70 | Files in Memory: 1      Room Left: 15999")}));
+}
+
+QTEST_GUILESS_MAIN(DispatcherTest)
+#include "tst_dispatcher.moc"

@@ -1,0 +1,148 @@
+// Start-up in its fixed order and every way of quitting.
+
+#include "CommandFixture.h"
+#include "StartUp.h"
+
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsTheDefaultFileBeforeTheWindow();
+    void withoutDefaultFileSaysNothing();
+    void mouseWarning_data();
+    void mouseWarning();
+    void windowHeight_data();
+    void windowHeight();
+    void quitting_data();
+    void quitting();
+};
+
+void StartUpTest::readsTheDefaultFileBeforeTheWindow() {
+    CommandFixture f;
+    f.writeFile(QStringLiteral("Quorvel.oqx"), indexFileOf(12));
+    f.rec.freeMemory = qint64(24) << 30;  // 24 GiB: clamped, still 16000
+
+    const bool started = startUp(f.app, 1080, [&] { f.rec.transcript << QStringLiteral("main window"); });
+
+    QVERIFY(started);
+    const QString title = QStringLiteral(" | Read/Verify ... QUORVEL.OQX");
+    QCOMPARE(f.rec.transcript.first(), QStringLiteral("cursor arrow"));
+    QCOMPARE(f.rec.transcript.mid(1, 3),
+             (QStringList{QStringLiteral("sound WAVE_1"),
+                          QStringLiteral("about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]"),
+                          QStringLiteral("cursor wait")}));
+    QCOMPARE(f.rec.transcript.mid(f.rec.transcript.size() - 4),
+             (QStringList{QStringLiteral("redraw"), QStringLiteral("sound WAVE_1"),
+                          QStringLiteral("box Notice | QuorvelW - Read | QUORVEL.OQX contains 12 items! -> Ok"),
+                          QStringLiteral("main window")}));
+    const IndexStore& store = f.app.store;
+    QCOMPARE(store.itemCount(), 12);
+    QCOMPARE(store.modified, false);
+    QCOMPARE(store.startDirectory, f.dirPath());
+    QCOMPARE(store.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(f.app.display.mainHeight, 480);
+    QCOMPARE(f.app.display.dateText, QStringLiteral("Mon, Dec 21/26"));
+}
+
+void StartUpTest::withoutDefaultFileSaysNothing() {
+    CommandFixture f;
+    f.rec.freeMemory = 1048576;
+
+    QVERIFY(startUp(f.app, 768, {}));
+
+    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_1"),
+                                            QStringLiteral("about Quorvel v6.0#QuorvelW | [Max Recipes: 6000]")}));
+    QCOMPARE(f.app.store.itemCount(), 0);
+    QCOMPARE(f.app.store.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(f.app.store.commandTitle, QStringLiteral("Read"));
+}
+
+void StartUpTest::mouseWarning_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("ok goes on") << Answer::Ok << true;
+    QTest::newRow("cancel ends") << Answer::Cancel << false;
+}
+
+void StartUpTest::mouseWarning() {
+    QFETCH(Answer, answer);
+    QFETCH(bool, started);
+    CommandFixture f;
+    f.rec.pointingDevice = false;
+    f.rec.boxAnswers = {answer};
+    bool windowMade = false;
+
+    QCOMPARE(startUp(f.app, 768, [&] { windowMade = true; }), started);
+
+    QCOMPARE(f.rec.transcript.mid(0, 3),
+             (QStringList{QStringLiteral("cursor arrow"), QStringLiteral("beep"),
+                          QStringLiteral("box StartupWarning | QuorvelW | QuorvelWworks best with a mouse! -> ") +
+                              answerName(answer)}));
+    QCOMPARE(windowMade, started);
+}
+
+void StartUpTest::windowHeight_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("height");
+    QTest::newRow("480") << 480 << 451;
+    QTest::newRow("510") << 510 << 479;
+    QTest::newRow("511") << 511 << 480;
+    QTest::newRow("1080") << 1080 << 480;
+}
+
+void StartUpTest::windowHeight() {
+    QFETCH(int, screen);
+    QFETCH(int, height);
+    QCOMPARE(DisplaySettings::mainHeightFor(screen), height);
+}
+
+void StartUpTest::quitting_data() {
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList ends{QStringLiteral("close-main-window"), QStringLiteral("set-directory /start/"),
+                           QStringLiteral("exit")};
+    QStringList flashes;
+    for (int i = 0; i < 10; ++i) flashes << QStringLiteral("flash") << QStringLiteral("wait 1");
+    const QString dataQuestion =
+        QStringLiteral("box Question | QuorvelW | DATA modified && NOT saved!\r\nAre you sure? -> ");
+    const QString quitQuestion = QStringLiteral("box Question | QuorvelW | Quit! Are you sure? -> ");
+    const QString cue = QStringLiteral("sound WAVE_1");
+
+    QTest::newRow("right click, nothing modified") << false << false << QList<Answer>{}
+                                                   << (QStringList{cue} + ends);
+    QTest::newRow("right click, modified, no") << true << false << QList<Answer>{Answer::No}
+                                               << (QStringList{cue, dataQuestion + QStringLiteral("No")} + flashes);
+    QTest::newRow("alt+f4, nothing modified, yes") << false << true << QList<Answer>{Answer::Yes}
+                                                   << (QStringList{cue, quitQuestion + QStringLiteral("Yes")} + ends);
+    QTest::newRow("esc, modified, yes") << true << true << QList<Answer>{Answer::Yes}
+                                        << (QStringList{cue, dataQuestion + QStringLiteral("Yes")} + ends);
+    QTest::newRow("exit, no") << false << true << QList<Answer>{Answer::No}
+                              << (QStringList{cue, quitQuestion + QStringLiteral("No")} + flashes);
+}
+
+void StartUpTest::quitting() {
+    QFETCH(bool, modified);
+    QFETCH(bool, confirm);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(QStringList, expected);
+    CommandFixture f;
+    f.app.store.initialise(8388608, QStringLiteral("/start/"));
+    f.app.store.modified = modified;
+    f.rec.boxAnswers = answers;
+
+    confirmQuit(f.app, confirm);
+
+    QCOMPARE(f.rec.transcript, expected);
+    QCOMPARE(f.rec.exitRequested, expected.last() == QLatin1String("exit"));
+    QCOMPARE(f.rec.elapsedTicks, f.rec.exitRequested ? 0 : 10);
+}
+
+QTEST_GUILESS_MAIN(StartUpTest)
+#include "tst_startup.moc"

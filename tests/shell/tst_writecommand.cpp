@@ -1,0 +1,299 @@
+// Writing the index: the questions in their order, the forced extension, the backup and
+// the read-back; and that a failing write never loses what is on disk.
+
+#include "CommandFixture.h"
+#include "FileCommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+class WriteCommandTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyStoreOpensNoDialog();
+    void unmodifiedStoreAsksFirst_data();
+    void unmodifiedStoreAsksFirst();
+    void cancelledDialog();
+    void extensionIsForced_data();
+    void extensionIsForced();
+    void newFileIsWrittenAndReadBack();
+    void existingFileBackup_data();
+    void existingFileBackup();
+    void backupQuestionCancelled();
+    void notARegularFileIsRefused_data();
+    void notARegularFileIsRefused();
+    void readOnlyDirectoryKeepsTheOldFile();
+    void fullDiskKeepsTheOldFileAndBackup();
+};
+
+namespace {
+
+// A store of n modified items, as after typing them in.
+void typedItems(CommandFixture& f, int n) {
+    f.initialise();
+    QStringList recipes;
+    for (int i = 1; i <= n; ++i) recipes << QStringLiteral("Recipe %1").arg(i);
+    f.fill(recipes);
+    f.app.store.modified = true;
+}
+
+QString fileSelect(const CommandFixture& f, const QString& dir, const QString& name) {
+    return QStringLiteral("file-select Write | ") + f.dirPath() +
+           QStringLiteral(" | QuorvelW - Write | oqx | 552 | 30 -> ") + dir + QStringLiteral(" | ") + name;
+}
+
+}  // namespace
+
+void WriteCommandTest::emptyStoreOpensNoDialog() {
+    CommandFixture f;
+    f.initialise();
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_2"),
+                                            QStringLiteral("show-status dark red 35 | Write - No data in memory!"),
+                                            QStringLiteral("cursor arrow")}));
+}
+
+void WriteCommandTest::unmodifiedStoreAsksFirst_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("named") << "Quorvel.oqx" << "QUORVEL.OQX has NOT been modified! Save anyways?";
+    QTest::newRow("no name") << "" << " has NOT been modified! Save anyways?";
+}
+
+void WriteCommandTest::unmodifiedStoreAsksFirst() {
+    QFETCH(QString, name);
+    QFETCH(QString, question);
+    CommandFixture f;
+    typedItems(f, 2);
+    f.app.store.modified = false;
+    f.app.store.currentFileName = name;
+    f.rec.boxAnswers = {Answer::No};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.transcript,
+             (QStringList{QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("box Question | QuorvelW - Write | ") + question + QStringLiteral(" -> No")}));
+}
+
+void WriteCommandTest::cancelledDialog() {
+    CommandFixture f;
+    typedItems(f, 2);
+    const QString path = f.app.store.currentFilePath;
+    f.rec.fileChoices = {FileChoice{f.dirPath(), QString()}};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.transcript,
+             (QStringList{fileSelect(f, f.dirPath(), QString()), QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status red 35 | Nothing marked orWRITE aborted!"),
+                          QStringLiteral("cursor arrow")}));
+    QVERIFY(f.app.store.currentFileName.isEmpty());
+    QCOMPARE(f.app.store.currentFilePath, path);
+    QCOMPARE(f.app.store.modified, true);
+}
+
+void WriteCommandTest::extensionIsForced_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("txt") << "notes.txt" << "notes.oqx";
+    QTest::newRow("no dot") << "Quorvel" << "Quorvel.oqx";
+    QTest::newRow("upper case") << "LIST.TXT" << "LIST.oqx";
+    QTest::newRow("two dots") << "a.b.oqx" << "a.b.oqx";
+}
+
+void WriteCommandTest::extensionIsForced() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    CommandFixture f;
+    typedItems(f, 1);
+    f.rec.fileChoices = {FileChoice{f.dirPath(), chosen}};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.app.store.currentFileName, written);
+    QCOMPARE(f.readFile(written).size(), 77);
+    QVERIFY(!QFile::exists(f.pathOf(chosen)) || chosen == written);
+}
+
+// n items make a file of 77 x n bytes; the read-back reports n items and clears modified.
+void WriteCommandTest::newFileIsWrittenAndReadBack() {
+    CommandFixture f;
+    typedItems(f, 3);
+    f.app.store.markDeleted(2);  // marked items are written like any other
+    const QByteArray expected = f.app.store.itemLine(1) + "\r\n" + f.app.store.itemLine(2) + "\r\n" +
+                                f.app.store.itemLine(3) + "\r\n";
+    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("notes.txt")}};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.transcript.mid(1, 2),
+             (QStringList{QStringLiteral("cursor wait"), QStringLiteral("status dark red | Writing ...NOTES.OQX")}));
+    QCOMPARE(f.rec.transcript.mid(f.rec.transcript.size() - 3),
+             (QStringList{QStringLiteral("sound WAVE_1"),
+                          QStringLiteral("show-status blue 35 | NOTES.OQX contains 3 items!"),
+                          QStringLiteral("cursor arrow")}));
+    QCOMPARE(f.readFile(QStringLiteral("notes.oqx")), expected);
+    QCOMPARE(f.app.store.itemCount(), 3);
+    QCOMPARE(f.app.store.modified, false);
+    QCOMPARE(f.app.store.currentFilePath, f.pathOf(QStringLiteral("notes.oqx")));
+}
+
+void WriteCommandTest::existingFileBackup_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QByteArray>("backupAfter");
+    QTest::newRow("yes replaces the older backup") << Answer::Yes << QByteArray("OLD FILE");
+    QTest::newRow("no leaves the backup alone") << Answer::No << QByteArray("OLDER BACKUP");
+}
+
+void WriteCommandTest::existingFileBackup() {
+    QFETCH(Answer, answer);
+    QFETCH(QByteArray, backupAfter);
+    CommandFixture f;
+    typedItems(f, 2);
+    f.writeFile(QStringLiteral("Quorvel.oqx"), "OLD FILE");
+    f.writeFile(QStringLiteral("Quorvel.bak"), "OLDER BACKUP");
+    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.boxAnswers = {answer};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.transcript.mid(1, 4),
+             (QStringList{QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("box ThreeWay | QuorvelW - Write | QUORVEL.OQX already exists! Back it up? -> ") +
+                              answerName(answer),
+                          QStringLiteral("cursor wait"), QStringLiteral("status dark red | Writing ...QUORVEL.OQX")}));
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak")), backupAfter);
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")).size(), 2 * 77);
+    QCOMPARE(QDir(f.dirPath()).entryList(QDir::Files).size(), 2);  // nothing left behind
+    QCOMPARE(f.app.store.modified, false);
+}
+
+void WriteCommandTest::backupQuestionCancelled() {
+    CommandFixture f;
+    typedItems(f, 2);
+    f.writeFile(QStringLiteral("Quorvel.oqx"), "OLD FILE");
+    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.boxAnswers = {Answer::Cancel};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.transcript.size(), 3);
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
+    QVERIFY(!QFile::exists(f.pathOf(QStringLiteral("Quorvel.bak"))));
+    QCOMPARE(f.app.store.modified, true);
+}
+
+void WriteCommandTest::notARegularFileIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("fifo") << "fifo";
+}
+
+// Refused at once, without the backup question and without blocking on a pipe.
+void WriteCommandTest::notARegularFileIsRefused() {
+    QFETCH(QString, kind);
+    CommandFixture f;
+    typedItems(f, 2);
+    const QString path = f.pathOf(QStringLiteral("odd.oqx"));
+    if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
+    else QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
+    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("odd.oqx")}};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.transcript.mid(1),
+             (QStringList{QStringLiteral("redraw"), QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("box Notice | QuorvelW - Write | Error #58/ODD.OQX cannot be written: "
+                                         "a folder, pipe or device has that name. -> Ok")}));
+    QCOMPARE(f.app.store.itemCount(), 2);
+    QCOMPARE(f.app.store.modified, true);
+    QVERIFY(f.app.store.currentFileName.isEmpty());
+    QCOMPARE(f.app.store.startDirectory, f.dirPath());
+}
+
+namespace {
+
+// Runs the test body in a child process that dropped root, so permission bits count.
+bool runUnprivileged() { return geteuid() != 0 || setresuid(65534, 65534, 65534) == 0; }
+
+}  // namespace
+
+void WriteCommandTest::readOnlyDirectoryKeepsTheOldFile() {
+    CommandFixture f;
+    typedItems(f, 2);
+    f.writeFile(QStringLiteral("Quorvel.oqx"), "OLD FILE");
+    QFile::setPermissions(f.dirPath(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                           QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    QFile::setPermissions(f.pathOf(QStringLiteral("Quorvel.oqx")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.boxAnswers = {Answer::No};
+
+    // Root ignores permission bits: the write runs in a child that gave up root.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!runUnprivileged()) _exit(3);
+        writeCommand(f.app);
+        const bool reported = f.rec.transcript.last().startsWith(
+            QStringLiteral("box Notice | QuorvelW - Write | Error #61/QUORVEL.OQX could not be written: "));
+        _exit(reported && f.app.store.modified && f.app.store.itemCount() == 2 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    QFile::setPermissions(f.dirPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) QSKIP("cannot drop to an unprivileged user here");
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the failed write was not reported as it should be");
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
+}
+
+void WriteCommandTest::fullDiskKeepsTheOldFileAndBackup() {
+    CommandFixture f;
+    const QString mountPoint = f.pathOf(QStringLiteral("small"));
+    QVERIFY(QDir().mkdir(mountPoint));
+    if (mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=16k") != 0)
+        QSKIP("cannot mount a small file system here (needs root)");
+    const QString dir = mountPoint + QLatin1Char('/');
+    {
+        QFile old(dir + QStringLiteral("Quorvel.oqx"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("OLD FILE");
+    }
+    typedItems(f, 1000);  // 77,000 bytes: more than the disk holds
+    f.rec.fileChoices = {FileChoice{dir, QStringLiteral("Quorvel.oqx")}};
+    f.rec.boxAnswers = {Answer::Yes};
+
+    writeCommand(f.app);
+
+    auto contents = [&](const QString& name) {
+        QFile file(dir + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray oldFile = contents(QStringLiteral("Quorvel.oqx"));
+    const QByteArray backup = contents(QStringLiteral("Quorvel.bak"));
+    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    umount(QFile::encodeName(mountPoint).constData());
+
+    QVERIFY2(f.rec.transcript.last().startsWith(
+                 QStringLiteral("box Notice | QuorvelW - Write | Error #61/QUORVEL.OQX could not be written: ")),
+             qPrintable(f.rec.transcript.last()));
+    QCOMPARE(oldFile, QByteArray("OLD FILE"));
+    QCOMPARE(backup, QByteArray("OLD FILE"));
+    QCOMPARE(left, (QStringList{QStringLiteral("Quorvel.bak"), QStringLiteral("Quorvel.oqx")}));
+    QCOMPARE(f.app.store.itemCount(), 1000);
+    QCOMPARE(f.app.store.modified, true);
+}
+
+QTEST_GUILESS_MAIN(WriteCommandTest)
+#include "tst_writecommand.moc"

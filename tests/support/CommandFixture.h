@@ -1,0 +1,41 @@
+#pragma once
+// A fresh App on the recording double, in a temporary directory, for command tests.
+
+#include "App.h"
+#include "RecordingPorts.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace quorvel::testing {
+
+class CommandFixture {
+public:
+    CommandFixture();
+
+    RecordingPorts rec;
+    App app;
+    QTemporaryDir dir;
+
+    // The temporary directory with a trailing separator.
+    QString dirPath() const;
+    QString pathOf(const QString& name) const { return dirPath() + name; }
+
+    // The store as start-up leaves it, started in the temporary directory.
+    void initialise(qint64 freeBytes = 8388608);
+    // Puts items into the store as if typed (modified stays as the caller sets it).
+    void fill(const QStringList& recipes);
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+};
+
+// A 75-byte item with the given recipe, category and source and page.
+QByteArray item(const QString& recipe, const QString& category = QStringLiteral("Cat"),
+                const QString& source = QStringLiteral("Book"), const QString& page = QStringLiteral("1"));
+
+// n items, each followed by CR LF, as an index file holds them.
+QByteArray indexFileOf(int n);
+
+}  // namespace quorvel::testing
