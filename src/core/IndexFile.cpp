@@ -53,10 +53,19 @@ bool refuseIfNotRegularFile(const QFileInfo& info, QString* error) {
     return true;
 }
 
+// A device may take part of a write; the rest is offered again, and a write that takes
+// nothing is a failure, which the device then names (a full disk, for a file).
 bool writeAll(QIODevice& device, const char* data, qint64 length, QString* error) {
-    if (device.write(data, length) == length) return true;
-    setError(error, describeWriteError(device));
-    return false;
+    while (length > 0) {
+        const qint64 written = device.write(data, length);
+        if (written <= 0) {
+            setError(error, describeWriteError(device));
+            return false;
+        }
+        data += written;
+        length -= written;
+    }
+    return true;
 }
 
 }  // namespace
@@ -145,13 +154,14 @@ bool writeIndex(QIODevice& device, const IndexStore& store, QString* error) {
 }
 
 // QSaveFile::commit() of Qt 6.4 can report success although its final flush failed (a
-// full disk), leaving a cut-off file in place of the old one. So every write is checked,
-// the data is flushed and the device's error state looked at before commit, and any
-// failure cancels the save, which removes the temporary file.
+// full disk), leaving a cut-off file in place of the old one. So the file is written
+// unbuffered, which makes each write meet the disk and report its own failure with the
+// reason; every write is checked, the device is flushed and its error state looked at
+// before commit, and any failure cancels the save, which removes the temporary file.
 bool saveIndexFile(const QString& path, const IndexStore& store, QString* error) {
     if (refuseIfNotRegularFile(QFileInfo(path), error)) return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(error, describeWriteError(file));
         return false;
     }

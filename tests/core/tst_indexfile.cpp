@@ -1,0 +1,403 @@
+// The index file: the reading rules, the check, writing to devices and saving to disk.
+#include "IndexFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace quorvel;
+
+namespace {
+
+constexpr QDir::Filters AllEntries =
+    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+const QString DataDir = QStringLiteral(QUORVEL_TEST_DATA "/core/");
+constexpr qint64 FreeFor1000 = 150'150;
+
+IndexStore emptyStore(qint64 freeBytes = FreeFor1000) {
+    IndexStore store;
+    store.initialise(freeBytes, QStringLiteral("/tmp/"));
+    return store;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+QByteArray item(int number) {
+    QByteArray recipe = "Recipe " + QByteArray::number(number);
+    if (number % 3 == 0) recipe.prepend(DeletedMark);
+    return composeLine(recipe, "Cat\xe9gorie", "Source", QByteArray::number(number % 1000),
+                       PageRule::Numeric);
+}
+
+IndexStore storeOf(int count) {
+    IndexStore store = emptyStore();
+    for (int n = 1; n <= count; ++n) store.append(item(n));
+    return store;
+}
+
+QByteArray fileOf(int count) {
+    QByteArray bytes;
+    for (int n = 1; n <= count; ++n) bytes += item(n) + "\r\n";
+    return bytes;
+}
+
+// A file of endless size: the pattern again and again. Asking for more than `limit`
+// bytes in all fails the read and is remembered.
+class EndlessDevice : public QIODevice {
+public:
+    EndlessDevice(QByteArray pattern, qint64 limit) : pattern_(std::move(pattern)), limit_(limit) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 served() const { return served_; }
+    bool overread() const { return overread_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (served_ + maxSize > limit_) {
+            overread_ = true;
+            setErrorString(QStringLiteral("Read past the limit"));
+            return -1;
+        }
+        for (qint64 i = 0; i < maxSize; ++i) data[i] = pattern_[(served_ + i) % pattern_.size()];
+        served_ += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray pattern_;
+    qint64 limit_;
+    qint64 served_ = 0;
+    bool overread_ = false;
+};
+
+// Takes `room` bytes, then refuses; a write that does not fit is taken in part.
+class FullDevice : public QIODevice {
+public:
+    explicit FullDevice(qint64 room) : room_(room) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    QByteArray written;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        const qint64 taken = std::min(size, room_ - qint64(written.size()));
+        if (taken <= 0) {
+            setErrorString(QStringLiteral("Device full"));
+            return -1;
+        }
+        written.append(data, taken);
+        return taken;
+    }
+
+private:
+    qint64 room_;
+};
+
+// A small file system of its own, so that a save can run out of room.
+class SmallVolume {
+public:
+    explicit SmallVolume(const QString& size) {
+        if (!dir_.isValid()) return;
+        mounted_ = QProcess::execute(QStringLiteral("mount"),
+                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                      QStringLiteral("-o"), QStringLiteral("size=") + size,
+                                      QStringLiteral("tmpfs"), dir_.path()}) == 0;
+    }
+    ~SmallVolume() {
+        if (mounted_) QProcess::execute(QStringLiteral("umount"), {dir_.path()});
+    }
+    bool mounted() const { return mounted_; }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+}  // namespace
+
+class IndexFileTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readAndCheck_data();
+    void readAndCheck();
+    void readingKeepsEveryByte();
+    void readingStopsAtCapacity_data();
+    void readingStopsAtCapacity();
+    void hugeSparseFileIsReadOnlyAsFarAsNeeded();
+    void readRefusesWhatIsNotAFile();
+    void writeRoundTrip();
+    void writeToFailingDevice_data();
+    void writeToFailingDevice();
+    void saveReplacesTheFile();
+    void saveOnFullDiskKeepsTheOldFile_data();
+    void saveOnFullDiskKeepsTheOldFile();
+    void saveRefusesWhatIsNotAFile();
+};
+
+void IndexFileTest::readAndCheck_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("lengths");
+    QTest::addColumn<CheckOutcome>("outcome");
+    QTest::addColumn<int>("badLine");
+    QTest::addColumn<int>("badLength");
+
+    QTest::newRow("CR LF lines") << "three_items.oqx" << QList<int>{75, 75, 75}
+                                 << CheckOutcome::Accepted << 0 << 0;
+    QTest::newRow("LF only") << "lf_only.oqx" << QList<int>{75, 75} << CheckOutcome::Accepted
+                             << 0 << 0;
+    QTest::newRow("last line without line end is dropped")
+        << "last_line_end_missing.oqx" << QList<int>{75, 75} << CheckOutcome::Accepted << 0 << 0;
+    QTest::newRow("all blanks") << "all_blank.oqx" << QList<int>{75} << CheckOutcome::Accepted
+                                << 0 << 0;
+    QTest::newRow("lone CR stays in the line") << "lone_cr.oqx" << QList<int>{75, 75}
+                                               << CheckOutcome::Accepted << 0 << 0;
+    QTest::newRow("74-byte line") << "short_line.oqx" << QList<int>{75, 74, 75}
+                                  << CheckOutcome::Corrupted << 2 << 74;
+    QTest::newRow("76-byte line") << "long_line.oqx" << QList<int>{75, 75, 76}
+                                  << CheckOutcome::Corrupted << 3 << 76;
+    QTest::newRow("only the CR before LF goes") << "cr_cr_lf.oqx" << QList<int>{76}
+                                                << CheckOutcome::Corrupted << 1 << 76;
+    QTest::newRow("300-byte line is cut at 261") << "line_300.oqx" << QList<int>{261, 39}
+                                                 << CheckOutcome::Corrupted << 1 << 261;
+    QTest::newRow("no line end at all") << "no_line_end.oqx" << QList<int>{261, 261}
+                                        << CheckOutcome::Corrupted << 1 << 261;
+    QTest::newRow("only a line end") << "only_line_end.oqx" << QList<int>{0}
+                                     << CheckOutcome::Corrupted << 1 << 0;
+    QTest::newRow("zero length") << "empty.oqx" << QList<int>{} << CheckOutcome::Empty << 0 << 0;
+}
+
+void IndexFileTest::readAndCheck() {
+    QFETCH(QString, file);
+    QFETCH(QList<int>, lengths);
+    QFETCH(CheckOutcome, outcome);
+    QFETCH(int, badLine);
+    QFETCH(int, badLength);
+
+    IndexStore store = emptyStore();
+    QString error;
+    QVERIFY2(readIndexFile(DataDir + file, store, &error), qPrintable(error));
+    QList<int> read;
+    for (int n = 1; n <= store.itemCount(); ++n) read.append(store.lineLength(n));
+    QCOMPARE(read, lengths);
+
+    QList<int> accepted;
+    const CheckResult check = checkIndex(store, [&](int k) { accepted.append(k); });
+    QCOMPARE(check.outcome, outcome);
+    QCOMPARE(check.badLine, badLine);
+    QCOMPARE(check.badLength, badLength);
+    const int passed = outcome == CheckOutcome::Corrupted ? badLine - 1 : int(lengths.size());
+    QCOMPARE(accepted.size(), passed);
+    for (int k = 0; k < passed; ++k) QCOMPARE(accepted[k], k + 1);
+}
+
+void IndexFileTest::readingKeepsEveryByte() {
+    // Items beginning with byte 251 and bytes above 127 come back unchanged, and so does a
+    // CR inside a line.
+    const QByteArray file = fileBytes(DataDir + QStringLiteral("three_items.oqx"));
+    QCOMPARE(file.size(), 3 * 77);
+    IndexStore store = emptyStore();
+    QVERIFY(readIndexFile(DataDir + QStringLiteral("three_items.oqx"), store));
+    for (int n = 1; n <= 3; ++n) QCOMPARE(store.lineView(n), QByteArrayView(file).sliced((n - 1) * 77, 75));
+    QVERIFY(isMarkedDeleted(store.lineView(2)));
+
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QVERIFY(writeIndex(written, store));
+    QCOMPARE(written.data(), file);
+
+    QVERIFY(readIndexFile(DataDir + QStringLiteral("lone_cr.oqx"), store));
+    QCOMPARE(store.lineView(1)[30], '\r');
+}
+
+void IndexFileTest::readingStopsAtCapacity_data() {
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<int>("lineLength");
+
+    const QByteArray record = composeLine("Tea", "Drinks", "Notes", "1", PageRule::Numeric);
+    QTest::newRow("CR LF records") << QByteArray(record + "\r\n") << FreeFor1000 << 75;
+    QTest::newRow("LF records") << QByteArray(record + "\n") << FreeFor1000 << 75;
+    QTest::newRow("no line end") << QByteArray("x") << FreeFor1000 << MaxLineBytes;
+    QTest::newRow("16000 records") << QByteArray(record + "\r\n") << qint64(8'388'608) << 75;
+    QTest::newRow("capacity 0") << QByteArray(record + "\r\n") << qint64(0) << 0;
+}
+
+void IndexFileTest::readingStopsAtCapacity() {
+    QFETCH(QByteArray, pattern);
+    QFETCH(qint64, freeBytes);
+    QFETCH(int, lineLength);
+
+    IndexStore store = emptyStore(freeBytes);
+    const qint64 bound = qint64(store.capacity()) * MaxLineBytes;
+    EndlessDevice device(pattern, bound);
+    QString error;
+    QVERIFY2(readIndex(device, store, &error), qPrintable(error));
+    QVERIFY(!device.overread());
+    QVERIFY(device.served() <= bound);
+    QCOMPARE(store.itemCount(), store.capacity());
+    for (int n = 1; n <= store.itemCount(); ++n) QCOMPARE(store.lineLength(n), lineLength);
+    if (store.capacity() == 0) QCOMPARE(device.served(), 0);
+}
+
+void IndexFileTest::hugeSparseFileIsReadOnlyAsFarAsNeeded() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("huge.oqx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (!file.resize(qint64(5) * 1024 * 1024 * 1024)) QSKIP("No sparse files here");
+    file.close();
+
+    const auto bytesReadSoFar = [] {
+        QFile io(QStringLiteral("/proc/self/io"));
+        if (!io.open(QIODevice::ReadOnly)) return qint64(-1);
+        const QByteArray text = io.readAll();
+        const qsizetype at = text.indexOf("rchar: ");
+        return at < 0 ? qint64(-1) : text.mid(at + 7, text.indexOf('\n', at) - at - 7).toLongLong();
+    };
+    const qint64 before = bytesReadSoFar();
+    IndexStore store = emptyStore();
+    QVERIFY(readIndexFile(path, store));
+    const qint64 after = bytesReadSoFar();
+    QCOMPARE(store.itemCount(), 1000);
+    QCOMPARE(store.lineLength(1000), MaxLineBytes);
+    if (before >= 0 && after >= 0) QVERIFY(after - before <= 1000 * MaxLineBytes + 4096);
+}
+
+void IndexFileTest::readRefusesWhatIsNotAFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.oqx"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    for (const QString& path : {dir.path(), fifo, dir.filePath(QStringLiteral("missing.oqx"))}) {
+        IndexStore store = emptyStore();
+        QVERIFY(readIndexFile(DataDir + QStringLiteral("three_items.oqx"), store));
+        QString error;
+        QVERIFY(!readIndexFile(path, store, &error));
+        QVERIFY2(!error.isEmpty(), qPrintable(path));
+        QCOMPARE(store.itemCount(), 0);
+    }
+}
+
+void IndexFileTest::writeRoundTrip() {
+    const IndexStore store = storeOf(700);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    QVERIFY2(writeIndex(buffer, store, &error), qPrintable(error));
+    QCOMPARE(buffer.data().size(), 77 * 700);
+    QCOMPARE(buffer.data(), fileOf(700));
+
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    IndexStore back = emptyStore();
+    QVERIFY(readIndex(buffer, back));
+    QCOMPARE(back.itemCount(), 700);
+    for (int n = 1; n <= 700; ++n) QCOMPARE(back.lineView(n), store.lineView(n));
+    QCOMPARE(checkIndex(back).outcome, CheckOutcome::Accepted);
+}
+
+void IndexFileTest::writeToFailingDevice_data() {
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<bool>("succeeds");
+
+    QTest::newRow("no room") << qint64(0) << false;
+    QTest::newRow("one byte") << qint64(1) << false;
+    QTest::newRow("one record less a byte") << qint64(76) << false;
+    QTest::newRow("512 records") << qint64(77 * 512) << false;
+    QTest::newRow("all but the last byte") << qint64(77 * 1000 - 1) << false;
+    QTest::newRow("exactly enough") << qint64(77 * 1000) << true;
+}
+
+void IndexFileTest::writeToFailingDevice() {
+    QFETCH(qint64, room);
+    QFETCH(bool, succeeds);
+    FullDevice device(room);
+    QString error;
+    QCOMPARE(writeIndex(device, storeOf(1000), &error), succeeds);
+    QCOMPARE(error, succeeds ? QString() : QStringLiteral("Device full"));
+    QCOMPARE(device.written, fileOf(1000).left(room));
+}
+
+void IndexFileTest::saveReplacesTheFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Quorvel.oqx"));
+    QString error;
+    QVERIFY2(saveIndexFile(path, storeOf(5), &error), qPrintable(error));
+    QCOMPARE(fileBytes(path), fileOf(5));
+    QVERIFY2(saveIndexFile(path, storeOf(2), &error), qPrintable(error));
+    QCOMPARE(fileBytes(path), fileOf(2));
+    QCOMPARE(QDir(dir.path()).entryList(AllEntries),
+             QStringList{QStringLiteral("Quorvel.oqx")});
+}
+
+void IndexFileTest::saveOnFullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("fillerBytes");
+
+    QTest::newRow("large save on an empty volume") << 1000 << 0;  // 77,000 bytes
+    // 7,700 bytes against 4 KiB left: small enough for one buffered write, so only a
+    // final flush would meet the full disk.
+    QTest::newRow("small save on a nearly full volume") << 100 << 14 * 4096;
+}
+
+void IndexFileTest::saveOnFullDiskKeepsTheOldFile() {
+    QFETCH(int, items);
+    QFETCH(int, fillerBytes);
+    SmallVolume volume(QStringLiteral("64k"));
+    if (!volume.mounted()) QSKIP("Cannot mount a small tmpfs here (needs root)");
+    const QString path = volume.path() + QStringLiteral("/Quorvel.oqx");
+    QString error;
+    QVERIFY2(saveIndexFile(path, storeOf(10), &error), qPrintable(error));
+    const QByteArray before = fileBytes(path);
+    QCOMPARE(before, fileOf(10));
+    QStringList entries{QStringLiteral("Quorvel.oqx")};
+    if (fillerBytes > 0) {
+        QFile filler(volume.path() + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(fillerBytes, 'f')), qint64(fillerBytes));
+        QVERIFY(filler.flush());
+        entries.append(QStringLiteral("filler"));
+    }
+
+    QVERIFY(!saveIndexFile(path, storeOf(items), &error));
+    QCOMPARE(error, QStringLiteral("No space left on the disk"));
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(QDir(volume.path()).entryList(AllEntries, QDir::Name), entries);
+}
+
+void IndexFileTest::saveRefusesWhatIsNotAFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("Quorvel.oqx"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString fifo = dir.filePath(QStringLiteral("pipe.oqx"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    for (const QString& path : {folder, fifo}) {
+        QString error;
+        QVERIFY(!saveIndexFile(path, storeOf(3), &error));
+        QVERIFY2(!error.isEmpty(), qPrintable(path));
+    }
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(QDir(folder).isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(AllEntries).size(), 2);
+}
+
+QTEST_GUILESS_MAIN(IndexFileTest)
+#include "tst_indexfile.moc"
