@@ -24,15 +24,15 @@ void setError(QString* error, const QString& text) {
 QString describeDeviceError(const QIODevice& device, const QString& fallback) {
     if (const auto* file = qobject_cast<const QFileDevice*>(&device)) {
         switch (file->error()) {
-        case QFileDevice::ResourceError:
-            return QStringLiteral("No space left on the disk");
-        case QFileDevice::PermissionsError:
-            return QStringLiteral("Access denied");
-        case QFileDevice::NoError:
-            break;
-        default:
-            if (!file->errorString().isEmpty()) return file->errorString();
-            break;
+            case QFileDevice::ResourceError:
+                return QStringLiteral("No space left on the disk");
+            case QFileDevice::PermissionsError:
+                return QStringLiteral("Access denied");
+            case QFileDevice::NoError:
+                break;
+            default:
+                if (!file->errorString().isEmpty()) return file->errorString();
+                break;
         }
     }
     const QString text = device.errorString();
@@ -75,8 +75,8 @@ bool writeAll(QIODevice& device, const char* data, qint64 length, QString* error
 // capacity x 261 bytes of reading and one chunk of memory.
 bool readIndex(QIODevice& device, IndexStore& store, QString* error) {
     store.beginReplace();
-    std::vector<char> chunk(std::size_t(std::min<qint64>(
-        ReadChunkBytes, qint64(store.capacity()) * MaxLineBytes)));
+    std::vector<char> chunk(
+        std::size_t(std::min<qint64>(ReadChunkBytes, qint64(store.capacity()) * MaxLineBytes)));
     char line[MaxLineBytes];
     int lineLength = 0;
     qint64 position = 0;
@@ -85,19 +85,21 @@ bool readIndex(QIODevice& device, IndexStore& store, QString* error) {
     while (store.itemCount() < store.capacity()) {
         if (position == available) {
             const qint64 linesWanted = store.capacity() - store.itemCount();
-            const qint64 request = std::min<qint64>(qint64(chunk.size()),
-                                                    linesWanted * MaxLineBytes - lineLength);
+            const qint64 request =
+                std::min<qint64>(qint64(chunk.size()), linesWanted * MaxLineBytes - lineLength);
             available = device.read(chunk.data(), request);
             position = 0;
             if (available < 0) {
-                setError(error, describeDeviceError(device, QStringLiteral("The file could not be read")));
+                setError(error,
+                         describeDeviceError(device, QStringLiteral("The file could not be read")));
                 return false;
             }
             if (available == 0) break;  // the end: a last line without LF is dropped
         }
         const qint64 room = std::min<qint64>(available - position, MaxLineBytes - lineLength);
         const char* begin = chunk.data() + position;
-        const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', std::size_t(room)));
+        const auto* lineFeed =
+            static_cast<const char*>(std::memchr(begin, '\n', std::size_t(room)));
         const qint64 taken = lineFeed ? lineFeed - begin : room;
         std::memcpy(line + lineLength, begin, std::size_t(taken));
         lineLength += int(taken);

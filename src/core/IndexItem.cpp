@@ -16,8 +16,8 @@ bool isDigit(char c) {
 struct ScannedNumber {
     bool found = false;
     bool negative = false;
-    QByteArray digits;            // integer and decimal digits, without the point
-    qint64 pointPosition = 0;     // how many of the digits stand before the point
+    QByteArray digits;         // integer and decimal digits, without the point
+    qint64 pointPosition = 0;  // how many of the digits stand before the point
     qint64 exponent = 0;
 };
 
@@ -95,12 +95,12 @@ void placeText(QByteArray& line, FieldWindow window, QByteArrayView text) {
 
 FieldWindow fieldWindow(FieldKind kind) {
     switch (kind) {
-    case FieldKind::Recipe:
-        return {0, 28};
-    case FieldKind::Category:
-        return {29, 16};
-    case FieldKind::Source:
-        return {46, 25};
+        case FieldKind::Recipe:
+            return {0, 28};
+        case FieldKind::Category:
+            return {29, 16};
+        case FieldKind::Source:
+            return {46, 25};
     }
     Q_UNREACHABLE();
 }
@@ -111,12 +111,12 @@ int sortKeyOffset(FieldKind kind) {
 
 QString fieldLabel(FieldKind kind) {
     switch (kind) {
-    case FieldKind::Recipe:
-        return QStringLiteral("Recipe");
-    case FieldKind::Category:
-        return QStringLiteral("Category");
-    case FieldKind::Source:
-        return QStringLiteral("Source");
+        case FieldKind::Recipe:
+            return QStringLiteral("Recipe");
+        case FieldKind::Category:
+            return QStringLiteral("Category");
+        case FieldKind::Source:
+            return QStringLiteral("Source");
     }
     Q_UNREACHABLE();
 }

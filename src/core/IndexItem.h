@@ -25,14 +25,14 @@ struct FieldWindow {
 
 FieldWindow fieldWindow(FieldKind kind);  // Recipe {0,28}, Category {29,16}, Source {46,25}
 inline constexpr FieldWindow PageWindow{72, 3};
+int sortKeyOffset(FieldKind kind);        // 0, 29, 46: the key runs to the end of the line
+QString fieldLabel(FieldKind kind);       // "Recipe", "Category", "Source"
 
 // The bytes of the line inside the window; fewer, or none, when the line ends inside it.
 inline QByteArrayView windowText(QByteArrayView line, FieldWindow window) {
     if (line.size() <= window.offset) return {};
     return line.sliced(window.offset, qMin<qsizetype>(window.length, line.size() - window.offset));
 }
-int sortKeyOffset(FieldKind kind);        // 0, 29, 46: the key runs to the end of the line
-QString fieldLabel(FieldKind kind);       // "Recipe", "Category", "Source"
 
 enum class PageRule {
     Numeric,  // the text's numeric value, cut toward zero, right-aligned, last 3 characters

@@ -13,8 +13,12 @@ namespace quorvel {
 // rejects such a store by its length, and the reader empties it, so the lost bytes are
 // never shown or written.
 
+static_assert(CapacityCeiling * (NumberedLineLength + sizeof(quint16)) <= 2 * 1024 * 1024,
+              "a full store stays within 2 MB");
+
 int IndexStore::capacityFor(qint64 freeBytes) {
-    const qint32 free = qint32(std::clamp<qint64>(freeBytes, 0, std::numeric_limits<qint32>::max()));
+    const qint32 free =
+        qint32(std::clamp<qint64>(freeBytes, 0, std::numeric_limits<qint32>::max()));
     const qint32 items = (free / 2 / RecordLength - 1) / 1000 * 1000;
     return std::min(items, CapacityCeiling);
 }
@@ -153,7 +157,8 @@ void IndexStore::put(int n, QByteArrayView line) {
     char* target = slot(n);
     std::copy_n(line.data(), stored, target);
     std::fill(target + stored, target + NumberedLineLength, ' ');
-    lengths_[n - 1] = quint16(std::min<qsizetype>(line.size(), std::numeric_limits<quint16>::max()));
+    lengths_[n - 1] =
+        quint16(std::min<qsizetype>(line.size(), std::numeric_limits<quint16>::max()));
 }
 
 char* IndexStore::slot(int n) {

@@ -110,10 +110,10 @@ class SmallVolume {
 public:
     explicit SmallVolume(const QString& size) {
         if (!dir_.isValid()) return;
-        mounted_ = QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                      QStringLiteral("-o"), QStringLiteral("size=") + size,
-                                      QStringLiteral("tmpfs"), dir_.path()}) == 0;
+        mounted_ = QProcess::execute(
+                       QStringLiteral("mount"),
+                       {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                        QStringLiteral("size=") + size, QStringLiteral("tmpfs"), dir_.path()}) == 0;
     }
     ~SmallVolume() {
         if (mounted_) QProcess::execute(QStringLiteral("umount"), {dir_.path()});
@@ -156,26 +156,26 @@ void IndexFileTest::readAndCheck_data() {
 
     QTest::newRow("CR LF lines") << "three_items.oqx" << QList<int>{75, 75, 75}
                                  << CheckOutcome::Accepted << 0 << 0;
-    QTest::newRow("LF only") << "lf_only.oqx" << QList<int>{75, 75} << CheckOutcome::Accepted
-                             << 0 << 0;
+    QTest::newRow("LF only") << "lf_only.oqx" << QList<int>{75, 75} << CheckOutcome::Accepted << 0
+                             << 0;
     QTest::newRow("last line without line end is dropped")
         << "last_line_end_missing.oqx" << QList<int>{75, 75} << CheckOutcome::Accepted << 0 << 0;
-    QTest::newRow("all blanks") << "all_blank.oqx" << QList<int>{75} << CheckOutcome::Accepted
-                                << 0 << 0;
-    QTest::newRow("lone CR stays in the line") << "lone_cr.oqx" << QList<int>{75, 75}
-                                               << CheckOutcome::Accepted << 0 << 0;
+    QTest::newRow("all blanks") << "all_blank.oqx" << QList<int>{75} << CheckOutcome::Accepted << 0
+                                << 0;
+    QTest::newRow("lone CR stays in the line")
+        << "lone_cr.oqx" << QList<int>{75, 75} << CheckOutcome::Accepted << 0 << 0;
     QTest::newRow("74-byte line") << "short_line.oqx" << QList<int>{75, 74, 75}
                                   << CheckOutcome::Corrupted << 2 << 74;
     QTest::newRow("76-byte line") << "long_line.oqx" << QList<int>{75, 75, 76}
                                   << CheckOutcome::Corrupted << 3 << 76;
-    QTest::newRow("only the CR before LF goes") << "cr_cr_lf.oqx" << QList<int>{76}
-                                                << CheckOutcome::Corrupted << 1 << 76;
-    QTest::newRow("300-byte line is cut at 261") << "line_300.oqx" << QList<int>{261, 39}
-                                                 << CheckOutcome::Corrupted << 1 << 261;
-    QTest::newRow("no line end at all") << "no_line_end.oqx" << QList<int>{261, 261}
-                                        << CheckOutcome::Corrupted << 1 << 261;
-    QTest::newRow("only a line end") << "only_line_end.oqx" << QList<int>{0}
-                                     << CheckOutcome::Corrupted << 1 << 0;
+    QTest::newRow("only the CR before LF goes")
+        << "cr_cr_lf.oqx" << QList<int>{76} << CheckOutcome::Corrupted << 1 << 76;
+    QTest::newRow("300-byte line is cut at 261")
+        << "line_300.oqx" << QList<int>{261, 39} << CheckOutcome::Corrupted << 1 << 261;
+    QTest::newRow("no line end at all")
+        << "no_line_end.oqx" << QList<int>{261, 261} << CheckOutcome::Corrupted << 1 << 261;
+    QTest::newRow("only a line end")
+        << "only_line_end.oqx" << QList<int>{0} << CheckOutcome::Corrupted << 1 << 0;
     QTest::newRow("zero length") << "empty.oqx" << QList<int>{} << CheckOutcome::Empty << 0 << 0;
 }
 
@@ -210,7 +210,8 @@ void IndexFileTest::readingKeepsEveryByte() {
     QCOMPARE(file.size(), 3 * 77);
     IndexStore store = emptyStore();
     QVERIFY(readIndexFile(DataDir + QStringLiteral("three_items.oqx"), store));
-    for (int n = 1; n <= 3; ++n) QCOMPARE(store.lineView(n), QByteArrayView(file).sliced((n - 1) * 77, 75));
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(store.lineView(n), QByteArrayView(file).sliced((n - 1) * 77, 75));
     QVERIFY(isMarkedDeleted(store.lineView(2)));
 
     QBuffer written;
@@ -342,8 +343,7 @@ void IndexFileTest::saveReplacesTheFile() {
     QCOMPARE(fileBytes(path), fileOf(5));
     QVERIFY2(saveIndexFile(path, storeOf(2), &error), qPrintable(error));
     QCOMPARE(fileBytes(path), fileOf(2));
-    QCOMPARE(QDir(dir.path()).entryList(AllEntries),
-             QStringList{QStringLiteral("Quorvel.oqx")});
+    QCOMPARE(QDir(dir.path()).entryList(AllEntries), QStringList{QStringLiteral("Quorvel.oqx")});
 }
 
 void IndexFileTest::saveOnFullDiskKeepsTheOldFile_data() {

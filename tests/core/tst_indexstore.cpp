@@ -164,8 +164,8 @@ void IndexStoreTest::clearAllKeepsModifiedAndNames() {
 }
 
 void IndexStoreTest::fieldAndPageText() {
-    const QByteArray line = composeLine("Apple pie", "Dessert", "Country Baking", "12",
-                                        PageRule::Numeric);
+    const QByteArray line =
+        composeLine("Apple pie", "Dessert", "Country Baking", "12", PageRule::Numeric);
     IndexStore store = storeWith({line});
     QCOMPARE(store.fieldText(1, FieldKind::Recipe), QByteArray("Apple pie").leftJustified(28));
     QCOMPARE(store.fieldText(1, FieldKind::Category), QByteArray("Dessert").leftJustified(16));
@@ -187,8 +187,8 @@ void IndexStoreTest::duplicates_data() {
         << item("Cr\xe8me br\xfbl\xe9") << item("CR\xc8ME BR\xdbL\xc9") << true;
     QTest::newRow("page differs") << applePie << item("Apple pie", "13") << false;
     QTest::newRow("category differs only in case")
-        << applePie << composeLine("Apple pie", "DESSERT", "Country Baking", "12", PageRule::Numeric)
-        << true;
+        << applePie
+        << composeLine("Apple pie", "DESSERT", "Country Baking", "12", PageRule::Numeric) << true;
     QTest::newRow("source differs")
         << applePie << composeLine("Apple pie", "Dessert", "Country Bakin", "12", PageRule::Numeric)
         << false;

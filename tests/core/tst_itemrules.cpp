@@ -61,21 +61,21 @@ void ItemRulesTest::composeLine_data() {
         << columns("\tSoup\t", "", "", "  0");
     QTest::newRow("all empty") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
                                << false << columns("", "", "", "  0");
-    QTest::newRow("letters, numeric rule") << QByteArray("Tea") << QByteArray() << QByteArray()
-                                           << QByteArray("abc") << false
-                                           << columns("Tea", "", "", "  0");
-    QTest::newRow("letters, as typed") << QByteArray("Tea") << QByteArray() << QByteArray()
-                                       << QByteArray("abc") << true
-                                       << columns("Tea", "", "", "abc");
+    QTest::newRow("letters, numeric rule")
+        << QByteArray("Tea") << QByteArray() << QByteArray() << QByteArray("abc") << false
+        << columns("Tea", "", "", "  0");
+    QTest::newRow("letters, as typed")
+        << QByteArray("Tea") << QByteArray() << QByteArray() << QByteArray("abc") << true
+        << columns("Tea", "", "", "abc");
     QTest::newRow("as typed is left-aligned and trimmed")
         << QByteArray("Tea") << QByteArray() << QByteArray() << QByteArray(" x ") << true
         << columns("Tea", "", "", "x  ");
-    QTest::newRow("as typed cut to three") << QByteArray("Tea") << QByteArray() << QByteArray()
-                                           << QByteArray("ivxl") << true
-                                           << columns("Tea", "", "", "ivx");
-    QTest::newRow("bytes above 127 kept") << QByteArray("Cr\xe8me br\xfbl\xe9") << QByteArray()
-                                          << QByteArray("Caf\xe9") << QByteArray("9") << false
-                                          << columns("Cr\xe8me br\xfbl\xe9", "", "Caf\xe9", "  9");
+    QTest::newRow("as typed cut to three")
+        << QByteArray("Tea") << QByteArray() << QByteArray() << QByteArray("ivxl") << true
+        << columns("Tea", "", "", "ivx");
+    QTest::newRow("bytes above 127 kept")
+        << QByteArray("Cr\xe8me br\xfbl\xe9") << QByteArray() << QByteArray("Caf\xe9")
+        << QByteArray("9") << false << columns("Cr\xe8me br\xfbl\xe9", "", "Caf\xe9", "  9");
 }
 
 void ItemRulesTest::composeLine() {
@@ -174,7 +174,8 @@ void ItemRulesTest::numberedLine() {
     QFETCH(QByteArray, prefix);
     const QByteArray item = columns("Apple pie", "Dessert", "Country Baking", " 12");
     QCOMPARE(quorvel::numberedLine(number, item), prefix + item);
-    if (number <= CapacityCeiling) QCOMPARE(quorvel::numberedLine(number, item).size(), NumberedLineLength);
+    if (number <= CapacityCeiling)
+        QCOMPARE(quorvel::numberedLine(number, item).size(), NumberedLineLength);
 }
 
 void ItemRulesTest::fieldTable_data() {

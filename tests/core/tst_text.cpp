@@ -39,16 +39,15 @@ void TextTest::foldBytes_data() {
 
     QTest::newRow("ascii") << QByteArray("Apple PIE 12") << QByteArray("apple pie 12")
                            << QByteArray("APPLE PIE 12");
-    QTest::newRow("neighbours of the letters stay") << QByteArray("@[`{") << QByteArray("@[`{")
-                                                    << QByteArray("@[`{");
-    QTest::newRow("accented") << QByteArray("Cr\xc8me br\xdbl\xe9") << QByteArray("cr\xe8me br\xfbl\xe9")
+    QTest::newRow("neighbours of the letters stay")
+        << QByteArray("@[`{") << QByteArray("@[`{") << QByteArray("@[`{");
+    QTest::newRow("accented") << QByteArray("Cr\xc8me br\xdbl\xe9")
+                              << QByteArray("cr\xe8me br\xfbl\xe9")
                               << QByteArray("CR\xc8ME BR\xdbL\xc9");
-    QTest::newRow("multiply and divide signs swap") << QByteArray("\xd7\xf7")
-                                                    << QByteArray("\xf7\xf7")
-                                                    << QByteArray("\xd7\xd7");
-    QTest::newRow("sharp s and y diaeresis stay") << QByteArray("\xdf\xff")
-                                                  << QByteArray("\xdf\xff")
-                                                  << QByteArray("\xdf\xff");
+    QTest::newRow("multiply and divide signs swap")
+        << QByteArray("\xd7\xf7") << QByteArray("\xf7\xf7") << QByteArray("\xd7\xd7");
+    QTest::newRow("sharp s and y diaeresis stay")
+        << QByteArray("\xdf\xff") << QByteArray("\xdf\xff") << QByteArray("\xdf\xff");
 }
 
 void TextTest::foldBytes() {
@@ -79,7 +78,8 @@ void TextTest::foldUpperName_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("ascii") << QStringLiteral("Quorvel.oqx") << QStringLiteral("QUORVEL.OQX");
-    QTest::newRow("latin-1 letters") << QStringLiteral(u"crème.oqx") << QStringLiteral(u"CRÈME.OQX");
+    QTest::newRow("latin-1 letters")
+        << QStringLiteral(u"crème.oqx") << QStringLiteral(u"CRÈME.OQX");
     QTest::newRow("y diaeresis and sharp s stay") << QStringLiteral(u"ÿß") << QStringLiteral(u"ÿß");
     QTest::newRow("divide sign becomes multiply") << QStringLiteral(u"÷") << QStringLiteral(u"×");
     QTest::newRow("beyond latin-1 stays") << QStringLiteral(u"āжω") << QStringLiteral(u"āжω");
@@ -97,12 +97,13 @@ void TextTest::decode_data() {
 
     QTest::newRow("ascii") << QByteArray("Apple pie") << QStringLiteral("Apple pie");
     QTest::newRow("euro") << QByteArray("\x80") << QStringLiteral(u"€");
-    QTest::newRow("undefined 81 keeps its number") << QByteArray("\x81\x8d\x8f\x90\x9d")
-                                                   << QStringLiteral(u"\u0081\u008d\u008f\u0090\u009d");
-    QTest::newRow("quotes and dashes") << QByteArray("\x93\x94\x96\x97")
-                                       << QStringLiteral(u"\u201c\u201d\u2013\u2014");
+    QTest::newRow("undefined 81 keeps its number")
+        << QByteArray("\x81\x8d\x8f\x90\x9d") << QStringLiteral(u"\u0081\u008d\u008f\u0090\u009d");
+    QTest::newRow("quotes and dashes")
+        << QByteArray("\x93\x94\x96\x97") << QStringLiteral(u"\u201c\u201d\u2013\u2014");
     QTest::newRow("Y diaeresis at 9F") << QByteArray("\x9f") << QStringLiteral(u"Ÿ");
-    QTest::newRow("latin-1 half") << QByteArray("Cr\xe8me br\xfbl\xe9") << QStringLiteral(u"Crème brûlé");
+    QTest::newRow("latin-1 half") << QByteArray("Cr\xe8me br\xfbl\xe9")
+                                  << QStringLiteral(u"Crème brûlé");
 }
 
 void TextTest::decode() {
