@@ -72,7 +72,8 @@ bool writeAll(QIODevice& device, const char* data, qint64 length, QString* error
 
 // Lines are cut from fixed chunks. No request asks for more than the lines still wanted
 // could use (261 bytes each), so a huge file, or one without any LF, costs at most
-// capacity x 261 bytes of reading and one chunk of memory.
+// capacity x 261 bytes of reading and one chunk of memory. A line cut at 261 bytes keeps
+// a CR at its end; an LF right after the cut then ends an empty line.
 bool readIndex(QIODevice& device, IndexStore& store, QString* error) {
     store.beginReplace();
     std::vector<char> chunk(
@@ -149,7 +150,7 @@ bool writeIndex(QIODevice& device, const IndexStore& store, QString* error) {
         chunk.append(LineEnd, LineEndLength);
         if (item % WriteChunkItems == 0 || item == store.itemCount()) {
             if (!writeAll(device, chunk.constData(), chunk.size(), error)) return false;
-            chunk.clear();
+            chunk.resize(0);  // keeps the reserved room
         }
     }
     return true;
@@ -177,7 +178,8 @@ bool saveIndexFile(const QString& path, const IndexStore& store, QString* error)
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail(describeWriteError(file));
     if (!file.commit()) {
-        setError(error, describeWriteError(file));
+        setError(error,
+                 describeDeviceError(file, QStringLiteral("The file could not be replaced")));
         return false;
     }
     return true;
