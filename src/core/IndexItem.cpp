@@ -11,7 +11,7 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A number as a text begins with it: sign, digits with an optional decimal part, and an
+// The number a text begins with: sign, digits with an optional decimal part, and an
 // exponent. The value is kept as its digits, so that cutting it to a whole number is exact.
 struct ScannedNumber {
     bool found = false;
