@@ -1,0 +1,115 @@
+#include "MainWindow.h"
+
+#include "Host.h"
+#include "MenuBarWidget.h"
+#include "PanelPainter.h"
+#include "StatusBarLayout.h"
+#include "StatusPanelWidget.h"
+#include "ToolbarWidget.h"
+#include "TypedCharacter.h"
+#include "WorkAreaWidget.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QTimer>
+#include <QWindow>
+
+namespace quorvel {
+namespace {
+
+constexpr int ClockIntervalMs = 500;
+constexpr int FlashMs = 55;  // one tick
+
+}  // namespace
+
+MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget* parent)
+    : QMainWindow(parent), host_(host), workArea_(new WorkAreaWidget(this)),
+      clockTimer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Quorvel v6.1 [") + QStringLiteral("QuorvelW") +
+                   QLatin1Char(']'));
+    setAccessibleName(windowTitle());
+    // Caption, system menu, minimize and maximize boxes. Under X11 the window manager draws
+    // the frame and cannot be told "maximize, but no sizing border", so the frame may let the
+    // user resize; everything below follows the size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/ICON_1.png")));
+
+    QPalette greys = palette();
+    greys.setColor(QPalette::Window, toQColor(colours::LightGrey));
+    greys.setColor(QPalette::Button, toQColor(colours::LightGrey));
+    setPalette(greys);
+
+    auto* menus = new MenuBarWidget(ui, this);
+    setMenuBar(menus);
+    setCentralWidget(workArea_);
+    connect(menus, &MenuBarWidget::commandRequested, this, &MainWindow::commandRequested);
+    connect(workArea_->toolbar(), &ToolbarWidget::commandRequested, this,
+            &MainWindow::commandRequested);
+    connect(workArea_, &WorkAreaWidget::rightButtonPressed, this,
+            [this] { Q_EMIT quitRequested(false); });
+
+    workArea_->datePanel()->showText(dateText, colours::Blue);
+    clockTimer_->setObjectName(QStringLiteral("clockTimer"));
+    clockTimer_->setInterval(ClockIntervalMs);
+    connect(clockTimer_, &QTimer::timeout, this, &MainWindow::updateClock);
+    clockTimer_->start();
+    updateClock();
+
+    move(0, 0);
+    resize(MainWindowWidth, height);
+}
+
+void MainWindow::writeStatus(const QString& text, Rgb colour) {
+    workArea_->statusLine()->showText(text, colour);
+}
+
+void MainWindow::clearStatus() {
+    workArea_->statusLine()->showText(QString(), colours::Black);
+}
+
+void MainWindow::redraw() {
+    workArea_->statusLine()->forgetText();
+    updateClock();
+    repaint();
+}
+
+void MainWindow::flashCaption() {
+    // The nearest a window manager offers: the caption asks for attention for one tick.
+    if (QWindow* window = windowHandle()) window->alert(FlashMs);
+}
+
+QPoint MainWindow::clientTopLeft() const {
+    return workArea_->mapToGlobal(QPoint(0, 0));
+}
+
+void MainWindow::release() {
+    clockTimer_->stop();
+    released_ = true;
+    close();
+}
+
+void MainWindow::updateClock() {
+    const QString time = host_.now().time().toString(QStringLiteral("HH:mm:ss"));
+    workArea_->clockPanel()->showText(time, colours::Blue);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<int> code = typedCharacterCode(*event)) {
+        event->accept();
+        Q_EMIT commandRequested(*code);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The window closes only through release(), which the quit procedure calls when the
+    // user agrees, possibly while this very request is being handled.
+    if (!released_) Q_EMIT quitRequested(true);
+    event->setAccepted(released_);
+}
+
+}  // namespace quorvel

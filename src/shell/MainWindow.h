@@ -1,0 +1,55 @@
+#pragma once
+// The program's one top-level window: title, icon, menu bar, toolbar, work area and the
+// status bar with its clock. Commands reach the dispatcher through commandRequested; the
+// window itself only shows what the command logic writes.
+
+#include "MainSurface.h"
+
+#include <QMainWindow>
+
+class QTimer;
+
+namespace quorvel {
+
+class Host;
+class Ui;
+class WorkAreaWidget;
+
+class MainWindow final : public QMainWindow, public MainSurface {
+    Q_OBJECT
+public:
+    // dateText is formed once at start-up; height follows the screen (width is fixed).
+    MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget* parent = nullptr);
+
+    // MainSurface
+    QWidget* widget() override { return this; }
+    void writeStatus(const QString& text, Rgb colour) override;
+    void clearStatus() override;
+    void redraw() override;
+    void flashCaption() override;
+    QPoint clientTopLeft() const override;
+    void release() override;
+
+    // Draws the date and the current time in the status bar; the timer calls it twice a second.
+    void updateClock();
+
+    WorkAreaWidget* workArea() const { return workArea_; }
+
+Q_SIGNALS:
+    // A menu command, a toolbar button (900 to 914) or a typed character by its code.
+    void commandRequested(int commandId);
+    // true for a close request of the window, false for the right mouse button.
+    void quitRequested(bool confirm);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Host& host_;
+    WorkAreaWidget* workArea_;
+    QTimer* clockTimer_;
+    bool released_ = false;
+};
+
+}  // namespace quorvel

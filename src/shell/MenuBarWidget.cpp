@@ -1,0 +1,95 @@
+#include "MenuBarWidget.h"
+
+#include "MenuTable.h"
+#include "StringTable.h"
+#include "Ui.h"
+
+#include <QProxyStyle>
+
+namespace quorvel {
+namespace {
+
+// With this hint the menu bar lays the titles after its separator out at its right end.
+class RightEndStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DrawMenuBarSeparator) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+const char* const CommandProperty = "commandId";
+
+// "<&V>iew" gives "menu_View".
+QString menuObjectName(const QString& text) {
+    QString name = text;
+    name.remove(QLatin1Char('&')).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+    return QStringLiteral("menu_") + name;
+}
+
+}  // namespace
+
+MenuBarWidget::MenuBarWidget(Ui& ui, QWidget* parent) : QMenuBar(parent), ui_(ui) {
+    setObjectName(QStringLiteral("menuBar"));
+    setNativeMenuBar(false);  // the menu bar belongs to the window, as the user expects
+    auto* style = new RightEndStyle;
+    style->setParent(this);
+    setStyle(style);
+
+    QMenu* menu = nullptr;
+    QMenu* submenu = nullptr;
+    for (const MenuEntry& entry : menuTable()) {
+        const QString text = entry.text.toString();
+        switch (entry.kind) {
+            case MenuEntryKind::MenuAtRightEnd:
+                watch(addSeparator());
+                [[fallthrough]];
+            case MenuEntryKind::Menu: menu = addTitle(text); break;
+            case MenuEntryKind::Submenu: submenu = addSubmenu(menu, text); break;
+            case MenuEntryKind::Command: addCommand(menu, text, entry.command); break;
+            case MenuEntryKind::SubmenuCommand: addCommand(submenu, text, entry.command); break;
+            case MenuEntryKind::Separator: watch(menu->addSeparator()); break;
+        }
+    }
+}
+
+QMenu* MenuBarWidget::addTitle(const QString& text) {
+    QMenu* menu = addMenu(text);
+    menu->setObjectName(menuObjectName(text));
+    watch(menu->menuAction());
+    return menu;
+}
+
+QMenu* MenuBarWidget::addSubmenu(QMenu* menu, const QString& text) {
+    QMenu* submenu = menu->addMenu(text);
+    submenu->setObjectName(menuObjectName(text));
+    watch(submenu->menuAction());
+    return submenu;
+}
+
+void MenuBarWidget::addCommand(QMenu* menu, const QString& text, int command) {
+    QAction* action = menu->addAction(text);
+    QString name = QStringLiteral("action_") + QString::number(command);
+    if (findChild<QAction*>(name)) name += QStringLiteral("_2");  // Exit and Quit are both 7
+    action->setObjectName(name);
+    action->setProperty(CommandProperty, command);
+    watch(action);
+    connect(action, &QAction::triggered, this, [this, command] { Q_EMIT commandRequested(command); });
+}
+
+void MenuBarWidget::watch(QAction* action) {
+    // The action's own signal comes once per highlight; the menus repeat it for their
+    // parents, which would play the click twice.
+    connect(action, &QAction::hovered, this, [this, action] { showHelpFor(action); });
+}
+
+void MenuBarWidget::showHelpFor(QAction* action) {
+    if (!action || action->isSeparator()) return;
+    ui_.playSound(SoundId::Wave3);
+    // Titles and submenu entries have no command and so no help: the line stays empty.
+    const int command = action->property(CommandProperty).toInt();
+    ui_.writeStatus(command ? menuHelpText(command) : QString(), colours::DarkRed);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,29 @@
+#pragma once
+// The menu bar MENU_1, built from its table, with "&Help" at the right end. Highlighting an
+// entry plays the click and writes its help text in the status line.
+
+#include <QMenuBar>
+
+namespace quorvel {
+
+class Ui;
+
+class MenuBarWidget final : public QMenuBar {
+    Q_OBJECT
+public:
+    MenuBarWidget(Ui& ui, QWidget* parent);
+
+Q_SIGNALS:
+    void commandRequested(int command);
+
+private:
+    void watch(QAction* action);
+    void showHelpFor(QAction* action);
+    QMenu* addTitle(const QString& text);
+    QMenu* addSubmenu(QMenu* menu, const QString& text);
+    void addCommand(QMenu* menu, const QString& text, int command);
+
+    Ui& ui_;
+};
+
+}  // namespace quorvel

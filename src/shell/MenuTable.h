@@ -1,0 +1,28 @@
+#pragma once
+// The menu bar MENU_1 as data: one row per title, submenu, command and separator, in the
+// order they appear. A row belongs to the nearest Menu (and, for SubmenuCommand, the
+// nearest Submenu) above it.
+
+#include <QStringView>
+#include <span>
+
+namespace quorvel {
+
+enum class MenuEntryKind {
+    Menu,            // a title of the menu bar
+    MenuAtRightEnd,  // a title placed at the right end of the menu bar
+    Command,         // an item of the current menu
+    Submenu,         // an item of the current menu that opens a submenu
+    SubmenuCommand,  // an item of the current submenu
+    Separator,       // a line in the current menu
+};
+
+struct MenuEntry {
+    MenuEntryKind kind;
+    QStringView text;  // with "&" before the mnemonic letter
+    int command = 0;   // the CommandId of Command and SubmenuCommand rows
+};
+
+std::span<const MenuEntry> menuTable();
+
+}  // namespace quorvel

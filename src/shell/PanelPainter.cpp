@@ -1,0 +1,86 @@
+#include "PanelPainter.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+// The pixels of a line drawn from a to b, b itself left out (horizontal or vertical only).
+void lineTo(QPainter& p, QPoint a, QPoint b, Rgb colour) {
+    QRect pixels;
+    if (a.y() == b.y()) {
+        if (a.x() == b.x()) return;
+        const int last = b.x() > a.x() ? b.x() - 1 : b.x() + 1;
+        pixels = QRect(QPoint(std::min(a.x(), last), a.y()), QPoint(std::max(a.x(), last), a.y()));
+    } else {
+        const int last = b.y() > a.y() ? b.y() - 1 : b.y() + 1;
+        pixels = QRect(QPoint(a.x(), std::min(a.y(), last)), QPoint(a.x(), std::max(a.y(), last)));
+    }
+    p.fillRect(pixels, toQColor(colour));
+}
+
+// An unfilled rectangle from (left, top) to (right, bottom), right and bottom outside it.
+void frame(QPainter& p, int left, int top, int right, int bottom, Rgb colour) {
+    lineTo(p, {left, top}, {right, top}, colour);
+    lineTo(p, {right - 1, top}, {right - 1, bottom}, colour);
+    lineTo(p, {left, bottom - 1}, {right, bottom - 1}, colour);
+    lineTo(p, {left, top}, {left, bottom}, colour);
+}
+
+}  // namespace
+
+void drawPanel(QPainter& p, int x1, int y1, int x2, int y2, PanelStyle style) {
+    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), toQColor(colours::LightGrey));
+
+    const bool raised = style == PanelStyle::Raised || style == PanelStyle::Engraved;
+    const Rgb a = raised ? colours::Grey : colours::White;
+    const Rgb b = raised ? colours::White : colours::Grey;
+
+    if (style == PanelStyle::Raised || style == PanelStyle::Sunken) {
+        lineTo(p, {x1 + 3, y2 - 1}, {x2 - 3, y2 - 1}, a);  // bottom
+        lineTo(p, {x2 - 3, y2 - 1}, {x2 - 3, y1 + 3}, a);  // right
+        lineTo(p, {x1 + 3, y2 - 1}, {x1 + 3, y1 + 3}, b);  // left
+        lineTo(p, {x1 + 3, y1 + 3}, {x2 - 3, y1 + 3}, b);  // top
+    } else {
+        frame(p, x1 + 3, y1 + 3, x2, y2, a);
+        frame(p, x1, y1, x2 - 1, y2 - 1, b);
+    }
+    lineTo(p, {x1, y1}, {x2, y1}, colours::Black);
+}
+
+QFont statusFont() {
+    QFont font(QStringLiteral("arial"));
+    font.setPixelSize(14);
+    font.setWeight(QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void drawPanelText(QPainter& p, const QRect& box, Qt::Alignment horizontal, const QString& text,
+                   Rgb colour) {
+    if (text.isEmpty() || !box.isValid()) return;
+    p.save();
+    p.setClipRect(box);
+    p.setFont(statusFont());
+    p.setPen(toQColor(colour));
+    p.drawText(box, int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextShowMnemonic,
+               text);
+    p.restore();
+}
+
+QString shownText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 >= text.size()) break;
+            ++i;  // "&&" keeps the second "&"; "&x" keeps x
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+}  // namespace quorvel

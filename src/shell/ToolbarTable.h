@@ -1,0 +1,18 @@
+#pragma once
+// The toolbar's 19 entries: fifteen buttons in five groups with separators between.
+
+#include <span>
+
+namespace quorvel {
+
+struct ToolbarEntry {
+    bool separator = false;
+    int image = 0;    // the picture's position in the strip BITMAP_1
+    int command = 0;  // 900 to 914; the tip is string command - 100
+};
+
+inline constexpr int ToolbarImageSize = 24;
+
+std::span<const ToolbarEntry> toolbarTable();
+
+}  // namespace quorvel

@@ -1,0 +1,67 @@
+#include "ToolbarWidget.h"
+
+#include "StatusBarLayout.h"
+#include "StringTable.h"
+#include "ToolbarTable.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace quorvel {
+namespace {
+
+// The classic toolbar: buttons 7 pixels wider and 6 higher than their picture, separators
+// 8 pixels of space.
+constexpr QSize ButtonSize(ToolbarImageSize + 7, ToolbarImageSize + 6);
+constexpr int SeparatorWidth = 8;
+
+}  // namespace
+
+ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("toolbar"));
+    setAccessibleName(QStringLiteral("Toolbar"));
+    setAutoFillBackground(true);
+
+    // A missing strip leaves the buttons without pictures; they still work.
+    const QPixmap strip(QStringLiteral(":/pictures/BITMAP_1.png"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, (ToolbarHeight - ButtonSize.height()) / 2, 0, 0);
+    row->setSpacing(0);
+    for (const ToolbarEntry& entry : toolbarTable()) {
+        if (entry.separator) {
+            row->addSpacing(SeparatorWidth);
+            continue;
+        }
+        const QString number = QString::number(entry.command);
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("toolbar_") + number);
+        action->setText(toolbarTipText(entry.command));
+        action->setToolTip(toolbarTipText(entry.command));
+        if (!strip.isNull())
+            action->setIcon(strip.copy(entry.image * ToolbarImageSize, 0, ToolbarImageSize,
+                                       ToolbarImageSize));
+        const int command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] {
+            Q_EMIT commandRequested(command);
+        });
+
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("toolbarButton_") + number);
+        button->setDefaultAction(action);
+        button->setIconSize(QSize(ToolbarImageSize, ToolbarImageSize));
+        button->setFixedSize(ButtonSize);
+        button->setFocusPolicy(Qt::NoFocus);  // typed keys stay commands of the window
+        row->addWidget(button, 0, Qt::AlignTop);
+    }
+    row->addStretch(1);
+}
+
+void ToolbarWidget::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,58 @@
+#include "WorkAreaWidget.h"
+
+#include "PanelPainter.h"
+#include "StatusBarLayout.h"
+#include "StatusPanelWidget.h"
+#include "ToolbarWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quorvel {
+
+WorkAreaWidget::WorkAreaWidget(QWidget* parent)
+    : QWidget(parent),
+      toolbar_(new ToolbarWidget(this)),
+      // Created in drawing order: where panels meet, the later one is on top.
+      statusLine_(new StatusPanelWidget(Qt::AlignLeft, QStringLiteral("Status line"), this)),
+      datePanel_(new StatusPanelWidget(Qt::AlignHCenter, QStringLiteral("Date"), this)),
+      clockPanel_(new StatusPanelWidget(Qt::AlignHCenter, QStringLiteral("Clock"), this)) {
+    setObjectName(QStringLiteral("workArea"));
+    setAccessibleName(QStringLiteral("Work area"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    datePanel_->setObjectName(QStringLiteral("datePanel"));
+    clockPanel_->setObjectName(QStringLiteral("clockPanel"));
+}
+
+void WorkAreaWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(colours::LightGrey));
+    const auto line = [&](int y, Rgb colour) {
+        painter.fillRect(QRect(0, y, width(), 1), toQColor(colour));
+    };
+    line(SeparatorWhiteY, colours::White);
+    line(SeparatorGreyY, colours::Grey);
+    line(SeparatorBlackY, colours::Black);
+}
+
+void WorkAreaWidget::resizeEvent(QResizeEvent*) {
+    toolbar_->setGeometry(0, 0, width(), ToolbarHeight);
+    const StatusBarLayout layout = statusBarLayout(width(), height());
+    statusLine_->place(layout.statusLine);
+    datePanel_->place(layout.datePanel);
+    clockPanel_->place(layout.clockPanel);
+    // A new size repaints the whole window, and every repaint starts with an empty line.
+    statusLine_->forgetText();
+}
+
+void WorkAreaWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        Q_EMIT rightButtonPressed();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+#pragma once
+// A main window on the recording double, shown on the offscreen platform.
+
+#include "MainWindow.h"
+#include "RecordingPorts.h"
+#include "WorkAreaWidget.h"
+
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+namespace quorvel::testing {
+
+inline constexpr int TestWindowHeight = 451;  // a 480-pixel screen
+
+struct WindowFixture {
+    RecordingPorts ports;
+    std::unique_ptr<MainWindow> window;
+
+    explicit WindowFixture(int height = TestWindowHeight) {
+        window = std::make_unique<MainWindow>(ports, ports, QStringLiteral("Mon, Dec 21/26"),
+                                              height);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ports.clearTranscript();
+    }
+
+    WorkAreaWidget& work() const { return *window->workArea(); }
+
+    // The work area as drawn, in its own coordinates.
+    QImage workImage() const { return work().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+}  // namespace quorvel::testing
