@@ -1,10 +1,12 @@
 #pragma once
-// The help viewer: HTML pages with their links, back, forward, home and close.
-// Not modal; the program goes on while it is open.
+// The help viewer: HTML pages with their links; Back, Forward (also Alt+Left, Alt+Right),
+// Contents (Alt+Up), a Find field (Ctrl+F, Enter for the next place) and Close (also Esc).
+// Not modal: the program goes on while it is open.
 
 #include <QUrl>
 #include <QWidget>
 
+class QLineEdit;
 class QTextBrowser;
 class QToolButton;
 
@@ -15,8 +17,12 @@ class HelpViewerWindow final : public QWidget {
 public:
     explicit HelpViewerWindow(QWidget* owner = nullptr);
 
-    // Shows the page at its start, as the new home of the viewer's history.
+    // Shows the page at its start, as the viewer's new contents page.
     void showPage(const QUrl& page);
+
+    // Finds the next place of the text after the current one, from the top once at the end,
+    // letter case aside; false when the page does not have it.
+    bool findNext(const QString& text);
 
     QTextBrowser* browser() const { return browser_; }
 
@@ -26,6 +32,7 @@ private:
     QToolButton* addButton(const QString& text, const char* objectName);
 
     QTextBrowser* browser_;
+    QLineEdit* find_;
 };
 
 }  // namespace quorvel

@@ -1,12 +1,13 @@
 #include "QtHost.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDevice>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
 #include <algorithm>
 
 #include "HelpViewerWindow.h"
@@ -17,6 +18,15 @@ namespace {
 
 // What to report when the system does not say: enough for the largest index.
 constexpr qint64 FallbackFreeMemory = qint64(256) * 1024 * 1024;
+
+// The help opens to the right of the main window when there is room on its screen.
+void placeBesideActiveWindow(QWidget& viewer) {
+    const QWidget* main = QApplication::activeWindow();
+    if (!main || !main->screen()) return;
+    const QRect beside(main->frameGeometry().topRight() + QPoint(1, 0),
+                       viewer.frameGeometry().size());
+    if (main->screen()->availableGeometry().contains(beside)) viewer.move(beside.topLeft());
+}
 
 }  // namespace
 
@@ -47,6 +57,10 @@ QtHost::QtHost() = default;
 
 QtHost::~QtHost() {
     delete helpViewer_;
+}
+
+HelpViewerWindow* QtHost::helpViewer() const {
+    return helpViewer_;
 }
 
 qint64 QtHost::freeMemoryBytes() {
@@ -86,7 +100,10 @@ void QtHost::startTerminal() {
 }
 
 void QtHost::openHelp(const QString& helpFile, bool contents) {
-    if (!helpViewer_) helpViewer_ = new HelpViewerWindow;
+    if (!helpViewer_) {
+        helpViewer_ = new HelpViewerWindow;
+        placeBesideActiveWindow(*helpViewer_);
+    }
     helpViewer_->showPage(contents ? QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath())
                                    : HelpViewerWindow::usingHelpPage());
     helpViewer_->show();
@@ -95,6 +112,7 @@ void QtHost::openHelp(const QString& helpFile, bool contents) {
 }
 
 void QtHost::exitProgram() {
+    if (helpViewer_) helpViewer_->close();  // quitting closes the help too
     QCoreApplication::exit(0);
 }
 

@@ -28,7 +28,7 @@ public:
     void exitProgram() override;
 
     // The one help viewer, once it has been opened.
-    HelpViewerWindow* helpViewer() const { return helpViewer_; }
+    HelpViewerWindow* helpViewer() const;
 
 private:
     QPointer<HelpViewerWindow> helpViewer_;

@@ -1,0 +1,319 @@
+// The Qt dialog library: number check, text prompt, progress meter and file selector.
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "InputStringDialog.h"
+#include "PlatformFixtures.h"
+#include "QtUi.h"
+#include "QtVelkit.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+void pressDialogButton(QWidget* dialog, QDialogButtonBox::StandardButton which) {
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    buttons->button(which)->click();
+}
+
+// Types characters that have no key of their own on a test keyboard.
+void typeCharacters(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+}  // namespace
+
+class TestQtVelkit : public QObject {
+    Q_OBJECT
+
+    CallLog log;
+    FakeClock clock{log};
+    QtUi ui{clock};
+
+private Q_SLOTS:
+    void checkValueTakesWholeNumbersInRange_data();
+    void checkValueTakesWholeNumbersInRange();
+
+    void inputStringRefusesCharactersPastTheLimit();
+    void inputStringRefusesCharactersWithoutAWindows1252Byte();
+    void inputStringAnswers_data();
+    void inputStringAnswers();
+    void inputStringIsPlacedAtYCentredOnTheMainWindow();
+
+    void meterPaintsAtMostOncePerFrame();
+
+    void fileSelectWriteTakesAnExistingFileWithoutAsking();
+    void fileSelectWriteAddsTheDefaultExtension();
+    void fileSelectReadReturnsDirectoryAndName();
+    void fileSelectCancelledGivesAnEmptyName();
+
+    void fileUtilitiesSayTheyAreNotAvailable();
+};
+
+void TestQtVelkit::checkValueTakesWholeNumbersInRange_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("blanks around") << QStringLiteral(" 7 ") << 12 << true;
+    QTest::newRow("lowest") << QStringLiteral("1") << 12 << true;
+    QTest::newRow("highest") << QStringLiteral("12") << 12 << true;
+    QTest::newRow("plus sign") << QStringLiteral("+3") << 12 << true;
+    QTest::newRow("below") << QStringLiteral("0") << 12 << false;
+    QTest::newRow("negative") << QStringLiteral("-1") << 12 << false;
+    QTest::newRow("above") << QStringLiteral("13") << 12 << false;
+    QTest::newRow("fraction") << QStringLiteral("1.5") << 12 << false;
+    QTest::newRow("letters") << QStringLiteral("abc") << 12 << false;
+    QTest::newRow("digits then letters") << QStringLiteral("7a") << 12 << false;
+    QTest::newRow("blank inside") << QStringLiteral("1 2") << 12 << false;
+    QTest::newRow("sign alone") << QStringLiteral("+") << 12 << false;
+    QTest::newRow("empty") << QString() << 12 << false;
+    QTest::newRow("blanks only") << QStringLiteral("   ") << 12 << false;
+    QTest::newRow("too long for any int")
+        << QStringLiteral("99999999999999999999") << 16000 << false;
+    QTest::newRow("beyond 32 bits wraps nowhere") << QStringLiteral("4294967297") << 16000 << false;
+}
+
+void TestQtVelkit::checkValueTakesWholeNumbersInRange() {
+    QFETCH(QString, text);
+    QFETCH(int, max);
+    QFETCH(bool, accepted);
+    QtVelkit velkit(ui);
+    QCOMPARE(velkit.checkValue(1, max, text), accepted);
+}
+
+void TestQtVelkit::inputStringRefusesCharactersPastTheLimit() {
+    InputStringDialog dialog(QStringLiteral("View [Item]"), QStringLiteral("[between 1 - 250]"),
+                             QStringLiteral("Enter Item #"), QString(), 3);
+    QTest::keyClicks(dialog.edit(), QStringLiteral("12345"));
+    QCOMPARE(dialog.edit()->text(), QStringLiteral("123"));
+}
+
+void TestQtVelkit::inputStringRefusesCharactersWithoutAWindows1252Byte() {
+    InputStringDialog dialog(QStringLiteral("QuorvelW - Find"), QString(),
+                             QStringLiteral("Enter Recipe (*=ALL)"), QString(), 28);
+    // The euro sign and e acute have bytes; omega and o with double acute have none.
+    typeCharacters(dialog.edit(), QStringLiteral("a\u20ac\u03a9\u00e9\u0151b"));
+    QCOMPARE(dialog.edit()->text(), QStringLiteral("a\u20ac\u00e9b"));
+}
+
+void TestQtVelkit::inputStringAnswers_data() {
+    QTest::addColumn<QString>("defaultText");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("leaveBy");  // a button of the box, or Qt::Key_Escape
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("ok") << QString() << QStringLiteral("pie ") << int(QDialogButtonBox::Ok)
+                        << QStringLiteral("pie ");
+    QTest::newRow("ok keeps the default")
+        << QStringLiteral("7") << QString() << int(QDialogButtonBox::Ok) << QStringLiteral("7");
+    QTest::newRow("typing replaces the default")
+        << QStringLiteral("7") << QStringLiteral("12") << int(QDialogButtonBox::Ok)
+        << QStringLiteral("12");
+    QTest::newRow("cancel") << QString() << QStringLiteral("pie") << int(QDialogButtonBox::Cancel)
+                            << QString();
+    QTest::newRow("esc") << QStringLiteral("7") << QStringLiteral("pie") << int(Qt::Key_Escape)
+                         << QString();
+}
+
+void TestQtVelkit::inputStringAnswers() {
+    QFETCH(QString, defaultText);
+    QFETCH(QString, typed);
+    QFETCH(int, leaveBy);
+    QFETCH(QString, answer);
+    QtVelkit velkit(ui);
+    onNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<InputStringDialog*>(widget);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("QuorvelW - Find"));
+        QCOMPARE(dialog->objectName(), QStringLiteral("inputString"));
+        QVERIFY(!dialog->accessibleName().isEmpty());
+        if (!typed.isEmpty()) QTest::keyClicks(dialog->edit(), typed);
+        if (leaveBy == Qt::Key_Escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            pressDialogButton(dialog, QDialogButtonBox::StandardButton(leaveBy));
+    });
+    QCOMPARE(
+        velkit.inputString(QStringLiteral("QuorvelW - Find"),
+                           QStringLiteral("(will find each match in order/not case sensitive)"),
+                           QStringLiteral("Enter Recipe (*=ALL)"), defaultText, 28, 490, 80),
+        answer);
+}
+
+void TestQtVelkit::inputStringIsPlacedAtYCentredOnTheMainWindow() {
+    QtVelkit velkit(ui);
+    QRect placed;
+    onNextModal([&](QWidget* dialog) {
+        placed = QRect(dialog->pos(), dialog->size());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    velkit.inputString(QStringLiteral("QuorvelW - Find"), QStringLiteral("hint"),
+                       QStringLiteral("Enter Recipe (*=ALL)"), QString(), 28, 490, 80);
+    QCOMPARE(placed.width(), 490);
+    QCOMPARE(placed.top(), 80);
+    QCOMPARE(placed.left(), (552 - 490) / 2);  // no main window yet: it would be at 0,0
+}
+
+void TestQtVelkit::meterPaintsAtMostOncePerFrame() {
+    qint64 now = 1000;
+    QtVelkit velkit(ui, [&now] { return now; });
+    const MeterColours colours{colours::DarkRed, colours::LightGrey, colours::Blue};
+    const QString title = QStringLiteral("Read/Verify ... QUORVEL.OQX");
+
+    velkit.meter(0, 84, 552, 24, colours, 0, title);
+    MeterWidget* meter = velkit.meterWidget();
+    QVERIFY(meter);
+    QVERIFY(meter->isVisible());
+    const QPoint screenTopLeft = QGuiApplication::primaryScreen()->geometry().topLeft();
+    QCOMPARE(meter->geometry(), QRect(screenTopLeft + QPoint(0, 84), QSize(552, 24)));
+    QCOMPARE(meter->paintedPercent(), 0);
+    const int paintsAtStart = meter->paintCount();
+
+    for (int percent = 1; percent <= 60; ++percent)
+        velkit.meter(0, 84, 552, 24, colours, percent, title);
+    QCOMPARE(meter->paintCount(), paintsAtStart);  // all within one frame
+    QCOMPARE(meter->percent(), 60);                // but every value was taken
+
+    now += MeterWidget::FrameMs;
+    velkit.meter(0, 84, 552, 24, colours, 61, title);
+    velkit.meter(0, 84, 552, 24, colours, 62, title);
+    QCOMPARE(meter->paintCount(), paintsAtStart + 1);
+    QCOMPARE(meter->paintedPercent(), 61);
+    QCOMPARE(meter->title(), title);
+
+    QPointer<MeterWidget> last = meter;
+    velkit.meter(0, 84, 552, 24, colours, 100, title);  // shown, although within the frame
+    QVERIFY(!velkit.meterWidget());
+    QVERIFY(!last);
+
+    velkit.meter(0, 84, 552, 24, colours, 0, title);  // the next run gets a new strip
+    QVERIFY(velkit.meterWidget());
+    QCOMPARE(velkit.meterWidget()->paintedPercent(), 0);
+}
+
+namespace {
+
+// A directory with one existing index file.
+struct FileFixture {
+    QTemporaryDir directory;
+    QString path(const QString& name) const { return directory.filePath(name); }
+    QString withSeparator() const {
+        return QDir::toNativeSeparators(directory.path()) + QDir::separator();
+    }
+    FileFixture() {
+        QFile existing(path(QStringLiteral("old.oqx")));
+        existing.open(QIODevice::WriteOnly);
+    }
+};
+
+// Types the name into the selector and accepts it; notes any question the selector asks.
+void chooseInSelector(const QString& name, bool* asked = nullptr) {
+    onNextModal([=](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("fileSelect"));
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        nameEdit->setText(name);
+        if (asked) {
+            onNextModal([asked](QWidget* question) {
+                if (auto* box = qobject_cast<QMessageBox*>(question)) {
+                    *asked = true;
+                    box->done(QMessageBox::No);
+                }
+            });
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+}  // namespace
+
+void TestQtVelkit::fileSelectWriteTakesAnExistingFileWithoutAsking() {
+    FileFixture files;
+    QtVelkit velkit(ui);
+    bool asked = false;
+    chooseInSelector(QStringLiteral("old.oqx"), &asked);
+    const FileChoice choice =
+        velkit.fileSelect(files.withSeparator(), QString(), QStringLiteral("QuorvelW - Write"),
+                          QStringLiteral("oqx"), 552, 30, FileMode::Write);
+    QVERIFY(!asked);
+    QCOMPARE(choice.directory, files.withSeparator());
+    QCOMPARE(choice.name, QStringLiteral("old.oqx"));
+}
+
+void TestQtVelkit::fileSelectWriteAddsTheDefaultExtension() {
+    FileFixture files;
+    QtVelkit velkit(ui);
+    chooseInSelector(QStringLiteral("new"));
+    const FileChoice choice =
+        velkit.fileSelect(files.withSeparator(), QString(), QStringLiteral("QuorvelW - Write"),
+                          QStringLiteral("oqx"), 552, 30, FileMode::Write);
+    QCOMPARE(choice.name, QStringLiteral("new.oqx"));
+    QCOMPARE(choice.directory, files.withSeparator());
+}
+
+void TestQtVelkit::fileSelectReadReturnsDirectoryAndName() {
+    FileFixture files;
+    QtVelkit velkit(ui);
+    chooseInSelector(QStringLiteral("old.oqx"));
+    const FileChoice choice =
+        velkit.fileSelect(files.withSeparator(), QString(), QStringLiteral("QuorvelW - Read"),
+                          QStringLiteral("oqx"), 552, 30, FileMode::Read);
+    QCOMPARE(choice.directory + choice.name,
+             QDir::toNativeSeparators(files.path(QStringLiteral("old.oqx"))));
+    QCOMPARE(choice.name, QStringLiteral("old.oqx"));
+}
+
+void TestQtVelkit::fileSelectCancelledGivesAnEmptyName() {
+    FileFixture files;
+    QtVelkit velkit(ui);
+    onNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    const FileChoice choice =
+        velkit.fileSelect(files.withSeparator(), QString(), QStringLiteral("QuorvelW - Read"),
+                          QStringLiteral("oqx"), 552, 30, FileMode::Read);
+    QCOMPARE(choice.name, QString());
+    QCOMPARE(choice.directory, files.withSeparator());
+}
+
+void TestQtVelkit::fileUtilitiesSayTheyAreNotAvailable() {
+    QtVelkit velkit(ui);
+    QStringList kinds;
+    const auto acknowledge = [&] {
+        onNextModal([&](QWidget* widget) {
+            kinds << widget->objectName();
+            QTest::keyClick(widget, Qt::Key_Return);
+        });
+    };
+    QString freeBytes = QStringLiteral("Disk Free Space");
+    acknowledge();
+    QCOMPARE(velkit.freeSpace(QStringLiteral("Disk Free Space"), 552, 72, QStringLiteral("/"),
+                              freeBytes),
+             std::nullopt);
+    acknowledge();
+    QCOMPARE(velkit.chooseDirectory(QStringLiteral("/start/"), 552, 72), QStringLiteral("/start/"));
+    acknowledge();
+    velkit.makeFolder(QStringLiteral("/start/"), 552, 72);
+    QCOMPARE(kinds, QStringList(3, QStringLiteral("noticeBox")));
+}
+
+QTEST_MAIN(TestQtVelkit)
+#include "tst_platform_velkit.moc"
