@@ -214,6 +214,13 @@ namespace {
 struct FileFixture {
     QTemporaryDir directory;
     QString path(const QString& name) const { return directory.filePath(name); }
+    // The selector as Read and Write call it, starting here.
+    FileChoice select(QtVelkit& velkit, FileMode mode) const {
+        const QString title = mode == FileMode::Read ? QStringLiteral("QuorvelW - Read")
+                                                     : QStringLiteral("QuorvelW - Write");
+        return velkit.fileSelect(withSeparator(), QString(), title, QStringLiteral("oqx"), 552, 30,
+                                 mode);
+    }
     QString withSeparator() const {
         return QDir::toNativeSeparators(directory.path()) + QDir::separator();
     }
@@ -252,9 +259,7 @@ void TestQtVelkit::fileSelectWriteTakesAnExistingFileWithoutAsking() {
     QtVelkit velkit(ui);
     bool asked = false;
     chooseInSelector(QStringLiteral("old.oqx"), &asked);
-    const FileChoice choice =
-        velkit.fileSelect(files.withSeparator(), QString(), QStringLiteral("QuorvelW - Write"),
-                          QStringLiteral("oqx"), 552, 30, FileMode::Write);
+    const FileChoice choice = files.select(velkit, FileMode::Write);
     QVERIFY(!asked);
     QCOMPARE(choice.directory, files.withSeparator());
     QCOMPARE(choice.name, QStringLiteral("old.oqx"));
@@ -264,9 +269,7 @@ void TestQtVelkit::fileSelectWriteAddsTheDefaultExtension() {
     FileFixture files;
     QtVelkit velkit(ui);
     chooseInSelector(QStringLiteral("new"));
-    const FileChoice choice =
-        velkit.fileSelect(files.withSeparator(), QString(), QStringLiteral("QuorvelW - Write"),
-                          QStringLiteral("oqx"), 552, 30, FileMode::Write);
+    const FileChoice choice = files.select(velkit, FileMode::Write);
     QCOMPARE(choice.name, QStringLiteral("new.oqx"));
     QCOMPARE(choice.directory, files.withSeparator());
 }
@@ -275,9 +278,7 @@ void TestQtVelkit::fileSelectReadReturnsDirectoryAndName() {
     FileFixture files;
     QtVelkit velkit(ui);
     chooseInSelector(QStringLiteral("old.oqx"));
-    const FileChoice choice =
-        velkit.fileSelect(files.withSeparator(), QString(), QStringLiteral("QuorvelW - Read"),
-                          QStringLiteral("oqx"), 552, 30, FileMode::Read);
+    const FileChoice choice = files.select(velkit, FileMode::Read);
     QCOMPARE(choice.directory + choice.name,
              QDir::toNativeSeparators(files.path(QStringLiteral("old.oqx"))));
     QCOMPARE(choice.name, QStringLiteral("old.oqx"));
@@ -287,9 +288,7 @@ void TestQtVelkit::fileSelectCancelledGivesAnEmptyName() {
     FileFixture files;
     QtVelkit velkit(ui);
     onNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    const FileChoice choice =
-        velkit.fileSelect(files.withSeparator(), QString(), QStringLiteral("QuorvelW - Read"),
-                          QStringLiteral("oqx"), 552, 30, FileMode::Read);
+    const FileChoice choice = files.select(velkit, FileMode::Read);
     QCOMPARE(choice.name, QString());
     QCOMPARE(choice.directory, files.withSeparator());
 }

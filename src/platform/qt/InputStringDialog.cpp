@@ -29,6 +29,7 @@ InputStringDialog::InputStringDialog(const QString& title, const QString& hint,
     hintLabel->setObjectName(QStringLiteral("inputStringHint"));
     hintLabel->setTextFormat(Qt::PlainText);
     hintLabel->setWordWrap(true);
+    hintLabel->setVisible(!hint.isEmpty());
     auto* promptLabel = new QLabel(prompt, this);
     promptLabel->setObjectName(QStringLiteral("inputStringPrompt"));
     promptLabel->setTextFormat(Qt::PlainText);
