@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual X server in a folder holding a 12-item
+# Quorvel.oqx and drives it as a user would: the about box, then the read notice, then the
+# main window; z shows the Size report in the status line, Esc asks before quitting.
+set -euo pipefail
+program=$1
+for tool in Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for i in $(seq 1 12); do
+  printf '%-28s %-16s %-25s %3s\r\n' "Recipe number $i" "Soups" "Winter Kitchen" "$i"
+done >"$work/Quorvel.oqx"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
+
+(cd "$work" && exec "$program") >"$work/app.log" 2>&1 &
+app_pid=$!
+
+fail() { echo "FAIL: $*"; cat "$work/app.log"; exit 1; }
+
+# The id of the visible window whose title is exactly $1, waiting up to 20 s.
+window_named() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.^$*]/\\&/g')\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+press() {  # window, key
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  xdotool key --clearmodifiers "$2"
+}
+
+about=$(window_named "Quorvel v6.0") || fail "no about box"
+window_named "Quorvel v6.1 [QuorvelW]" >/dev/null 2>&1 && fail "main window before the about box was closed" || true
+press "$about" Return
+notice=$(window_named "QuorvelW - Read") || fail "no read notice after the about box"
+press "$notice" Return
+main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window after the notice"
+echo "ok: about box, then the notice, then the main window"
+
+# Pure blue pixels in the status line (left of the date panel) mean a result text.
+blue_in_status_line() {
+  local geometry width height
+  geometry=$(xwininfo -id "$main")
+  width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+  height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+  /usr/bin/import -window "$main" "$work/shot.png"
+  /usr/bin/convert "$work/shot.png" -crop "$((width - 210))x14+7+$((height - 18))" +repage \
+    -fill black +opaque "rgb(0,0,255)" -fill white -opaque "rgb(0,0,255)" \
+    -format '%[fx:mean*w*h]' info:
+}
+[ "$(blue_in_status_line | cut -d. -f1)" -eq 0 ] || fail "status line not empty before z"
+press "$main" z
+sleep 1
+[ "$(blue_in_status_line | cut -d. -f1)" -gt 20 ] || fail "z did not show the Size report"
+echo "ok: z shows the Size report"
+sleep 3.5  # the report stays 70 ticks
+
+press "$main" Escape
+question=$(window_named "QuorvelW") || fail "Esc did not ask"
+press "$question" Return   # Yes
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Yes"
+wait "$app_pid" || fail "the program ended with an error"
+app_pid=
+echo "ok: Esc asks \"Quit! Are you sure?\" and Yes ends the program"
