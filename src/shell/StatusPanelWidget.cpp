@@ -2,7 +2,6 @@
 
 #include "PanelPainter.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace quorvel {
@@ -37,6 +36,7 @@ void StatusPanelWidget::forgetText() {
 }
 
 void StatusPanelWidget::announce() {
+    // Qt sends the DescriptionChanged event to assistive technology with every call.
     setAccessibleDescription(shownText(text_));
 }
 

@@ -1,0 +1,162 @@
+// The menu bar as the user finds it, and the help text each highlighted entry writes.
+
+#include "WindowFixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "text=command" for items, "text[...]" for submenus, "-" for separators. The command is
+// what the window reports when the item is chosen.
+QString describe(MainWindow& window, const QMenu& menu) {
+    QSignalSpy commands(&window, &MainWindow::commandRequested);
+    QStringList parts;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            parts << u"-"_s;
+        } else if (action->menu()) {
+            parts << action->text() + u'[' + describe(window, *action->menu()) + u']';
+        } else {
+            commands.clear();
+            action->trigger();
+            const QString command =
+                commands.size() == 1 ? commands.at(0).at(0).toString() : u"?"_s;
+            parts << action->text() + u'=' + command;
+        }
+    }
+    return parts.join(u", "_s);
+}
+
+}  // namespace
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void titlesInOrder();
+    void helpAtTheRightEnd();
+    void menuItems_data();
+    void menuItems();
+    void highlightHelp_data();
+    void highlightHelp();
+    void everyCommandHasShortHelp();
+};
+
+void MainMenuTest::titlesInOrder() {
+    WindowFixture f;
+    QStringList titles;
+    for (QAction* action : f.window->menuBar()->actions())
+        titles << (action->isSeparator() ? u"-"_s : action->text());
+    // The separator is what moves the last title to the right end.
+    QCOMPARE(titles, (QStringList{u"&File"_s, u"&Data"_s, u"<&U>tilities"_s, u"-"_s, u"&Help"_s}));
+}
+
+void MainMenuTest::helpAtTheRightEnd() {
+    WindowFixture f;
+    QMenuBar* bar = f.window->menuBar();
+    const auto titleRect = [bar](const QString& name) {
+        return bar->actionGeometry(bar->findChild<QMenu*>(name)->menuAction());
+    };
+    const QRect help = titleRect(u"menu_Help"_s);
+    const QRect utilities = titleRect(u"menu_Utilities"_s);
+    QVERIFY2(help.left() > utilities.right() + 100,
+             qPrintable(u"Help at %1, Utilities ends at %2"_s.arg(help.left()).arg(utilities.right())));
+    QVERIFY(help.right() >= bar->width() - 20);
+    QVERIFY(titleRect(u"menu_File"_s).left() < titleRect(u"menu_Data"_s).left());
+    QVERIFY(titleRect(u"menu_Data"_s).left() < utilities.left());
+}
+
+void MainMenuTest::menuItems_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("items");
+    QTest::newRow("File") << u"menu_File"_s
+                          << u"<&R>ead=1, <&W>rite=2, <&V>iew[Inde&X=200, &Item=201], "
+                             "<&P>rint[Inde&X=230, &Item=231], si<&Z>e=5, <&K>lear=6, -, "
+                             "e<&X>it=7"_s;
+    QTest::newRow("Data") << u"menu_Data"_s
+                          << u"<&I>nput=10, <&M>odify[&Recipe=220, &Category=221, &Source=222], "
+                             "<&F>ind[&Recipe=240, &Category=241, &Source=242], "
+                             "<&S>ort[&Recipe=210, &Category=211, &Source=212]"_s;
+    QTest::newRow("Utilities") << u"menu_Utilities"_s
+                               << u"&Free Space=20, &Copy File(s)=21, &Kill File(s)=22, "
+                                  "Re&Name File=23, &Make Folder=24, &Directory [Change]=25"_s;
+    QTest::newRow("Help") << u"menu_Help"_s
+                          << u"on <&C>ontents=30, on <&H>elp=31, -, <&A>bout=32, <&D>OS=33, "
+                             "<&L>oad ASCII=34, -, <&Q>uit=7"_s;
+}
+
+void MainMenuTest::menuItems() {
+    QFETCH(QString, menu);
+    QFETCH(QString, items);
+    WindowFixture f;
+    auto* found = f.window->menuBar()->findChild<QMenu*>(menu);
+    QVERIFY(found);
+    QCOMPARE(describe(*f.window, *found), items);
+}
+
+void MainMenuTest::highlightHelp_data() {
+    QTest::addColumn<QString>("entry");  // an action's name, or a menu's for its own entry
+    QTest::addColumn<QStringList>("heard");
+
+    const QString click = u"sound WAVE_3"_s;
+    const auto help = [&](const QString& text) {
+        return QStringList{click, u"status dark red | "_s + text};
+    };
+    QTest::newRow("Read") << u"action_1"_s << help(u"Read in a new index file"_s);
+    QTest::newRow("Klear keeps && for drawing")
+        << u"action_6"_s << help(u"Clear memory && reset file to zero"_s);
+    QTest::newRow("Copy File(s) says rename") << u"action_21"_s << help(u"Rename a file"_s);
+    QTest::newRow("Kill File(s) says copy") << u"action_22"_s << help(u"Copy/Move file(s)"_s);
+    QTest::newRow("ReName File says erase") << u"action_23"_s << help(u"Erase file(s)"_s);
+    QTest::newRow("Find on Category")
+        << u"action_241"_s << help(u"Find item in index file based on Category"_s);
+    QTest::newRow("Exit") << u"action_7"_s << help(u"Exit/Quit/Alt+F4"_s);
+    QTest::newRow("Quit") << u"action_7_2"_s << help(u"Exit/Quit/Alt+F4"_s);
+    QTest::newRow("Load ASCII has no string") << u"action_34"_s << help(QString());
+    QTest::newRow("menu title") << u"menu_File"_s << help(QString());
+    QTest::newRow("right-end title") << u"menu_Help"_s << help(QString());
+    QTest::newRow("submenu entry") << u"menu_Sort"_s << help(QString());
+    QTest::newRow("separator") << u"separator"_s << QStringList();
+}
+
+void MainMenuTest::highlightHelp() {
+    QFETCH(QString, entry);
+    QFETCH(QStringList, heard);
+    WindowFixture f;
+    QMenuBar* bar = f.window->menuBar();
+
+    QAction* action = nullptr;
+    if (entry == u"separator")
+        action = bar->findChild<QMenu*>(u"menu_File"_s)->actions().at(6);
+    else if (auto* menu = bar->findChild<QMenu*>(entry))
+        action = menu->menuAction();
+    else
+        action = bar->findChild<QAction*>(entry);
+    QVERIFY(action);
+    QCOMPARE(action->isSeparator(), entry == u"separator");
+
+    action->hover();
+    QCOMPARE(f.ports.transcript, heard);
+}
+
+void MainMenuTest::everyCommandHasShortHelp() {
+    WindowFixture f;
+    for (QAction* action : f.window->menuBar()->findChildren<QAction*>()) {
+        if (!action->objectName().startsWith(u"action_") || action->objectName() == u"action_34")
+            continue;
+        f.ports.clearTranscript();
+        action->hover();
+        const QStringList status = f.ports.lines(u"status"_s);
+        QCOMPARE(status.size(), 1);
+        const QString text = status.at(0).section(u" | "_s, 1);
+        QVERIFY2(!text.isEmpty() && text.size() <= 47, qPrintable(action->objectName()));
+    }
+}
+
+QTEST_MAIN(MainMenuTest)
+#include "tst_mainmenu.moc"

@@ -1,0 +1,267 @@
+// The main window as a whole: its frame, the toolbar, what typed keys and mouse buttons
+// ask for, closing, the clock, and what assistive technology is told.
+
+#include "FormColours.h"
+#include "StatusPanelWidget.h"
+#include "ToolbarWidget.h"
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+using namespace Qt::StringLiterals;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void titleSizeAndPlace();
+    void toolbarButtons();
+    void toolbarTips_data();
+    void toolbarTips();
+    void typedCharacters_data();
+    void typedCharacters();
+    void rightButtonQuitsWithoutConfirming_data();
+    void rightButtonQuitsWithoutConfirming();
+    void closeRequestAsksAndStays();
+    void closesOnlyWhenReleased();
+    void clockShowsHostTime();
+    void statusLineIsAnnounced();
+    void formColours();
+};
+
+void MainWindowTest::titleSizeAndPlace() {
+    WindowFixture f;
+    MainWindow& w = *f.window;
+    QCOMPARE(w.objectName(), u"mainWindow"_s);
+    QCOMPARE(w.windowTitle(), u"Quorvel v6.1 [QuorvelW]"_s);
+    QCOMPARE(w.size(), QSize(552, TestWindowHeight));
+    QCOMPARE(w.pos(), QPoint(0, 0));
+    QVERIFY(!w.windowIcon().isNull());
+    const Qt::WindowFlags flags = w.windowFlags();
+    for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
+                                Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        QVERIFY(flags.testFlag(hint));
+    // The client area starts under the menu bar; the dialogs are placed from it.
+    QCOMPARE(w.clientTopLeft(), f.work().mapToGlobal(QPoint(0, 0)));
+    QVERIFY(f.work().y() > 0);
+}
+
+void MainWindowTest::toolbarButtons() {
+    WindowFixture f;
+    QSignalSpy commands(f.window.get(), &MainWindow::commandRequested);
+    int lastRight = -1;
+    int gaps = 0;
+    for (int command = 900; command <= 914; ++command) {
+        auto* button = f.window->findChild<QToolButton*>(u"toolbarButton_"_s + QString::number(command));
+        QVERIFY(button);
+        QVERIFY(button->geometry().bottom() < 36);  // the toolbar is 36 pixels high
+        QCOMPARE(button->iconSize(), QSize(24, 24));
+        QVERIFY2(!button->icon().isNull(), "picture from BITMAP_1");
+        QVERIFY(button->x() > lastRight);
+        if (button->x() > lastRight + 1) ++gaps;
+        lastRight = button->geometry().right();
+
+        commands.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands.at(0).at(0).toInt(), command);
+    }
+    QCOMPARE(gaps, 4);  // the separators before Read, Input, Utilities and DOS
+}
+
+void MainWindowTest::toolbarTips_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("Read") << 900 << u"Read"_s;
+    QTest::newRow("Klear") << 905 << u"Klear"_s;
+    QTest::newRow("Utilities") << 910 << u"Utilities"_s;
+    QTest::newRow("DOS") << 911 << u"DOS"_s;
+    QTest::newRow("Exit") << 914 << u"Exit"_s;
+}
+
+void MainWindowTest::toolbarTips() {
+    QFETCH(int, command);
+    QFETCH(QString, tip);
+    WindowFixture f;
+    const QString number = QString::number(command);
+    auto* button = f.window->findChild<QToolButton*>(u"toolbarButton_"_s + number);
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), tip);
+    QCOMPARE(f.window->findChild<QAction*>(u"toolbar_"_s + number)->toolTip(), tip);
+}
+
+void MainWindowTest::typedCharacters_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("code");  // -1: no command
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("r") << int(Qt::Key_R) << u"r"_s << none << 114;
+    QTest::newRow("R") << int(Qt::Key_R) << u"R"_s << Qt::KeyboardModifiers(Qt::ShiftModifier) << 82;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << u"\x1b"_s << none << 27;
+    QTest::newRow("blank") << int(Qt::Key_Space) << u" "_s << none << 32;
+    QTest::newRow("!") << int(Qt::Key_Exclam) << u"!"_s << none << 33;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << u"\r"_s << none << 13;
+    QTest::newRow("Ctrl+A as a letter")
+        << int(Qt::Key_A) << u"a"_s << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+A as a control character")
+        << int(Qt::Key_A) << u"\x01"_s << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << u"y"_s << Qt::KeyboardModifiers(Qt::ControlModifier) << 25;
+    QTest::newRow("e acute") << int(Qt::Key_Eacute) << u"\u00e9"_s << none << 233;
+    QTest::newRow("euro sign") << int(Qt::Key_unknown) << u"\u20ac"_s << none << 128;
+    QTest::newRow("outside the code page") << int(Qt::Key_unknown) << u"\u0416"_s << none << -1;
+    QTest::newRow("F1 types nothing") << int(Qt::Key_F1) << QString() << none << -1;
+    QTest::newRow("Alt+R") << int(Qt::Key_R) << u"r"_s << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
+    QTest::newRow("Alt+F opens the menu") << int(Qt::Key_F) << u"f"_s
+                                          << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
+}
+
+void MainWindowTest::typedCharacters() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, code);
+    WindowFixture f;
+    QSignalSpy commands(f.window.get(), &MainWindow::commandRequested);
+
+    QTest::sendKeyEvent(QTest::Click, f.window.get(), Qt::Key(key), text, modifiers);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+
+    if (code < 0) {
+        QCOMPARE(commands.size(), 0);
+    } else {
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands.at(0).at(0).toInt(), code);
+    }
+}
+
+void MainWindowTest::rightButtonQuitsWithoutConfirming_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("quits");
+    QTest::newRow("work area") << u"workArea"_s << 1;
+    QTest::newRow("status line") << u"statusLine"_s << 1;
+    QTest::newRow("clock") << u"clockPanel"_s << 1;
+    QTest::newRow("toolbar button") << u"toolbarButton_905"_s << 0;
+    QTest::newRow("toolbar between buttons") << u"toolbar"_s << 0;
+}
+
+void MainWindowTest::rightButtonQuitsWithoutConfirming() {
+    QFETCH(QString, where);
+    QFETCH(int, quits);
+    WindowFixture f;
+    QSignalSpy quit(f.window.get(), &MainWindow::quitRequested);
+    QSignalSpy commands(f.window.get(), &MainWindow::commandRequested);
+    auto* target = f.window->findChild<QWidget*>(where);
+    QVERIFY(target);
+    const QPoint point = where == u"toolbar" ? QPoint(3, 18) : target->rect().center();
+
+    QTest::mouseClick(target, Qt::RightButton, {}, point);
+    QCOMPARE(quit.size(), quits);
+    if (quits) QCOMPARE(quit.at(0).at(0).toBool(), false);
+    QCOMPARE(commands.size(), 0);
+}
+
+void MainWindowTest::closeRequestAsksAndStays() {
+    WindowFixture f;
+    QSignalSpy quit(f.window.get(), &MainWindow::quitRequested);
+    QVERIFY(!f.window->close());
+    QCOMPARE(quit.size(), 1);
+    QCOMPARE(quit.at(0).at(0).toBool(), true);
+    QVERIFY(f.window->isVisible());
+}
+
+void MainWindowTest::closesOnlyWhenReleased() {
+    WindowFixture f;
+    auto* clock = f.window->findChild<QTimer*>(u"clockTimer"_s);
+    QVERIFY(clock);
+    QCOMPARE(clock->interval(), 500);
+    QVERIFY(clock->isActive());
+
+    // The quit procedure releases the window while the close request is being handled.
+    connect(f.window.get(), &MainWindow::quitRequested, f.window.get(), &MainWindow::release);
+    f.window->close();
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(!clock->isActive());
+}
+
+void MainWindowTest::clockShowsHostTime() {
+    WindowFixture f;
+    StatusPanelWidget* clock = f.work().clockPanel();
+    QCOMPARE(clock->text(), u"09:05:03"_s);  // the double's time: two digits per field
+    QCOMPARE(f.work().datePanel()->text(), u"Mon, Dec 21/26"_s);
+
+    f.ports.clockNow = QDateTime(QDate(2026, 12, 22), QTime(23, 59, 58));
+    f.window->updateClock();
+    QCOMPARE(clock->text(), u"23:59:58"_s);
+    QVERIFY(clock->colour() == colours::Blue);
+    QCOMPARE(f.work().datePanel()->text(), u"Mon, Dec 21/26"_s);  // the start-up date stays
+}
+
+void MainWindowTest::statusLineIsAnnounced() {
+    WindowFixture f;
+    StatusPanelWidget* line = f.work().statusLine();
+    const QList<QWidget*> named{f.window.get(), f.work().toolbar(), line, f.work().datePanel(),
+                                f.work().clockPanel()};
+    for (QWidget* widget : named) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface);
+        QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+    }
+    const auto description = [line] {
+        return QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description);
+    };
+
+    // What a screen reader reads is what the line shows, "&&" as "&".
+    f.window->writeStatus(u"Clear memory && reset file to zero"_s, colours::DarkRed);
+    QCOMPARE(description(), u"Clear memory & reset file to zero"_s);
+    f.window->clearStatus();
+    QCOMPARE(description(), QString());
+    f.window->writeStatus(u"Writing ...QUORVEL.OQX"_s, colours::DarkRed);
+    f.window->redraw();
+    QCOMPARE(description(), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.work().clockPanel())->text(QAccessible::Description),
+             u"09:05:03"_s);
+}
+
+void MainWindowTest::formColours() {
+    QWidget form;
+    const auto label = [&form](int id) {
+        auto* l = new QLabel(u"label"_s, &form);
+        if (id) l->setProperty("controlId", id);
+        return l;
+    };
+    QLabel* heading = label(1000);
+    QList<QLabel*> fieldLabels{label(1001), label(1002), label(1003), label(1004)};
+    QLabel* other = label(1009);
+    QLabel* unnumbered = label(0);
+    auto* edit = new QLineEdit(&form);
+    edit->setProperty("controlId", 1001);
+    const QPalette before = edit->palette();
+
+    applyFormColours(&form);
+
+    const QColor lightGrey(192, 192, 192);
+    QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(heading->palette().color(QPalette::Window), lightGrey);
+    QVERIFY(heading->autoFillBackground());
+    for (QLabel* l : fieldLabels) {
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(l->palette().color(QPalette::Window), lightGrey);
+    }
+    for (QLabel* l : {other, unnumbered}) {
+        QVERIFY(l->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+        QVERIFY(l->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
+    }
+    QCOMPARE(edit->palette(), before);  // only labels are coloured
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
