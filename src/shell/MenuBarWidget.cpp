@@ -32,7 +32,7 @@ QString menuObjectName(const QString& text) {
 
 MenuBarWidget::MenuBarWidget(Ui& ui, QWidget* parent) : QMenuBar(parent), ui_(ui) {
     setObjectName(QStringLiteral("menuBar"));
-    setNativeMenuBar(false);  // the menu bar belongs to the window, as the user expects
+    setNativeMenuBar(false);  // in the window, where Help can sit at the right end
     auto* style = new RightEndStyle;
     style->setParent(this);
     setStyle(style);

@@ -1,11 +1,14 @@
 #include "PanelPainter.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace quorvel {
 namespace {
+
+constexpr int StatusFontHeight = 14;
 
 // The pixels of a line drawn from a to b, b itself left out (horizontal or vertical only).
 void lineTo(QPainter& p, QPoint a, QPoint b, Rgb colour) {
@@ -51,10 +54,21 @@ void drawPanel(QPainter& p, int x1, int y1, int x2, int y2, PanelStyle style) {
 }
 
 QFont statusFont() {
+    // Height 14 asks for the character cell, ascent plus descent, not the em size: the
+    // largest pixel size whose lines fit 14 pixels, found once for the face we are given.
+    static const int pixelSize = [] {
+        QFont probe(QStringLiteral("arial"));
+        probe.setStyleHint(QFont::SansSerif);
+        for (int size = StatusFontHeight; size > StatusFontHeight / 2; --size) {
+            probe.setPixelSize(size);
+            if (QFontMetrics(probe).height() <= StatusFontHeight) return size;
+        }
+        return StatusFontHeight / 2;
+    }();
     QFont font(QStringLiteral("arial"));
-    font.setPixelSize(14);
-    font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(pixelSize);
     return font;
 }
 

@@ -23,7 +23,8 @@ inline QColor toQColor(Rgb c) {
 // end point, as the program's drawing always has.
 void drawPanel(QPainter& painter, int x1, int y1, int x2, int y2, PanelStyle style);
 
-// "arial", 14 pixels, normal weight; fontconfig gives a metric-compatible sans face.
+// "arial" with a 14-pixel character cell, normal weight; fontconfig gives a
+// metric-compatible sans face.
 QFont statusFont();
 
 // One line of text in a panel's text rectangle: vertically centred, clipped to the
