@@ -57,23 +57,27 @@ press "$notice" Return
 main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window after the notice"
 echo "ok: about box, then the notice, then the main window"
 
-# Pure blue pixels in the status line (left of the date panel) mean a result text.
+# Blue pixels (anti-aliased text included) in the status line (left of the date panel) mean a result text.
 blue_in_status_line() {
   local geometry width height
   geometry=$(xwininfo -id "$main")
   width=$(awk '/Width:/ {print $2}' <<<"$geometry")
   height=$(awk '/Height:/ {print $2}' <<<"$geometry")
   /usr/bin/import -window "$main" "$work/shot.png"
-  /usr/bin/convert "$work/shot.png" -crop "$((width - 210))x14+7+$((height - 18))" +repage \
+  /usr/bin/convert "$work/shot.png" -crop "$((width - 210))x14+7+$((height - 18))" +repage -fuzz 35% \
     -fill black +opaque "rgb(0,0,255)" -fill white -opaque "rgb(0,0,255)" \
     -format '%[fx:mean*w*h]' info:
 }
 [ "$(blue_in_status_line | cut -d. -f1)" -eq 0 ] || fail "status line not empty before z"
 press "$main" z
-sleep 1
-[ "$(blue_in_status_line | cut -d. -f1)" -gt 20 ] || fail "z did not show the Size report"
+shown=
+for _ in $(seq 30); do
+  [ "$(blue_in_status_line | cut -d. -f1)" -gt 20 ] && { shown=yes; break; }
+  sleep 0.1
+done
+[ -n "$shown" ] || fail "z did not show the Size report"
 echo "ok: z shows the Size report"
-sleep 3.5  # the report stays 70 ticks
+sleep 4  # the report stays 70 ticks
 
 press "$main" Escape
 question=$(window_named "QuorvelW") || fail "Esc did not ask"
