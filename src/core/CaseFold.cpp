@@ -14,11 +14,24 @@ constexpr bool isFoldableLower(uint c) {
 
 }  // namespace
 
-void foldLowerInPlace(char* data, qsizetype length) {
-    for (qsizetype i = 0; i < length; ++i) {
-        const auto c = uchar(data[i]);
-        if (isFoldableUpper(c)) data[i] = char(c + 32);
+namespace {
+
+struct LowerTable {
+    uchar to[256];
+    constexpr LowerTable() : to() {
+        for (int c = 0; c < 256; ++c) to[c] = uchar(isFoldableUpper(uchar(c)) ? c + 32 : c);
     }
+};
+constexpr LowerTable lowerTable;
+
+}  // namespace
+
+void foldLowerInPlace(char* data, qsizetype length) {
+    for (qsizetype i = 0; i < length; ++i) data[i] = char(lowerTable.to[uchar(data[i])]);
+}
+
+void foldLowerCopy(const char* from, qsizetype length, char* to) {
+    for (qsizetype i = 0; i < length; ++i) to[i] = char(lowerTable.to[uchar(from[i])]);
 }
 
 QByteArray foldLower(QByteArrayView text) {

@@ -10,6 +10,7 @@ namespace quorvel {
 // A-Z and 192-222 become +32; every other byte stays.
 QByteArray foldLower(QByteArrayView text);
 void foldLowerInPlace(char* data, qsizetype length);
+void foldLowerCopy(const char* from, qsizetype length, char* to);
 
 // a-z and 224-254 become -32 (on code points); every other character stays.
 QString foldUpper(const QString& text);

@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <string_view>
 
 namespace quorvel {
 
@@ -15,9 +16,11 @@ bool FieldMatcher::matches(QByteArrayView line) const {
     if (folded_.size() > window_.length) return false;
     // A line that ends inside the window (only a corrupted one can) offers what it has.
     const QByteArrayView field = windowText(line, window_);
-    QVarLengthArray<char, 32> folded(field.begin(), field.end());
-    foldLowerInPlace(folded.data(), folded.size());
-    return QByteArrayView(folded.data(), folded.size()).contains(folded_);
+    QVarLengthArray<char, 32> folded(field.size());
+    foldLowerCopy(field.data(), field.size(), folded.data());
+    return std::string_view(folded.data(), std::size_t(folded.size()))
+               .find(std::string_view(folded_.constData(), std::size_t(folded_.size()))) !=
+           std::string_view::npos;
 }
 
 bool fieldMatches(QByteArrayView line, FieldWindow window, QByteArrayView query) {

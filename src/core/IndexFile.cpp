@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <vector>
 
@@ -68,6 +71,37 @@ bool writeAll(QIODevice& device, const char* data, qint64 length, QString* error
     return true;
 }
 
+// When the 77 bytes at record are a well-formed item line (75 bytes without an LF, then
+// CR LF), takes it into the store and says so. Looks at 80 bytes.
+#if defined(__SSE2__)
+bool takeWellFormedRecord(const char* record, IndexStore& store) {
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    __m128i bytes[5];
+    __m128i found = _mm_setzero_si128();
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record + 16 * i));
+        found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes[i], lineFeed));
+    }
+    // The last 16 bytes: 11 of the item, then CR LF (the other 3 belong to what follows).
+    bytes[4] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record + 64));
+    const int tailLineFeeds = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes[4], lineFeed)) & 0x1fff;
+    if (_mm_movemask_epi8(found) != 0 || tailLineFeeds != (1 << 12) || record[RecordLength] != '\r')
+        return false;
+    char* slot = store.reserveRecordSlot();
+    if (!slot) return false;
+    for (int i = 0; i < 5; ++i) _mm_storeu_si128(reinterpret_cast<__m128i*>(slot + 16 * i), bytes[i]);
+    std::memset(slot + RecordLength, ' ', NumberedLineLength - RecordLength);
+    return true;
+}
+#else
+bool takeWellFormedRecord(const char* record, IndexStore& store) {
+    return std::memchr(record, '\n', RecordLength) == nullptr && record[RecordLength] == '\r' &&
+           record[RecordLength + 1] == '\n' && store.takeRecord(record);
+}
+#endif
+constexpr int RecordProbeBytes = 80;
+static_assert(NumberedLineLength >= RecordProbeBytes, "a slot takes the 80 bytes stored at once");
+
 }  // namespace
 
 // Lines are cut from fixed chunks. No request asks for more than the lines still wanted
@@ -97,11 +131,25 @@ bool readIndex(QIODevice& device, IndexStore& store, QString* error) {
             }
             if (available == 0) break;  // the end: a last line without LF is dropped
         }
+        // Well-formed records, 75 bytes and CR LF, go straight into the store.
+        while (lineLength == 0 && available - position >= RecordProbeBytes) {
+            const char* record = chunk.data() + position;
+            if (!takeWellFormedRecord(record, store)) break;
+            position += RecordLength + LineEndLength;
+        }
+        if (store.itemCount() == store.capacity()) break;
+        if (position == available) continue;
         const qint64 room = std::min<qint64>(available - position, MaxLineBytes - lineLength);
         const char* begin = chunk.data() + position;
         const auto* lineFeed =
             static_cast<const char*>(std::memchr(begin, '\n', std::size_t(room)));
         const qint64 taken = lineFeed ? lineFeed - begin : room;
+        if (lineFeed && lineLength == 0) {  // the common case: no copy on the way
+            const qint64 length = taken > 0 && begin[taken - 1] == '\r' ? taken - 1 : taken;
+            store.takeLine(QByteArrayView(begin, length));
+            position += taken + 1;
+            continue;
+        }
         std::memcpy(line + lineLength, begin, std::size_t(taken));
         lineLength += int(taken);
         position += taken;
@@ -134,7 +182,8 @@ bool readIndexFile(const QString& path, IndexStore& store, QString* error) {
 
 CheckResult checkIndex(const IndexStore& store, const std::function<void(int item)>& onAccepted) {
     if (store.itemCount() == 0) return {CheckOutcome::Empty, 0, 0};
-    for (int item = 1; item <= store.itemCount(); ++item) {
+    const int count = store.itemCount();
+    for (int item = 1; item <= count; ++item) {
         const int length = store.lineLength(item);
         if (length != RecordLength) return {CheckOutcome::Corrupted, item, length};
         if (onAccepted) onAccepted(item);

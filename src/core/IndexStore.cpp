@@ -40,11 +40,9 @@ void IndexStore::initialise(qint64 freeBytes, const QString& initialDirectory) {
     currentItemNumber = 0;
 }
 
-void IndexStore::clearAll() {
-    std::fill(table_.begin(), table_.end(), ' ');
-    std::fill(lengths_.begin(), lengths_.end(), 0);
-    itemCount_ = 0;
-}
+// The table keeps its room; a slot is written whole (padded with blanks) whenever it is
+// taken again, so nothing of an earlier item can show through.
+void IndexStore::clearAll() { itemCount_ = 0; }
 
 void IndexStore::beginReplace() {
     clearAll();
@@ -71,10 +69,6 @@ QByteArray IndexStore::itemLine(int n) const {
 QByteArrayView IndexStore::lineView(int n) const {
     if (!holds(n)) return {};
     return QByteArrayView(slot(n), std::min<int>(lengths_[n - 1], NumberedLineLength));
-}
-
-int IndexStore::lineLength(int n) const {
-    return holds(n) ? lengths_[n - 1] : 0;
 }
 
 QByteArray IndexStore::fieldText(int n, FieldKind kind) const {

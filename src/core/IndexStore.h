@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstring>
 #include <vector>
 
 namespace quorvel {
@@ -28,11 +29,16 @@ public:
     // Returns false (taking nothing more) once the store is full.
     void beginReplace();
     bool takeLine(QByteArrayView line);
+    bool takeRecord(const char* record);  // exactly RecordLength bytes: reading's fast path
+    // The next slot, already counted as an item of RecordLength bytes, for the reader to
+    // fill: those bytes, then blanks to the slot's end. Null when the store is full.
+    char* reserveRecordSlot();
     void replaceAll(const std::vector<QByteArray>& lines);
 
     QByteArray itemLine(int n) const;        // copy of item n, 1 <= n <= itemCount
     QByteArrayView lineView(int n) const;    // no copy; valid until the store changes
-    int lineLength(int n) const;             // the length as read (lines may be corrupted)
+    // The length as read (lines may be corrupted); 0 outside 1..itemCount.
+    int lineLength(int n) const { return n >= 1 && n <= itemCount_ ? lengths_[n - 1] : 0; }
     QByteArray fieldText(int n, FieldKind kind) const;
     QByteArray pageText(int n) const;
 
@@ -67,5 +73,21 @@ private:
     std::vector<quint16> lengths_;   // each slot's length as taken (may exceed the slot,
                                      // which then holds only its first bytes)
 };
+
+inline char* IndexStore::reserveRecordSlot() {
+    if (itemCount_ >= capacity_) return nullptr;
+    char* slot = table_.data() + std::size_t(itemCount_) * NumberedLineLength;
+    lengths_[std::size_t(itemCount_)] = RecordLength;
+    ++itemCount_;
+    return slot;
+}
+
+inline bool IndexStore::takeRecord(const char* record) {
+    char* slot = reserveRecordSlot();
+    if (!slot) return false;
+    std::memcpy(slot, record, RecordLength);
+    std::memset(slot + RecordLength, ' ', NumberedLineLength - RecordLength);
+    return true;
+}
 
 }  // namespace quorvel

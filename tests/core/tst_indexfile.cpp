@@ -134,6 +134,8 @@ private Q_SLOTS:
     void readAndCheck_data();
     void readAndCheck();
     void readingKeepsEveryByte();
+    void linesAcrossChunksAndHiddenLineFeeds_data();
+    void linesAcrossChunksAndHiddenLineFeeds();
     void readingStopsAtCapacity_data();
     void readingStopsAtCapacity();
     void hugeSparseFileIsReadOnlyAsFarAsNeeded();
@@ -146,6 +148,48 @@ private Q_SLOTS:
     void saveOnFullDiskKeepsTheOldFile();
     void saveRefusesWhatIsNotAFile();
 };
+
+// Thousands of distinct records, so that some straddle the reader's chunks, each read back
+// byte for byte; and lines that look like records at their end but hide an LF inside.
+void IndexFileTest::linesAcrossChunksAndHiddenLineFeeds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QByteArray many;
+    QList<QByteArray> manyLines;
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray line = QByteArray::number(i).leftJustified(RecordLength, char('A' + i % 26));
+        line[RecordLength - 1] = char(0xE0 + i % 16);
+        many += line + "\r\n";
+        manyLines << line;
+    }
+    QTest::newRow("3000 records") << many << manyLines;
+    const QByteArray hidden = QByteArray(40, 'a') + '\n' + QByteArray(34, 'b') + "\r\n";
+    const QByteArray good = QByteArray(RecordLength, 'g') + "\r\n";
+    QTest::newRow("LF inside, CR LF at 76")
+        << QByteArray(good + hidden + good)
+        << QList<QByteArray>{QByteArray(RecordLength, 'g'), QByteArray(40, 'a'), QByteArray(34, 'b'),
+                             QByteArray(RecordLength, 'g')};
+    QTest::newRow("LF as the first byte")
+        << QByteArray('\n' + QByteArray(74, 'c') + "\r\n" + good)
+        << QList<QByteArray>{QByteArray(), QByteArray(74, 'c'), QByteArray(RecordLength, 'g')};
+}
+
+void IndexFileTest::linesAcrossChunksAndHiddenLineFeeds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, lines);
+    IndexStore store;
+    store.initialise(8'388'608, QStringLiteral("/"));
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+
+    QVERIFY(readIndex(buffer, store));
+
+    QCOMPARE(store.itemCount(), lines.size());
+    for (int n = 1; n <= store.itemCount(); ++n) {
+        QCOMPARE(store.lineLength(n), lines[n - 1].size());
+        QCOMPARE(store.itemLine(n), lines[n - 1]);
+    }
+}
 
 void IndexFileTest::readAndCheck_data() {
     QTest::addColumn<QString>("file");
