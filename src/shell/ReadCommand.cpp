@@ -5,6 +5,16 @@
 
 namespace quorvel {
 
+bool chooseIndexFile(App& app, FileMode mode) {
+    IndexStore& store = app.store;
+    const FileChoice choice = app.velkit().fileSelect(
+        store.startDirectory, QString(), captionFor(store), QStringLiteral("oqx"),
+        app.display.mainWidth, app.ui().clientTopLeft().y(), mode);
+    store.currentFileDir = choice.directory;
+    store.currentFileName = choice.name;
+    return !choice.name.isEmpty();
+}
+
 void readCommand(App& app) {
     IndexStore& store = app.store;
     Ui& ui = app.ui();
@@ -17,13 +27,7 @@ void readCommand(App& app) {
             ui.showStatus(first + QStringLiteral(" CLEAR it..."), colours::DarkRed, StatusTicks);
             return;
         }
-        const FileChoice choice =
-            app.velkit().fileSelect(store.startDirectory, QString(), captionFor(store),
-                                    QStringLiteral("oqx"), app.display.mainWidth,
-                                    ui.clientTopLeft().y(), FileMode::Read);
-        store.currentFileDir = choice.directory;
-        store.currentFileName = choice.name;
-        if (choice.name.isEmpty()) {
+        if (!chooseIndexFile(app, FileMode::Read)) {
             reportAborted(app);
             return;
         }

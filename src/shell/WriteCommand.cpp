@@ -53,13 +53,7 @@ void writeCommand(App& app) {
                     QStringLiteral(" has NOT been modified! Save anyways?"));
             if (answer != Answer::Yes) return;
         }
-        const FileChoice choice =
-            app.velkit().fileSelect(store.startDirectory, QString(), captionFor(store),
-                                    QStringLiteral("oqx"), app.display.mainWidth,
-                                    ui.clientTopLeft().y(), FileMode::Write);
-        store.currentFileDir = choice.directory;
-        store.currentFileName = choice.name;
-        if (choice.name.isEmpty()) {
+        if (!chooseIndexFile(app, FileMode::Write)) {
             reportAborted(app);
             ui.setCursor(CursorShape::Arrow);
             return;
