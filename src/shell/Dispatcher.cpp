@@ -18,7 +18,7 @@ enum Guard : unsigned {
     TwoItems = 8,
 };
 
-struct Spec {
+struct CommandRule {
     Command command;
     const char* title;   // nullptr: the title stays
     unsigned guards;
@@ -29,7 +29,7 @@ struct Spec {
 const char utilitiesPopup[] =
     "UTILS|-|&Free Space|&Copy File(s)|&Kill File(s)|Re&Name File|&Make Folder|&Directory [Change]";
 
-constexpr Spec specs[] = {
+constexpr CommandRule rules[] = {
     {Command::View, "View", ItemsPresent, "VIEW|-|Inde&X|&Item", false},
     {Command::Print, "Print", ItemsPresent | PrinterReady, "PRINT|-|Inde&X|&Item", false},
     {Command::Size, "Size", ItemsPresent, nullptr, false},
@@ -41,9 +41,9 @@ constexpr Spec specs[] = {
     {Command::Utilities, nullptr, 0, utilitiesPopup, true},
 };
 
-const Spec* specFor(Command command) {
-    for (const Spec& spec : specs)
-        if (spec.command == command) return &spec;
+const CommandRule* ruleFor(Command command) {
+    for (const CommandRule& rule : rules)
+        if (rule.command == command) return &rule;
     return nullptr;
 }
 
@@ -139,12 +139,12 @@ void dispatchCommand(App& app, int commandId) {
     const std::optional<CommandEntry> entry = lookupCommand(commandId);
     if (!entry) return;
     int choice = entry->choice;
-    if (const Spec* spec = specFor(entry->command)) {
-        if (spec->title) app.store.commandTitle = QString::fromLatin1(spec->title);
-        if (!passes(app, spec->guards)) return;
-        if (spec->popup && choice == 0) {
-            if (spec->cueBeforePopup) app.ui().playSound(SoundId::Wave1);
-            choice = app.ui().choicePopup(QString::fromLatin1(spec->popup), popupCentre(app));
+    if (const CommandRule* rule = ruleFor(entry->command)) {
+        if (rule->title) app.store.commandTitle = QString::fromLatin1(rule->title);
+        if (!passes(app, rule->guards)) return;
+        if (rule->popup && choice == 0) {
+            if (rule->cueBeforePopup) app.ui().playSound(SoundId::Wave1);
+            choice = app.ui().choicePopup(QString::fromLatin1(rule->popup), popupCentre(app));
         }
     }
     carryOut(app, entry->command, choice);
