@@ -22,7 +22,11 @@ QString keepBackup(const QString& path, const QString& backupPath) {
         QString::number(QRandomGenerator::global()->generate(), 16));
 
     std::error_code ec;
-    fs::create_hard_link(source, staged, ec);
+    // A link to a symbolic link would follow the file's new content; such a file is copied.
+    if (fs::is_symlink(source, ec) || ec)
+        ec = std::make_error_code(std::errc::operation_not_supported);
+    else
+        fs::create_hard_link(source, staged, ec);
     if (ec) {
         ec.clear();
         fs::copy_file(source, staged, ec);

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void existingFileBackup_data();
     void existingFileBackup();
     void backupQuestionCancelled();
+    void backupOfALinkedFileKeepsTheOldContent();
     void notARegularFileIsRefused_data();
     void notARegularFileIsRefused();
     void readOnlyDirectoryKeepsTheOldFile();
@@ -193,6 +194,23 @@ void WriteCommandTest::backupQuestionCancelled() {
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
     QVERIFY(!QFile::exists(f.pathOf(QStringLiteral("Quorvel.bak"))));
     QCOMPARE(f.app.store.modified, true);
+}
+
+// The index reached through a symbolic link: the backup must hold the old content, not
+// a second name for the file that is about to be rewritten.
+void WriteCommandTest::backupOfALinkedFileKeepsTheOldContent() {
+    CommandFixture f;
+    typedItems(f, 2);
+    f.writeFile(QStringLiteral("real.oqx"), "OLD FILE");
+    QVERIFY(QFile::link(f.pathOf(QStringLiteral("real.oqx")), f.pathOf(QStringLiteral("Quorvel.oqx"))));
+    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.boxAnswers = {Answer::Yes};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak")), QByteArray("OLD FILE"));
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")).size(), 2 * 77);
+    QCOMPARE(f.app.store.modified, false);
 }
 
 void WriteCommandTest::notARegularFileIsRefused_data() {
