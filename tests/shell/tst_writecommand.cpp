@@ -149,6 +149,10 @@ void WriteCommandTest::newFileIsWrittenAndReadBack() {
     QCOMPARE(f.app.store.itemCount(), 3);
     QCOMPARE(f.app.store.modified, false);
     QCOMPARE(f.app.store.currentFilePath, f.pathOf(QStringLiteral("notes.oqx")));
+
+    f.rec.clearTranscript();
+    readCommand(f.app);  // the store is saved now: Read asks to clear, not to write
+    QCOMPARE(f.rec.transcript.last(), QStringLiteral("show-status dark red 35 | Data in memory! CLEAR it..."));
 }
 
 void WriteCommandTest::existingFileBackup_data() {
