@@ -37,7 +37,8 @@ void readIntoStore(const QString& path, IndexStore& store) {
         fail(ErrorNumber::NotAFile,
              name + QStringLiteral(" is not a file that can be read (a folder, pipe or device)."));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: nothing of the file is read beyond the lines the store can take.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         fail(ErrorNumber::CannotOpen,
              name + QStringLiteral(" cannot be opened: ") + file.errorString() + QLatin1Char('.'));
     QString error;
