@@ -108,7 +108,7 @@ static_assert(NumberedLineLength >= RecordProbeBytes, "a slot takes the 80 bytes
 // could use (261 bytes each), so a huge file, or one without any LF, costs at most
 // capacity x 261 bytes of reading and one chunk of memory. A line cut at 261 bytes keeps
 // a CR at its end; an LF right after the cut then ends an empty line.
-bool readIndex(QIODevice& device, IndexStore& store, QString* error) {
+bool readIndex(QIODevice& device, IndexStore& store, QString* error, bool* complete) {
     store.beginReplace();
     std::vector<char> chunk(
         std::size_t(std::min<qint64>(ReadChunkBytes, qint64(store.capacity()) * MaxLineBytes)));
@@ -162,10 +162,14 @@ bool readIndex(QIODevice& device, IndexStore& store, QString* error) {
         store.takeLine(QByteArrayView(line, lineLength));
         lineLength = 0;
     }
+    if (complete) {
+        char probe;
+        *complete = lineLength == 0 && position == available && device.read(&probe, 1) == 0;
+    }
     return true;
 }
 
-bool readIndexFile(const QString& path, IndexStore& store, QString* error) {
+bool readIndexFile(const QString& path, IndexStore& store, QString* error, bool* complete) {
     if (refuseIfNotRegularFile(QFileInfo(path), error)) {
         store.beginReplace();
         return false;
@@ -177,7 +181,7 @@ bool readIndexFile(const QString& path, IndexStore& store, QString* error) {
         setError(error, file.errorString());
         return false;
     }
-    return readIndex(file, store, error);
+    return readIndex(file, store, error, complete);
 }
 
 CheckResult checkIndex(const IndexStore& store, const std::function<void(int item)>& onAccepted) {

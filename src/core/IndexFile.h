@@ -15,8 +15,13 @@ inline constexpr int MaxLineBytes = 261;
 // goes, 261 bytes at most per line, a last line without LF is not read, at most
 // `capacity` lines and nothing of the file after them. False with an error text when
 // the device cannot be read; the store then holds the lines taken so far.
-bool readIndex(QIODevice& device, IndexStore& store, QString* error = nullptr);
-bool readIndexFile(const QString& path, IndexStore& store, QString* error = nullptr);
+// complete, when asked for, tells whether every byte became part of a line taken: false
+// when the store filled up before the end (one more byte is read to tell), or when a
+// last line had no line end. The program does not ask; a tool that rewrites the file must.
+bool readIndex(QIODevice& device, IndexStore& store, QString* error = nullptr,
+               bool* complete = nullptr);
+bool readIndexFile(const QString& path, IndexStore& store, QString* error = nullptr,
+                   bool* complete = nullptr);
 
 enum class CheckOutcome { Accepted, Empty, Corrupted };
 

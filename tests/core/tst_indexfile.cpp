@@ -136,6 +136,8 @@ private Q_SLOTS:
     void readingKeepsEveryByte();
     void linesAcrossChunksAndHiddenLineFeeds_data();
     void linesAcrossChunksAndHiddenLineFeeds();
+    void tellsWhetherTheWholeFileWasRead_data();
+    void tellsWhetherTheWholeFileWasRead();
     void readingStopsAtCapacity_data();
     void readingStopsAtCapacity();
     void hugeSparseFileIsReadOnlyAsFarAsNeeded();
@@ -169,6 +171,23 @@ void IndexFileTest::linesAcrossChunksAndHiddenLineFeeds_data() {
         << QByteArray(good + hidden + good)
         << QList<QByteArray>{QByteArray(RecordLength, 'g'), QByteArray(40, 'a'), QByteArray(34, 'b'),
                              QByteArray(RecordLength, 'g')};
+    // Each followed by a good record, so that the reader's fast path looks at them.
+    QByteArray lateLineFeed(RecordLength, 'd');
+    lateLineFeed[64] = '\n';
+    QTest::newRow("LF at byte 65, CR LF at 76")
+        << QByteArray(lateLineFeed + "\r\n" + good)
+        << QList<QByteArray>{QByteArray(64, 'd'), QByteArray(10, 'd'), QByteArray(RecordLength, 'g')};
+    QByteArray lastLineFeed(RecordLength, 'e');
+    lastLineFeed[74] = '\n';
+    QTest::newRow("LF at byte 75, CR LF at 76")
+        << QByteArray(lastLineFeed + "\r\n" + good)
+        << QList<QByteArray>{QByteArray(74, 'e'), QByteArray(), QByteArray(RecordLength, 'g')};
+    QTest::newRow("76 bytes and a bare LF")
+        << QByteArray(QByteArray(76, 'f') + '\n' + good)
+        << QList<QByteArray>{QByteArray(76, 'f'), QByteArray(RecordLength, 'g')};
+    QTest::newRow("75 bytes, CR and not LF")
+        << QByteArray(QByteArray(75, 'h') + "\rx\n" + good)
+        << QList<QByteArray>{QByteArray(75, 'h') + "\rx", QByteArray(RecordLength, 'g')};
     QTest::newRow("LF as the first byte")
         << QByteArray('\n' + QByteArray(74, 'c') + "\r\n" + good)
         << QList<QByteArray>{QByteArray(), QByteArray(74, 'c'), QByteArray(RecordLength, 'g')};
@@ -189,6 +208,34 @@ void IndexFileTest::linesAcrossChunksAndHiddenLineFeeds() {
         QCOMPARE(store.lineLength(n), lines[n - 1].size());
         QCOMPARE(store.itemLine(n), lines[n - 1]);
     }
+}
+
+void IndexFileTest::tellsWhetherTheWholeFileWasRead_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<bool>("complete");
+    const QByteArray record = QByteArray(RecordLength, 'r') + "\r\n";
+    QTest::newRow("empty") << QByteArray() << qint64(8'388'608) << true;
+    QTest::newRow("records") << record.repeated(3) << qint64(8'388'608) << true;
+    QTest::newRow("a corrupted line is still read") << QByteArray("x\n") << qint64(8'388'608) << true;
+    QTest::newRow("last line without LF") << QByteArray(record + "tail") << qint64(8'388'608) << false;
+    QTest::newRow("exactly full") << record.repeated(1000) << FreeFor1000 << true;
+    QTest::newRow("one line past full") << record.repeated(1001) << FreeFor1000 << false;
+}
+
+void IndexFileTest::tellsWhetherTheWholeFileWasRead() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, freeBytes);
+    QFETCH(bool, complete);
+    IndexStore store;
+    store.initialise(freeBytes, QStringLiteral("/"));
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    bool whole = !complete;
+
+    QVERIFY(readIndex(buffer, store, nullptr, &whole));
+
+    QCOMPARE(whole, complete);
 }
 
 void IndexFileTest::readAndCheck_data() {

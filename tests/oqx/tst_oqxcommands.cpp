@@ -75,6 +75,8 @@ private Q_SLOTS:
     void sortWritesTheOutputFile();
     void sortCanReplaceItsInput();
     void sortWritesNothingWhenEveryItemIsMarked();
+    void sortRefusesAFileNotReadWhole_data();
+    void sortRefusesAFileNotReadWhole();
     void sortReportsAnUnwritableOutput();
     void helpAndUsageErrors();
 };
@@ -334,6 +336,34 @@ void TestOqxCommands::sortWritesNothingWhenEveryItemIsMarked() {
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(result.err, "GONE.OQX: every item is marked for deletion, nothing written\n"_ba);
     QVERIFY(!QFile::exists(output));
+}
+
+// The program reads such files without a word; sorting one onto itself would lose the
+// items it did not read.
+void TestOqxCommands::sortRefusesAFileNotReadWhole_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("last line without line end")
+        << QByteArray(indexBytes({Pie, Crust}) + Brulee)
+        << "A.OQX: not all of the file was read (more than 16000 items, or a last line without "
+           "a line end); not sorted\n"_ba;
+    QByteArray many;
+    for (int i = 0; i < 16005; ++i) many += (i % 2 ? Pie : Crust) + "\r\n";
+    QTest::newRow("more items than the store takes")
+        << many
+        << "A.OQX: not all of the file was read (more than 16000 items, or a last line without "
+           "a line end); not sorted\n"_ba;
+}
+
+void TestOqxCommands::sortRefusesAFileNotReadWhole() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, message);
+    FixtureDir dir;
+    const QString path = dir.write(u"a.oqx"_s, bytes);
+    const Outcome result = run({u"sort"_s, u"recipe"_s, path, u"-o"_s, path});
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.err, message);
+    QCOMPARE(readAll(path), bytes);
 }
 
 void TestOqxCommands::sortReportsAnUnwritableOutput() {

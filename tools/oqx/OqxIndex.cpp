@@ -24,7 +24,7 @@ bool loadIndex(const QString& path, LoadedIndex& index, QString* error) {
     index.store.currentFileName = info.fileName();
     index.store.currentFilePath = path;
     index.name = foldUpper(info.fileName());
-    if (!readIndexFile(path, index.store, error)) return false;
+    if (!readIndexFile(path, index.store, error, &index.complete)) return false;
     index.check = checkIndex(index.store);
     return true;
 }

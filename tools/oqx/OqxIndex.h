@@ -12,6 +12,7 @@ struct LoadedIndex {
     IndexStore store;  // capacity 16000, as with ample free memory
     CheckResult check;
     QString name;  // the file name without directory, upper-cased as the program shows it
+    bool complete = false;  // every byte of the file is in the items read
 };
 
 // Reads the file by the program's reading rules and checks it. False, with the reason in

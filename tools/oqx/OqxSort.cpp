@@ -20,6 +20,14 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
     LoadedIndex index;
     if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
     IndexStore& store = index.store;
+    if (!index.complete) {
+        // The program reads such a file without a word; rewriting it would lose the rest.
+        writeMessage(err, index.name %
+                              u": not all of the file was read (more than "_s %
+                              QString::number(store.capacity()) %
+                              u" items, or a last line without a line end); not sorted\n"_s);
+        return ExitRejected;
+    }
     const int read = store.itemCount();
     store.compact();
     const int dropped = read - store.itemCount();
