@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -50,6 +51,13 @@ MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget
             &MainWindow::commandRequested);
     connect(workArea_, &WorkAreaWidget::rightButtonPressed, this,
             [this] { Q_EMIT quitRequested(false); });
+    // The work area holds the keyboard focus, so that the menu bar hands it back after
+    // keyboard use; typed characters it does not take come up to keyPressEvent.
+    workArea_->setFocusPolicy(Qt::StrongFocus);
+    workArea_->setFocus();
+    // Where no window manager takes Alt+F4, the window takes it as a close request.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, [this] { Q_EMIT quitRequested(true); });
 
     workArea_->datePanel()->showText(dateText, colours::Blue);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));

@@ -57,7 +57,10 @@ MenuBarWidget::MenuBarWidget(Ui& ui, QWidget* parent) : QMenuBar(parent), ui_(ui
 QMenu* MenuBarWidget::addTitle(const QString& text) {
     QMenu* menu = addMenu(text);
     menu->setObjectName(menuObjectName(text));
-    watch(menu->menuAction());
+    // A title counts as highlighted when its menu opens, not when the mouse merely passes
+    // over the bar with no menu open.
+    QAction* title = menu->menuAction();
+    connect(menu, &QMenu::aboutToShow, this, [this, title] { showHelpFor(title); });
     return menu;
 }
 

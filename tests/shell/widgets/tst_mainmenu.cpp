@@ -118,8 +118,9 @@ void MainMenuTest::highlightHelp_data() {
     QTest::newRow("Exit") << u"action_7"_s << help(u"Exit/Quit/Alt+F4"_s);
     QTest::newRow("Quit") << u"action_7_2"_s << help(u"Exit/Quit/Alt+F4"_s);
     QTest::newRow("Load ASCII has no string") << u"action_34"_s << help(QString());
-    QTest::newRow("menu title") << u"menu_File"_s << help(QString());
-    QTest::newRow("right-end title") << u"menu_Help"_s << help(QString());
+    QTest::newRow("menu title opened") << u"open:menu_File"_s << help(QString());
+    QTest::newRow("right-end title opened") << u"open:menu_Help"_s << help(QString());
+    QTest::newRow("title passed over, no menu open") << u"menu_File"_s << QStringList();
     QTest::newRow("submenu entry") << u"menu_Sort"_s << help(QString());
     QTest::newRow("separator") << u"separator"_s << QStringList();
 }
@@ -130,6 +131,14 @@ void MainMenuTest::highlightHelp() {
     WindowFixture f;
     QMenuBar* bar = f.window->menuBar();
 
+    if (entry.startsWith(u"open:")) {
+        auto* menu = bar->findChild<QMenu*>(entry.mid(5));
+        QVERIFY(menu);
+        menu->popup(QPoint(0, 0));
+        menu->close();
+        QCOMPARE(f.ports.transcript, heard);
+        return;
+    }
     QAction* action = nullptr;
     if (entry == u"separator")
         action = bar->findChild<QMenu*>(u"menu_File"_s)->actions().at(6);

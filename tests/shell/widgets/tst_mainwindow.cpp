@@ -27,6 +27,7 @@ private Q_SLOTS:
     void toolbarTips();
     void typedCharacters_data();
     void typedCharacters();
+    void keysStillArriveAfterTheMenuBarWasUsed();
     void rightButtonQuitsWithoutConfirming_data();
     void rightButtonQuitsWithoutConfirming();
     void closeRequestAsksAndStays();
@@ -143,6 +144,30 @@ void MainWindowTest::typedCharacters() {
     }
 }
 
+// Tapping Alt or closing a menu with Esc puts the menu bar in keyboard mode; afterwards
+// Esc and letters that are also menu mnemonics must reach the dispatcher again.
+void MainWindowTest::keysStillArriveAfterTheMenuBarWasUsed() {
+    WindowFixture f;
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QSignalSpy commands(f.window.get(), &MainWindow::commandRequested);
+    const auto focused = [&]() -> QWidget* {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get();
+    };
+
+    QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focused(), Qt::Key_Alt, Qt::NoModifier);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_F, Qt::Key_U, Qt::Key_H, Qt::Key_D}) {
+        QTest::keyClick(focused(), key);
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+
+    QList<int> codes;
+    for (const QList<QVariant>& signal : commands) codes << signal.at(0).toInt();
+    QCOMPARE(codes, (QList<int>{27, 'f', 'u', 'h', 'd'}));
+}
+
 void MainWindowTest::rightButtonQuitsWithoutConfirming_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("quits");
@@ -176,6 +201,13 @@ void MainWindowTest::closeRequestAsksAndStays() {
     QCOMPARE(quit.size(), 1);
     QCOMPARE(quit.at(0).at(0).toBool(), true);
     QVERIFY(f.window->isVisible());
+
+    // Alt+F4 that no window manager took is the same request.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_F4, Qt::AltModifier);
+    QCOMPARE(quit.size(), 2);
+    QCOMPARE(quit.at(1).at(0).toBool(), true);
 }
 
 void MainWindowTest::closesOnlyWhenReleased() {
