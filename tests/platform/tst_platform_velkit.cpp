@@ -63,6 +63,7 @@ private Q_SLOTS:
     void fileSelectWriteTakesAnExistingFileWithoutAsking();
     void fileSelectWriteAddsTheDefaultExtension();
     void fileSelectReadReturnsDirectoryAndName();
+    void fileSelectReadTakesANameWithoutDot();
     void fileSelectCancelledGivesAnEmptyName();
 
     void fileUtilitiesSayTheyAreNotAvailable();
@@ -282,6 +283,18 @@ void TestQtVelkit::fileSelectReadReturnsDirectoryAndName() {
     QCOMPARE(choice.directory + choice.name,
              QDir::toNativeSeparators(files.path(QStringLiteral("old.oqx"))));
     QCOMPARE(choice.name, QStringLiteral("old.oqx"));
+}
+
+// Read takes any file; the default extension belongs to Write alone.
+void TestQtVelkit::fileSelectReadTakesANameWithoutDot() {
+    FileFixture files;
+    QFile plain(files.path(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QtVelkit velkit(ui);
+    chooseInSelector(QStringLiteral("plain"));
+    const FileChoice choice = files.select(velkit, FileMode::Read);
+    QCOMPARE(choice.name, QStringLiteral("plain"));
 }
 
 void TestQtVelkit::fileSelectCancelledGivesAnEmptyName() {

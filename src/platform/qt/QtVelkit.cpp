@@ -62,7 +62,8 @@ FileChoice QtVelkit::fileSelect(const QString& startDirectory, const QString& na
         dialog->setFileMode(QFileDialog::ExistingFile);
     }
     if (!defaultExtension.isEmpty()) {
-        dialog->setDefaultSuffix(defaultExtension);
+        // Only a name to write gets the extension; Read takes any file by the name typed.
+        if (mode == FileMode::Write) dialog->setDefaultSuffix(defaultExtension);
         dialog->setNameFilters(
             {defaultExtension.toUpper() + QStringLiteral(" files (*.") + defaultExtension + u')',
              QStringLiteral("All files (*)")});
