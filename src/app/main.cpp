@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Dispatcher.h"
 #include "MainWindow.h"
+#include "PendingCommands.h"
 #include "QtClock.h"
 #include "QtHost.h"
 #include "QtPrinter.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     QtPrinter printer;
     QtHost host;
     App app(Ports{ui, velkit, printer, host, clock});
+    installPendingCommands(app);
     CommandRunner runner(app);
     std::unique_ptr<MainWindow> window;
 

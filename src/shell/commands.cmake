@@ -12,6 +12,7 @@ add_library(quorvel_shell STATIC
   ${CMAKE_CURRENT_LIST_DIR}/FileNames.cpp ${CMAKE_CURRENT_LIST_DIR}/FileNames.h
   ${CMAKE_CURRENT_LIST_DIR}/Help.cpp ${CMAKE_CURRENT_LIST_DIR}/Help.h
   ${CMAKE_CURRENT_LIST_DIR}/LoadIndexFile.cpp ${CMAKE_CURRENT_LIST_DIR}/LoadIndexFile.h
+  ${CMAKE_CURRENT_LIST_DIR}/PendingCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/PendingCommands.h
   ${CMAKE_CURRENT_LIST_DIR}/Prompts.cpp ${CMAKE_CURRENT_LIST_DIR}/Prompts.h
   ${CMAKE_CURRENT_LIST_DIR}/ReadCommand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShellCommands.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellCommands.h

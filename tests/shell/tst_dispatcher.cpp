@@ -3,6 +3,7 @@
 
 #include "CommandFixture.h"
 #include "Dispatcher.h"
+#include "PendingCommands.h"
 
 #include <QTest>
 
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void help_data();
     void help();
     void commandsDoNotOverlap();
+    void pendingCommandsSaySo();
 
 private:
     // Installs procedures that only say that they ran.
@@ -91,6 +93,13 @@ void DispatcherTest::everySourceReachesItsCommand_data() {
     QTest::newRow("size") << QList<int>{5, 904, 'Z', 'z'} << "show-status blue 70 | Files in Memory: 3      Room Left: 15997";
     QTest::newRow("dos") << QList<int>{33, 911, 'O', 'o'} << "terminal";
     QTest::newRow("about") << QList<int>{32, 912, 'A', 'a'} << "about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]";
+    QTest::newRow("read") << QList<int>{1, 900, 'R', 'r'} << "show-status dark red 35 | Data in memory! CLEAR it...";
+    QTest::newRow("write") << QList<int>{2, 901, 'W', 'w'}
+                           << "box Question | QuorvelW - Write | QUORVEL.OQX has NOT been modified! Save anyways? -> No";
+    QTest::newRow("klear") << QList<int>{6, 905, 'K', 'k'}
+                           << "box Question | QuorvelW - Clear | Clear QUORVEL.OQX from memory? -> No";
+    QTest::newRow("quit") << QList<int>{7, 914, 'Q', 'q', 'X', 'x', 27}
+                          << "box Question | QuorvelW | Quit! Are you sure? -> No";
 }
 
 void DispatcherTest::everySourceReachesItsCommand() {
@@ -101,9 +110,10 @@ void DispatcherTest::everySourceReachesItsCommand() {
         f.initialise();
         f.fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         f.app.store.modified = false;
+        f.rec.boxAnswers = {Answer::No};
         recordProcedures(f);
         dispatchCommand(f.app, id);
-        QVERIFY2(!f.rec.transcript.isEmpty() && f.rec.transcript.last() == last,
+        QVERIFY2(f.rec.transcript.contains(last),
                  qPrintable(QStringLiteral("id %1: ").arg(id) + f.rec.transcript.join(QStringLiteral(" / "))));
     }
 }
@@ -358,6 +368,26 @@ void DispatcherTest::commandsDoNotOverlap() {
 
     QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("entry ends"), QStringLiteral("sound WAVE_1"),
                                             QStringLiteral("show-status blue 70 | Files in Memory: 1      Room Left: 15999")}));
+}
+
+// Procedures that no subsystem installed yet answer with a notice, never with silence.
+void DispatcherTest::pendingCommandsSaySo() {
+    CommandFixture f;
+    f.initialise();
+    f.fill({QStringLiteral("a"), QStringLiteral("b")});
+    f.app.store.modified = false;
+    bool sortInstalled = false;
+    f.app.procedures.sort = [&](FieldKind) { sortInstalled = true; };
+    installPendingCommands(f.app);
+
+    dispatchCommand(f.app, 200);
+    dispatchCommand(f.app, 23);
+    dispatchCommand(f.app, 212);
+
+    QCOMPARE(f.rec.lines(QStringLiteral("box")),
+             (QStringList{QStringLiteral("box Notice | QuorvelW - View | View Index is not available in this version yet. -> Ok"),
+                          QStringLiteral("box Notice | QuorvelW - View | ReName File is not available in this version yet. -> Ok")}));
+    QVERIFY(sortInstalled);  // an installed procedure is kept
 }
 
 QTEST_GUILESS_MAIN(DispatcherTest)

@@ -1,0 +1,43 @@
+#include "PendingCommands.h"
+
+#include "Prompts.h"
+
+namespace quorvel {
+
+namespace {
+
+void sayPending(App& app, const char* command) {
+    app.ui().messageBox(BoxKind::Notice, captionFor(app.store),
+                        QString::fromLatin1(command) +
+                            QStringLiteral(" is not available in this version yet."));
+}
+
+void fill(App& app, std::function<void()>& procedure, const char* command) {
+    if (!procedure) procedure = [&app, command] { sayPending(app, command); };
+}
+
+void fill(App& app, std::function<void(FieldKind)>& procedure, const char* command) {
+    if (!procedure) procedure = [&app, command](FieldKind) { sayPending(app, command); };
+}
+
+}  // namespace
+
+void installPendingCommands(App& app) {
+    CommandProcedures& p = app.procedures;
+    fill(app, p.viewIndex, "View Index");
+    fill(app, p.viewItem, "View Item");
+    fill(app, p.printIndex, "Print Index");
+    fill(app, p.printItems, "Print Item");
+    fill(app, p.enterItems, "Input");
+    fill(app, p.modify, "Modify");
+    fill(app, p.find, "Find");
+    fill(app, p.sort, "Sort");
+    fill(app, p.freeSpace, "Free Space");
+    fill(app, p.copyFiles, "Copy File(s)");
+    fill(app, p.killFiles, "Kill File(s)");
+    fill(app, p.renameFile, "ReName File");
+    fill(app, p.makeFolder, "Make Folder");
+    fill(app, p.changeDirectory, "Directory [Change]");
+}
+
+}  // namespace quorvel
