@@ -13,7 +13,6 @@ inline constexpr int RecordLength = 75;
 inline constexpr int CapacityCeiling = 16000;
 inline constexpr int NumberedLineLength = 81;  // 5-column number, a blank, the item
 inline constexpr char DeletedMark = char(251);
-inline constexpr char ShortName[] = "QuorvelW";
 
 enum class FieldKind { Recipe = 1, Category = 2, Source = 3 };
 

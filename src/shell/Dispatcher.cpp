@@ -1,9 +1,10 @@
 #include "Dispatcher.h"
 
 #include "CommandTable.h"
-#include "FileCommands.h"
+#include "ReadCommand.h"
+#include "WriteCommand.h"
 #include "Help.h"
-#include "Prompts.h"
+#include "Captions.h"
 #include "ShellCommands.h"
 #include "StartUp.h"
 

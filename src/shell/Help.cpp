@@ -1,7 +1,7 @@
 #include "Help.h"
 
 #include "ErrorReport.h"
-#include "Prompts.h"
+#include "Captions.h"
 
 #include <QFileInfo>
 

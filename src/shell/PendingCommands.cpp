@@ -1,6 +1,6 @@
 #include "PendingCommands.h"
 
-#include "Prompts.h"
+#include "Captions.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #include "ShellCommands.h"
 
-#include "Prompts.h"
+#include "Captions.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include "DateText.h"
 #include "LoadIndexFile.h"
-#include "Prompts.h"
+#include "Captions.h"
 
 #include <QFileInfo>
 

@@ -9,14 +9,12 @@
 #include <algorithm>
 
 #include "InputStringDialog.h"
+#include "ProgramConstants.h"
 #include "QtUi.h"
 
 namespace quorvel {
 
 namespace {
-
-// The main window's width; prompts are centred on it.
-constexpr int MainWindowWidth = 552;
 
 QRect screenOf(const QWidget* owner) {
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();

@@ -1,19 +1,11 @@
+#include "ReadCommand.h"
+
+#include "Captions.h"
 #include "ErrorReport.h"
-#include "FileCommands.h"
+#include "IndexFileDialog.h"
 #include "LoadIndexFile.h"
-#include "Prompts.h"
 
 namespace quorvel {
-
-bool chooseIndexFile(App& app, FileMode mode) {
-    IndexStore& store = app.store;
-    const FileChoice choice = app.velkit().fileSelect(
-        store.startDirectory, QString(), captionFor(store), QStringLiteral("oqx"),
-        app.display.mainWidth, app.ui().clientTopLeft().y(), mode);
-    store.currentFileDir = choice.directory;
-    store.currentFileName = choice.name;
-    return !choice.name.isEmpty();
-}
 
 void readCommand(App& app) {
     IndexStore& store = app.store;

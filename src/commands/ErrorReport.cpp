@@ -1,6 +1,6 @@
 #include "ErrorReport.h"
 
-#include "Prompts.h"
+#include "Captions.h"
 
 #include <new>
 

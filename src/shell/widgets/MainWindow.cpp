@@ -3,6 +3,7 @@
 #include "Host.h"
 #include "MenuBarWidget.h"
 #include "PanelPainter.h"
+#include "ProgramConstants.h"
 #include "StatusBarLayout.h"
 #include "StatusPanelWidget.h"
 #include "ToolbarWidget.h"
@@ -27,8 +28,7 @@ MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget
     : QMainWindow(parent), host_(host), workArea_(new WorkAreaWidget(this)),
       clockTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("Quorvel v6.1 [") + QStringLiteral("QuorvelW") +
-                   QLatin1Char(']'));
+    setWindowTitle(QStringLiteral("Quorvel v6.1 [") + QLatin1String(ShortName) + QLatin1Char(']'));
     setAccessibleName(windowTitle());
     // Caption, system menu, minimize and maximize boxes. Under X11 the window manager draws
     // the frame and cannot be told "maximize, but no sizing border", so the frame may let the

@@ -1,11 +1,12 @@
 #pragma once
 // Where the main window's work area puts things, from its width w and height h.
 
+#include "ProgramConstants.h"
+
 #include <QRect>
 
 namespace quorvel {
 
-inline constexpr int MainWindowWidth = 552;
 inline constexpr int ToolbarHeight = 36;  // the 24-pixel pictures plus 12
 
 // The three lines under the toolbar.

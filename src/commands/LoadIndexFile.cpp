@@ -3,7 +3,7 @@
 #include "CaseFold.h"
 #include "ErrorReport.h"
 #include "IndexFile.h"
-#include "Prompts.h"
+#include "Captions.h"
 
 #include <QFile>
 #include <QFileInfo>

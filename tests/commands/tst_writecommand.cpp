@@ -2,7 +2,8 @@
 // the read-back; and that a failing write never loses what is on disk.
 
 #include "CommandFixture.h"
-#include "FileCommands.h"
+#include "ReadCommand.h"
+#include "WriteCommand.h"
 
 #include <QDir>
 #include <QFile>

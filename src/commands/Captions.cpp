@@ -1,6 +1,7 @@
-#include "Prompts.h"
+#include "Captions.h"
 
 #include "CaseFold.h"
+#include "ProgramConstants.h"
 
 namespace quorvel {
 

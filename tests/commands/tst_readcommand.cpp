@@ -1,7 +1,8 @@
 // Reading an index file: the Read command, the load with its meter and the outcome reports.
 
 #include "CommandFixture.h"
-#include "FileCommands.h"
+#include "ReadCommand.h"
+#include "WriteCommand.h"
 #include "LoadIndexFile.h"
 
 #include <QDir>

@@ -1,11 +1,13 @@
+#include "WriteCommand.h"
+
 #include "Backup.h"
+#include "Captions.h"
 #include "CaseFold.h"
 #include "ErrorReport.h"
-#include "FileCommands.h"
 #include "FileNames.h"
 #include "IndexFile.h"
+#include "IndexFileDialog.h"
 #include "LoadIndexFile.h"
-#include "Prompts.h"
 
 #include <QFileInfo>
 

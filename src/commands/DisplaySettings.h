@@ -1,12 +1,14 @@
 #pragma once
 // The window sizes fixed once at start-up.
 
+#include "ProgramConstants.h"
+
 #include <QString>
 
 namespace quorvel {
 
 struct DisplaySettings {
-    int mainWidth = 552;
+    int mainWidth = MainWindowWidth;
     int mainHeight = 480;
     int viewerWidth = 640;
     int workTop = 36;  // below the toolbar: its 24-pixel pictures plus 12

@@ -1,5 +1,5 @@
 #pragma once
-// The shared ways of talking to the user that every command uses.
+// Captions and refusals: the shared ways every command talks to the user.
 
 #include "App.h"
 

@@ -1,0 +1,17 @@
+#include "IndexFileDialog.h"
+
+#include "Captions.h"
+
+namespace quorvel {
+
+bool chooseIndexFile(App& app, FileMode mode) {
+    IndexStore& store = app.store;
+    const FileChoice choice = app.velkit().fileSelect(
+        store.startDirectory, QString(), captionFor(store), QStringLiteral("oqx"),
+        app.display.mainWidth, app.ui().clientTopLeft().y(), mode);
+    store.currentFileDir = choice.directory;
+    store.currentFileName = choice.name;
+    return !choice.name.isEmpty();
+}
+
+}  // namespace quorvel

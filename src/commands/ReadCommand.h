@@ -1,0 +1,10 @@
+#pragma once
+
+#include "App.h"
+
+namespace quorvel {
+
+// Read: asks for an index file and loads it, unless items are held.
+void readCommand(App& app);
+
+}  // namespace quorvel
