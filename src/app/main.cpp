@@ -10,6 +10,7 @@
 #include "QtUi.h"
 #include "QtVelkit.h"
 #include "StartUp.h"
+#include "WindowsStillToCome.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,7 +29,9 @@ int main(int argc, char* argv[]) {
     QtVelkit velkit(ui);
     QtPrinter printer;
     QtHost host;
-    App app(Ports{ui, velkit, printer, host, clock});
+    ItemWindowsStillToCome itemWindows;
+    IndexViewerStillToCome indexViewer;
+    App app(Ports{ui, velkit, printer, host, clock, itemWindows, indexViewer});
     installPendingCommands(app);
     CommandRunner runner(app);
     std::unique_ptr<MainWindow> window;

@@ -15,7 +15,7 @@ struct CommandProcedures {
     std::function<void()> viewItem;
     std::function<void()> printIndex;
     std::function<void()> printItems;
-    std::function<void()> enterItems;
+    std::function<void()> enterItem;
     std::function<void(FieldKind)> modify;
     std::function<void(FieldKind)> find;
     std::function<void(FieldKind)> sort;

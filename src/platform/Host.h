@@ -17,6 +17,9 @@ public:
     // The process's current directory, ending with a separator.
     virtual QString currentDirectory() = 0;
     virtual bool setCurrentDirectory(const QString& directory) = 0;
+    // The root path of the mounted volume that holds the path (ending with a separator),
+    // or empty when none does.
+    virtual QString volumeOf(const QString& path) = 0;
 
     // Starts the user's terminal emulator, detached; failures are not reported.
     virtual void startTerminal() = 0;

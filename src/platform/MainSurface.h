@@ -22,6 +22,9 @@ public:
     virtual void flashCaption() = 0;  // one flash of the caption
     virtual QPoint clientTopLeft() const = 0;
     virtual void release() = 0;       // stop the clock, drop menu/pictures, close
+    // While disabled, the menu, toolbar and keys start no command: they are dropped.
+    virtual void setCommandsEnabled(bool enabled) = 0;
+    virtual void setClockRunning(bool running) = 0;
 };
 
 }  // namespace quorvel

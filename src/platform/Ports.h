@@ -2,6 +2,8 @@
 
 #include "Clock.h"
 #include "Host.h"
+#include "IndexViewer.h"
+#include "ItemWindows.h"
 #include "Printer.h"
 #include "Ui.h"
 #include "Velkit.h"
@@ -15,6 +17,8 @@ struct Ports {
     Printer& printer;
     Host& host;
     Clock& clock;
+    ItemWindows& itemWindows;
+    IndexViewer& indexViewer;
 };
 
 }  // namespace quorvel

@@ -28,7 +28,7 @@ void installPendingCommands(App& app) {
     fill(app, p.viewItem, "View Item");
     fill(app, p.printIndex, "Print Index");
     fill(app, p.printItems, "Print Item");
-    fill(app, p.enterItems, "Input");
+    fill(app, p.enterItem, "Input");
     fill(app, p.modify, "Modify");
     fill(app, p.find, "Find");
     fill(app, p.sort, "Sort");

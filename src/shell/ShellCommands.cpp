@@ -37,7 +37,7 @@ void inputCommand(App& app) {
             QStringLiteral("NO data in memory!") + crlf() + QStringLiteral("Start new file?"));
         if (answer != Answer::Yes) return;
     }
-    if (app.procedures.enterItems) app.procedures.enterItems();
+    if (app.procedures.enterItem) app.procedures.enterItem();
 }
 
 void startTerminal(App& app) {

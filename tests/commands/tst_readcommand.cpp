@@ -152,7 +152,7 @@ void ReadCommandTest::cancelledDialog() {
     CommandFixture f;
     f.initialise();
     const QString path = f.app.store.currentFilePath;
-    f.rec.fileChoices = {FileChoice{QStringLiteral("/elsewhere/"), QString()}};
+    f.rec.velkit.fileChoices = {FileChoice{QStringLiteral("/elsewhere/"), QString()}};
 
     readCommand(f.app);
 
@@ -172,7 +172,7 @@ void ReadCommandTest::chosenFileIsLoaded() {
     f.initialise();
     f.writeFile(QStringLiteral("list.txt"), indexFileOf(3));
     f.app.store.modified = true;
-    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("list.txt")}};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("list.txt")}};
 
     readCommand(f.app);
 
@@ -205,7 +205,7 @@ void ReadCommandTest::unreadableFileIsReported() {
     if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
     if (kind == QLatin1String("fifo"))
         QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
-    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("gone.oqx")}};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("gone.oqx")}};
     f.app.store.startDirectory = QStringLiteral("/old/");
 
     readCommand(f.app);

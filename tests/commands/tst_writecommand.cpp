@@ -80,7 +80,7 @@ void WriteCommandTest::unmodifiedStoreAsksFirst() {
     typedItems(f, 2);
     f.app.store.modified = false;
     f.app.store.currentFileName = name;
-    f.rec.boxAnswers = {Answer::No};
+    f.rec.ui.boxAnswers = {Answer::No};
 
     writeCommand(f.app);
 
@@ -93,7 +93,7 @@ void WriteCommandTest::cancelledDialog() {
     CommandFixture f;
     typedItems(f, 2);
     const QString path = f.app.store.currentFilePath;
-    f.rec.fileChoices = {FileChoice{f.dirPath(), QString()}};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QString()}};
 
     writeCommand(f.app);
 
@@ -120,7 +120,7 @@ void WriteCommandTest::extensionIsForced() {
     QFETCH(QString, written);
     CommandFixture f;
     typedItems(f, 1);
-    f.rec.fileChoices = {FileChoice{f.dirPath(), chosen}};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), chosen}};
 
     writeCommand(f.app);
 
@@ -136,7 +136,7 @@ void WriteCommandTest::newFileIsWrittenAndReadBack() {
     f.app.store.markDeleted(2);  // marked items are written like any other
     const QByteArray expected = f.app.store.itemLine(1) + "\r\n" + f.app.store.itemLine(2) + "\r\n" +
                                 f.app.store.itemLine(3) + "\r\n";
-    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("notes.txt")}};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("notes.txt")}};
 
     writeCommand(f.app);
 
@@ -170,8 +170,8 @@ void WriteCommandTest::existingFileBackup() {
     typedItems(f, 2);
     f.writeFile(QStringLiteral("Quorvel.oqx"), "OLD FILE");
     f.writeFile(QStringLiteral("Quorvel.bak"), "OLDER BACKUP");
-    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
-    f.rec.boxAnswers = {answer};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {answer};
 
     writeCommand(f.app);
 
@@ -190,8 +190,8 @@ void WriteCommandTest::backupQuestionCancelled() {
     CommandFixture f;
     typedItems(f, 2);
     f.writeFile(QStringLiteral("Quorvel.oqx"), "OLD FILE");
-    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
-    f.rec.boxAnswers = {Answer::Cancel};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::Cancel};
 
     writeCommand(f.app);
 
@@ -208,8 +208,8 @@ void WriteCommandTest::backupOfALinkedFileKeepsTheOldContent() {
     typedItems(f, 2);
     f.writeFile(QStringLiteral("real.oqx"), "OLD FILE");
     QVERIFY(QFile::link(f.pathOf(QStringLiteral("real.oqx")), f.pathOf(QStringLiteral("Quorvel.oqx"))));
-    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
-    f.rec.boxAnswers = {Answer::Yes};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::Yes};
 
     writeCommand(f.app);
 
@@ -232,7 +232,7 @@ void WriteCommandTest::notARegularFileIsRefused() {
     const QString path = f.pathOf(QStringLiteral("odd.oqx"));
     if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
     else QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
-    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("odd.oqx")}};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("odd.oqx")}};
 
     writeCommand(f.app);
 
@@ -261,8 +261,8 @@ void WriteCommandTest::readOnlyDirectoryKeepsTheOldFile() {
                                            QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     QFile::setPermissions(f.pathOf(QStringLiteral("Quorvel.oqx")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    f.rec.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
-    f.rec.boxAnswers = {Answer::No};
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::No};
 
     // Root ignores permission bits: the write runs in a child that gave up root.
     const pid_t child = fork();
@@ -276,6 +276,8 @@ void WriteCommandTest::readOnlyDirectoryKeepsTheOldFile() {
     int status = 0;
     waitpid(child, &status, 0);
     QFile::setPermissions(f.dirPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    f.rec.ui.boxAnswers.clear();  // the child took the answers
+    f.rec.velkit.fileChoices.clear();
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3) QSKIP("cannot drop to an unprivileged user here");
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the failed write was not reported as it should be");
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
@@ -294,8 +296,8 @@ void WriteCommandTest::fullDiskKeepsTheOldFileAndBackup() {
         old.write("OLD FILE");
     }
     typedItems(f, 1000);  // 77,000 bytes: more than the disk holds
-    f.rec.fileChoices = {FileChoice{dir, QStringLiteral("Quorvel.oqx")}};
-    f.rec.boxAnswers = {Answer::Yes};
+    f.rec.velkit.fileChoices = {FileChoice{dir, QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::Yes};
 
     writeCommand(f.app);
 

@@ -34,6 +34,12 @@ public:
     void flashCaption() override { log_ << QStringLiteral("flash"); }
     QPoint clientTopLeft() const override { return {40, 70}; }
     void release() override { log_ << QStringLiteral("release"); }
+    void setCommandsEnabled(bool enabled) override {
+        log_ << (enabled ? QStringLiteral("commands on") : QStringLiteral("commands off"));
+    }
+    void setClockRunning(bool running) override {
+        log_ << (running ? QStringLiteral("clock on") : QStringLiteral("clock off"));
+    }
 
 private:
     CallLog& log_;

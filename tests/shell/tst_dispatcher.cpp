@@ -9,6 +9,7 @@
 
 using namespace quorvel;
 using namespace quorvel::testing;
+using namespace Qt::StringLiterals;
 
 class DispatcherTest : public QObject {
     Q_OBJECT
@@ -55,7 +56,7 @@ void DispatcherTest::recordProcedures(CommandFixture& f) {
     p.viewItem = note("view-item");
     p.printIndex = note("print-index");
     p.printItems = note("print-items");
-    p.enterItems = note("enter-items");
+    p.enterItem = note("enter-item");
     p.modify = noteField("modify");
     p.find = noteField("find");
     p.sort = noteField("sort");
@@ -68,52 +69,62 @@ void DispatcherTest::recordProcedures(CommandFixture& f) {
 }
 
 // Menu numbers, toolbar buttons and character codes (control characters and the codes
-// that coincide with menu numbers included) lead to the same commands.
+// that coincide with menu numbers included) lead to the same commands, and to nothing else.
 void DispatcherTest::everySourceReachesItsCommand_data() {
     QTest::addColumn<QList<int>>("ids");
-    QTest::addColumn<QString>("last");
-    QTest::newRow("view index") << QList<int>{200} << "run view-index";
-    QTest::newRow("view item") << QList<int>{201} << "run view-item";
-    QTest::newRow("print index") << QList<int>{230} << "run print-index";
-    QTest::newRow("print item") << QList<int>{231} << "run print-items";
-    QTest::newRow("modify recipe") << QList<int>{220} << "run modify 1";
-    QTest::newRow("modify category") << QList<int>{221} << "run modify 2";
-    QTest::newRow("modify source") << QList<int>{222} << "run modify 3";
-    QTest::newRow("find recipe") << QList<int>{240} << "run find 1";
-    QTest::newRow("find source") << QList<int>{242} << "run find 3";
-    QTest::newRow("sort recipe") << QList<int>{210} << "run sort 1";
-    QTest::newRow("sort category") << QList<int>{211} << "run sort 2";
-    QTest::newRow("free space") << QList<int>{20} << "run free-space";
-    QTest::newRow("copy") << QList<int>{21} << "run copy-files";
-    QTest::newRow("kill") << QList<int>{22} << "run kill-files";
-    QTest::newRow("rename") << QList<int>{23} << "run rename-file";
-    QTest::newRow("make folder") << QList<int>{24} << "run make-folder";
-    QTest::newRow("change directory") << QList<int>{25} << "run change-directory";
-    QTest::newRow("input") << QList<int>{10, 906, 'I', 'i'} << "run enter-items";
-    QTest::newRow("size") << QList<int>{5, 904, 'Z', 'z'} << "show-status blue 70 | Files in Memory: 3      Room Left: 15997";
-    QTest::newRow("dos") << QList<int>{33, 911, 'O', 'o'} << "terminal";
-    QTest::newRow("about") << QList<int>{32, 912, 'A', 'a'} << "about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]";
-    QTest::newRow("read") << QList<int>{1, 900, 'R', 'r'} << "show-status dark red 35 | Data in memory! CLEAR it...";
-    QTest::newRow("write") << QList<int>{2, 901, 'W', 'w'}
-                           << "box Question | QuorvelW - Write | QUORVEL.OQX has NOT been modified! Save anyways? -> No";
-    QTest::newRow("klear") << QList<int>{6, 905, 'K', 'k'}
-                           << "box Question | QuorvelW - Clear | Clear QUORVEL.OQX from memory? -> No";
-    QTest::newRow("quit") << QList<int>{7, 914, 'Q', 'q', 'X', 'x', 27}
-                          << "box Question | QuorvelW | Quit! Are you sure? -> No";
+    QTest::addColumn<bool>("asks");  // answered No
+    QTest::addColumn<QStringList>("heard");
+    auto only = [](const char* line) { return QStringList{QString::fromLatin1(line)}; };
+    QTest::newRow("view index") << QList<int>{200} << false << only("run view-index");
+    QTest::newRow("view item") << QList<int>{201} << false << only("run view-item");
+    QTest::newRow("print index") << QList<int>{230} << false << only("run print-index");
+    QTest::newRow("print item") << QList<int>{231} << false << only("run print-items");
+    QTest::newRow("modify recipe") << QList<int>{220} << false << only("run modify 1");
+    QTest::newRow("modify category") << QList<int>{221} << false << only("run modify 2");
+    QTest::newRow("modify source") << QList<int>{222} << false << only("run modify 3");
+    QTest::newRow("find recipe") << QList<int>{240} << false << only("run find 1");
+    QTest::newRow("find source") << QList<int>{242} << false << only("run find 3");
+    QTest::newRow("sort recipe") << QList<int>{210} << false << only("run sort 1");
+    QTest::newRow("sort category") << QList<int>{211} << false << only("run sort 2");
+    QTest::newRow("free space") << QList<int>{20} << false << only("run free-space");
+    QTest::newRow("copy") << QList<int>{21} << false << only("run copy-files");
+    QTest::newRow("kill") << QList<int>{22} << false << only("run kill-files");
+    QTest::newRow("rename") << QList<int>{23} << false << only("run rename-file");
+    QTest::newRow("make folder") << QList<int>{24} << false << only("run make-folder");
+    QTest::newRow("change directory") << QList<int>{25} << false << only("run change-directory");
+    QTest::newRow("input") << QList<int>{10, 906, 'I', 'i'} << false << only("run enter-item");
+    QTest::newRow("size") << QList<int>{5, 904, 'Z', 'z'} << false
+        << QStringList{u"sound WAVE_1"_s, u"show-status blue 70 | Files in Memory: 3      Room Left: 15997"_s};
+    QTest::newRow("dos") << QList<int>{33, 911, 'O', 'o'} << false
+        << QStringList{u"sound WAVE_1"_s, u"terminal"_s};
+    QTest::newRow("about") << QList<int>{32, 912, 'A', 'a'} << false
+        << QStringList{u"sound WAVE_1"_s, u"about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]"_s};
+    QTest::newRow("read") << QList<int>{1, 900, 'R', 'r'} << false
+        << QStringList{u"sound WAVE_2"_s, u"show-status dark red 35 | Data in memory! CLEAR it..."_s};
+    QTest::newRow("write") << QList<int>{2, 901, 'W', 'w'} << true
+        << QStringList{u"sound WAVE_2"_s,
+                       u"box Question | QuorvelW - Write | QUORVEL.OQX has NOT been modified! Save anyways? -> No"_s};
+    QTest::newRow("klear") << QList<int>{6, 905, 'K', 'k'} << true
+        << QStringList{u"sound WAVE_1"_s, u"box Question | QuorvelW - Clear | Clear QUORVEL.OQX from memory? -> No"_s,
+                       u"sound WAVE_2"_s};
+    QStringList quit{u"sound WAVE_1"_s, u"box Question | QuorvelW | Quit! Are you sure? -> No"_s};
+    for (int i = 0; i < 10; ++i) quit << u"flash"_s << u"wait 1"_s;
+    QTest::newRow("quit") << QList<int>{7, 914, 'Q', 'q', 'X', 'x', 27} << true << quit;
 }
 
 void DispatcherTest::everySourceReachesItsCommand() {
     QFETCH(QList<int>, ids);
-    QFETCH(QString, last);
+    QFETCH(bool, asks);
+    QFETCH(QStringList, heard);
     for (int id : ids) {
         CommandFixture f;
         f.initialise();
         f.fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         f.app.store.modified = false;
-        f.rec.boxAnswers = {Answer::No};
+        if (asks) f.rec.ui.boxAnswers = {Answer::No};
         recordProcedures(f);
         dispatchCommand(f.app, id);
-        QVERIFY2(f.rec.transcript.contains(last),
+        QVERIFY2(f.rec.transcript == heard,
                  qPrintable(QStringLiteral("id %1: ").arg(id) + f.rec.transcript.join(QStringLiteral(" / "))));
     }
 }
@@ -157,7 +168,7 @@ void DispatcherTest::guardsRefuseInOrder() {
     f.initialise();
     for (int i = 0; i < items; ++i) f.fill({QStringLiteral("item %1").arg(i)});
     f.app.store.modified = modified;
-    f.rec.printerIsReady = printer;
+    f.rec.printer.isReady = printer;
     recordProcedures(f);
 
     dispatchCommand(f.app, id);
@@ -207,7 +218,7 @@ void DispatcherTest::popupChoices() {
     f.fill({QStringLiteral("a"), QStringLiteral("b")});
     f.app.store.modified = false;
     recordProcedures(f);
-    f.rec.popupAnswers = {choice};
+    f.rec.ui.popupAnswers = {choice};
 
     dispatchCommand(f.app, id);
 
@@ -225,7 +236,7 @@ void DispatcherTest::sizeReport() {
 
     QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_1"),
                                             QStringLiteral("show-status blue 70 | Files in Memory: 120      Room Left: 5880")}));
-    QCOMPARE(f.rec.elapsedTicks, 70);
+    QCOMPARE(f.rec.elapsedTicks(), 70);
     QCOMPARE(f.app.store.commandTitle, QStringLiteral("Size"));
 }
 
@@ -244,12 +255,15 @@ void DispatcherTest::klear() {
     f.initialise();
     f.fill({QStringLiteral("a"), QStringLiteral("b")});
     f.app.store.modified = true;
-    f.rec.boxAnswers = {answer};
+    // The question names the file the items came from, not the name last chosen.
+    f.app.store.currentFilePath = f.pathOf(QStringLiteral("Soups.oqx"));
+    f.app.store.currentFileName = QStringLiteral("Quorvel.oqx");
+    f.rec.ui.boxAnswers = {answer};
 
     dispatchCommand(f.app, 'k');
 
     QStringList expected{QStringLiteral("sound WAVE_1"),
-                         QStringLiteral("box Question | QuorvelW - Clear | Clear QUORVEL.OQX from memory? -> ") +
+                         QStringLiteral("box Question | QuorvelW - Clear | Clear SOUPS.OQX from memory? -> ") +
                              answerName(answer)};
     if (answer == Answer::No) expected << QStringLiteral("sound WAVE_2");
     QCOMPARE(f.rec.transcript, expected);
@@ -262,15 +276,16 @@ void DispatcherTest::klearTwiceShowsTwoBlanks() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("a")});
-    f.rec.boxAnswers = {Answer::Yes, Answer::Yes};
+    f.rec.ui.boxAnswers = {Answer::Yes, Answer::Yes};
     dispatchCommand(f.app, 905);
     f.fill({QStringLiteral("new")});  // as after a new Input
     f.rec.clearTranscript();
 
     dispatchCommand(f.app, 905);
 
-    QCOMPARE(f.rec.transcript.last(),
-             QStringLiteral("box Question | QuorvelW - Clear | Clear  from memory? -> Yes"));
+    QCOMPARE(f.rec.transcript,
+             (QStringList{QStringLiteral("sound WAVE_1"),
+                          QStringLiteral("box Question | QuorvelW - Clear | Clear  from memory? -> Yes")}));
 }
 
 void DispatcherTest::inputOnEmptyStore_data() {
@@ -286,14 +301,14 @@ void DispatcherTest::inputOnEmptyStore() {
     CommandFixture f;
     f.initialise();
     recordProcedures(f);
-    f.rec.boxAnswers = {answer};
+    f.rec.ui.boxAnswers = {answer};
 
     dispatchCommand(f.app, 10);
 
     QStringList expected{QStringLiteral("sound WAVE_1"),
                          QStringLiteral("box Question | QuorvelW - Input | NO data in memory!\r\nStart new file? -> ") +
                              answerName(answer)};
-    if (entered) expected << QStringLiteral("run enter-items");
+    if (entered) expected << QStringLiteral("run enter-item");
     QCOMPARE(f.rec.transcript, expected);
 }
 
@@ -317,7 +332,7 @@ void DispatcherTest::aboutTerminalAndNothing() {
     f.initialise();
     f.fill({QStringLiteral("a")});
     f.app.store.modified = false;
-    f.rec.boxAnswers = {Answer::No};
+    if (id == 27) f.rec.ui.boxAnswers = {Answer::No};
     const QString title = f.app.store.commandTitle = QStringLiteral("Earlier");
 
     dispatchCommand(f.app, id);
@@ -353,14 +368,15 @@ void DispatcherTest::help() {
                           last.contains(QLatin1String("%1")) ? last.arg(f.dirPath()) : last}));
 }
 
-// A command asked for while another one runs (from a nested dialog loop) waits for it.
+// A command that arrives while another one runs (typed during a timed status text, which
+// takes no input until it ends) is carried out after it.
 void DispatcherTest::commandsDoNotOverlap() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("a")});
     CommandRunner runner(f.app);
-    f.app.procedures.enterItems = [&] {
-        runner.command('z');  // typed while the entry form is open
+    f.app.procedures.enterItem = [&] {
+        runner.command('z');
         f.rec.transcript << QStringLiteral("entry ends");
     };
 

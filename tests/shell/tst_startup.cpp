@@ -25,7 +25,7 @@ private Q_SLOTS:
 void StartUpTest::readsTheDefaultFileBeforeTheWindow() {
     CommandFixture f;
     f.writeFile(QStringLiteral("Quorvel.oqx"), indexFileOf(12));
-    f.rec.freeMemory = qint64(24) << 30;  // 24 GiB: clamped, still 16000
+    f.rec.host.freeMemory = qint64(24) << 30;  // 24 GiB: clamped, still 16000
 
     const bool started = startUp(f.app, 1080, [&] { f.rec.transcript << QStringLiteral("main window"); });
 
@@ -51,7 +51,7 @@ void StartUpTest::readsTheDefaultFileBeforeTheWindow() {
 
 void StartUpTest::withoutDefaultFileSaysNothing() {
     CommandFixture f;
-    f.rec.freeMemory = 1048576;
+    f.rec.host.freeMemory = 1048576;
 
     QVERIFY(startUp(f.app, 768, {}));
 
@@ -73,8 +73,8 @@ void StartUpTest::mouseWarning() {
     QFETCH(Answer, answer);
     QFETCH(bool, started);
     CommandFixture f;
-    f.rec.pointingDevice = false;
-    f.rec.boxAnswers = {answer};
+    f.rec.host.pointingDevice = false;
+    f.rec.ui.boxAnswers = {answer};
     bool windowMade = false;
 
     QCOMPARE(startUp(f.app, 768, [&] { windowMade = true; }), started);
@@ -135,13 +135,13 @@ void StartUpTest::quitting() {
     CommandFixture f;
     f.app.store.initialise(8388608, QStringLiteral("/start/"));
     f.app.store.modified = modified;
-    f.rec.boxAnswers = answers;
+    f.rec.ui.boxAnswers = answers;
 
     confirmQuit(f.app, confirm);
 
     QCOMPARE(f.rec.transcript, expected);
-    QCOMPARE(f.rec.exitRequested, expected.last() == QLatin1String("exit"));
-    QCOMPARE(f.rec.elapsedTicks, f.rec.exitRequested ? 0 : 10);
+    QCOMPARE(f.rec.host.exitRequested, expected.last() == QLatin1String("exit"));
+    QCOMPARE(f.rec.elapsedTicks(), f.rec.host.exitRequested ? 0 : 10);
 }
 
 QTEST_GUILESS_MAIN(StartUpTest)

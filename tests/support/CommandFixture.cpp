@@ -8,7 +8,13 @@
 namespace quorvel::testing {
 
 CommandFixture::CommandFixture() : app(rec.ports()) {
-    rec.directory = dirPath();
+    rec.host.directory = dirPath();
+}
+
+CommandFixture::~CommandFixture() {
+    if (QTest::currentTestFailed()) return;  // the first failure says enough
+    const QStringList problems = rec.problems();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QString CommandFixture::dirPath() const { return dir.path() + QLatin1Char('/'); }

@@ -14,6 +14,9 @@ namespace quorvel::testing {
 class CommandFixture {
 public:
     CommandFixture();
+    // Fails the running test on any question no script answered and on any scripted
+    // answer left unused.
+    ~CommandFixture();
 
     RecordingPorts rec;
     App app;

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QStorageInfo>
 #include <algorithm>
 
 #include "HelpViewerWindow.h"
@@ -89,6 +90,13 @@ QString QtHost::currentDirectory() {
 
 bool QtHost::setCurrentDirectory(const QString& directory) {
     return QDir::setCurrent(directory);
+}
+
+QString QtHost::volumeOf(const QString& path) {
+    const QStorageInfo volume(path);
+    if (!volume.isValid()) return QString();
+    const QString root = QDir::toNativeSeparators(volume.rootPath());
+    return root.endsWith(QDir::separator()) ? root : root + QDir::separator();
 }
 
 void QtHost::startTerminal() {

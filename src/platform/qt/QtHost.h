@@ -23,6 +23,7 @@ public:
     bool hasPointingDevice() override;
     QString currentDirectory() override;
     bool setCurrentDirectory(const QString& directory) override;
+    QString volumeOf(const QString& path) override;
     void startTerminal() override;
     void openHelp(const QString& helpFile, bool contents) override;
     void exitProgram() override;

@@ -4,10 +4,10 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 
+#include "CheckValue.h"
 #include "InputStringDialog.h"
 #include "ProgramConstants.h"
 #include "QtUi.h"
@@ -105,14 +105,6 @@ bool QtVelkit::checkValue(int min, int max, const QString& text) {
     return isWholeNumberWithin(min, max, text);
 }
 
-bool isWholeNumberWithin(int min, int max, const QString& text) {
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString number = text.trimmed();
-    if (!wholeNumber.match(number).hasMatch()) return false;
-    bool fits = false;
-    const qlonglong value = number.toLongLong(&fits);
-    return fits && value >= min && value <= max;
-}
 
 // TEMPORARY: the file utilities are not built yet. Until they are, each one only says so,
 // and returns as if the user had chosen nothing.

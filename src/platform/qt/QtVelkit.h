@@ -46,7 +46,4 @@ private:
     QPointer<MeterWidget> meter_;  // the owner window may take it along when it closes
 };
 
-// CHK_VALU: a whole number (an optional sign and digits, blanks around) within min..max.
-bool isWholeNumberWithin(int min, int max, const QString& text);
-
 }  // namespace quorvel

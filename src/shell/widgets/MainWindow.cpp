@@ -25,7 +25,8 @@ constexpr int FlashMs = 55;  // one tick
 }  // namespace
 
 MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget* parent)
-    : QMainWindow(parent), host_(host), workArea_(new WorkAreaWidget(this)),
+    : QMainWindow(parent), host_(host), menus_(new MenuBarWidget(ui, this)),
+      workArea_(new WorkAreaWidget(this)),
       clockTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvel v6.1 [") + QLatin1String(ShortName) + QLatin1Char(']'));
@@ -43,12 +44,11 @@ MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget
     greys.setColor(QPalette::Button, toQColor(colours::LightGrey));
     setPalette(greys);
 
-    auto* menus = new MenuBarWidget(ui, this);
-    setMenuBar(menus);
+    setMenuBar(menus_);
     setCentralWidget(workArea_);
-    connect(menus, &MenuBarWidget::commandRequested, this, &MainWindow::commandRequested);
+    connect(menus_, &MenuBarWidget::commandRequested, this, &MainWindow::requestCommand);
     connect(workArea_->toolbar(), &ToolbarWidget::commandRequested, this,
-            &MainWindow::commandRequested);
+            &MainWindow::requestCommand);
     connect(workArea_, &WorkAreaWidget::rightButtonPressed, this,
             [this] { Q_EMIT quitRequested(false); });
     // The work area holds the keyboard focus, so that the menu bar hands it back after
@@ -99,6 +99,27 @@ void MainWindow::release() {
     close();
 }
 
+void MainWindow::setCommandsEnabled(bool enabled) {
+    commandsEnabled_ = enabled;
+    menus_->setEnabled(enabled);
+    workArea_->toolbar()->setEnabled(enabled);
+}
+
+void MainWindow::setClockRunning(bool running) {
+    if (running && !released_) {
+        clockTimer_->start();
+        updateClock();
+    } else {
+        clockTimer_->stop();
+    }
+}
+
+void MainWindow::requestCommand(int commandId) {
+    // A command chosen while a window of a command runs its own loop is dropped, never
+    // carried out later.
+    if (commandsEnabled_) Q_EMIT commandRequested(commandId);
+}
+
 void MainWindow::updateClock() {
     const QString time = host_.now().time().toString(QStringLiteral("HH:mm:ss"));
     workArea_->clockPanel()->showText(time, colours::Blue);
@@ -107,7 +128,7 @@ void MainWindow::updateClock() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> code = typedCharacterCode(*event)) {
         event->accept();
-        Q_EMIT commandRequested(*code);
+        requestCommand(*code);
         return;
     }
     QMainWindow::keyPressEvent(event);

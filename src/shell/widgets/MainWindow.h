@@ -12,6 +12,7 @@ class QTimer;
 namespace quorvel {
 
 class Host;
+class MenuBarWidget;
 class Ui;
 class WorkAreaWidget;
 
@@ -29,6 +30,8 @@ public:
     void flashCaption() override;
     QPoint clientTopLeft() const override;
     void release() override;
+    void setCommandsEnabled(bool enabled) override;
+    void setClockRunning(bool running) override;
 
     // Draws the date and the current time in the status bar; the timer calls it twice a second.
     void updateClock();
@@ -46,10 +49,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void requestCommand(int commandId);
+
     Host& host_;
+    MenuBarWidget* menus_;
     WorkAreaWidget* workArea_;
     QTimer* clockTimer_;
     bool released_ = false;
+    bool commandsEnabled_ = true;
 };
 
 }  // namespace quorvel

@@ -18,7 +18,7 @@ struct WindowFixture {
     std::unique_ptr<MainWindow> window;
 
     explicit WindowFixture(int height = TestWindowHeight) {
-        window = std::make_unique<MainWindow>(ports, ports, QStringLiteral("Mon, Dec 21/26"),
+        window = std::make_unique<MainWindow>(ports.ui, ports.host, QStringLiteral("Mon, Dec 21/26"),
                                               height);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -230,7 +230,7 @@ void MainWindowTest::clockShowsHostTime() {
     QCOMPARE(clock->text(), u"09:05:03"_s);  // the double's time: two digits per field
     QCOMPARE(f.work().datePanel()->text(), u"Mon, Dec 21/26"_s);
 
-    f.ports.clockNow = QDateTime(QDate(2026, 12, 22), QTime(23, 59, 58));
+    f.ports.host.clockNow = QDateTime(QDate(2026, 12, 22), QTime(23, 59, 58));
     f.window->updateClock();
     QCOMPARE(clock->text(), u"23:59:58"_s);
     QVERIFY(clock->colour() == colours::Blue);

@@ -1,0 +1,25 @@
+#include "RecordingPrinter.h"
+
+namespace quorvel::testing {
+
+bool RecordingPrinter::beginDocument(const QString& name, int columns, int rows) {
+    log_.record(QStringLiteral("print-begin ") + name + sep() +
+                QStringLiteral("%1 x %2 -> ").arg(columns).arg(rows) + boolText(opens));
+    return opens;
+}
+
+void RecordingPrinter::drawText(int column, int row, const QString& text) {
+    log_.record(QStringLiteral("print-text %1,%2").arg(column).arg(row) + sep() + text);
+}
+
+bool RecordingPrinter::newPage() {
+    log_.record(QStringLiteral("print-new-page"));
+    return true;
+}
+
+bool RecordingPrinter::endDocument() {
+    log_.record(QStringLiteral("print-end"));
+    return true;
+}
+
+}  // namespace quorvel::testing

@@ -1,0 +1,26 @@
+#pragma once
+// The default printer of the test double: records every cell drawn.
+
+#include "Printer.h"
+#include "Transcript.h"
+
+namespace quorvel::testing {
+
+class RecordingPrinter final : public Printer {
+public:
+    explicit RecordingPrinter(Transcript& transcript) : log_(transcript) {}
+
+    bool isReady = true;
+    bool opens = true;
+
+    bool ready() override { return isReady; }
+    bool beginDocument(const QString& name, int columns, int rows) override;
+    void drawText(int column, int row, const QString& text) override;
+    bool newPage() override;
+    bool endDocument() override;
+
+private:
+    Transcript& log_;
+};
+
+}  // namespace quorvel::testing

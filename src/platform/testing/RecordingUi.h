@@ -1,0 +1,42 @@
+#pragma once
+// The Ui port of the test double: records boxes, status texts, cues and popups.
+
+#include "Transcript.h"
+#include "Ui.h"
+
+namespace quorvel::testing {
+
+class RecordingUi final : public Ui {
+public:
+    explicit RecordingUi(Transcript& transcript) : log_(transcript) {}
+
+    // Scripts, consumed from the front. A notice needs no answer.
+    QList<Answer> boxAnswers;
+    QList<int> popupAnswers;
+    QPoint clientTop{0, 30};
+    int statusTicks = 0;  // the ticks of every timed status text
+
+    QStringList leftovers() const;
+
+    Answer messageBox(BoxKind kind, const QString& caption, const QString& text) override;
+    void writeStatus(const QString& text, Rgb colour) override;
+    void clearStatus() override;
+    void showStatus(const QString& text, Rgb colour, int ticks) override;
+    void setCursor(CursorShape shape) override;
+    int choicePopup(const QString& choices, QPoint centre) override;
+    void playSound(SoundId sound) override;
+    void beep() override;
+    void flashCaption() override;
+    void redrawMainWindow() override;
+    void aboutBox(const QString& appText, const QString& otherText) override;
+    QPoint clientTopLeft() const override { return clientTop; }
+    void closeMainWindow() override;
+
+private:
+    Transcript& log_;
+};
+
+QString boxKindName(BoxKind kind);
+QString answerName(Answer answer);
+
+}  // namespace quorvel::testing
