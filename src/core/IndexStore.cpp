@@ -125,13 +125,15 @@ void IndexStore::compact() {
     itemCount_ = kept;
 }
 
-void IndexStore::setFoundList(const std::vector<QByteArray>& numberedLines) {
-    itemCount_ = 0;
-    for (const QByteArray& line : numberedLines) {
-        if (itemCount_ >= capacity_) break;
-        ++itemCount_;
-        put(itemCount_, line);
-    }
+void IndexStore::writeFoundLine(int position, int itemNumber) {
+    Q_ASSERT_X(position >= 1 && position <= itemNumber, "IndexStore",
+               "a found line may only go where an item was already read");
+    if (!holds(itemNumber) || position < 1 || position > itemNumber) return;
+    put(position, numberedLine(itemNumber, lineView(itemNumber)));
+}
+
+void IndexStore::endFoundList(int count) {
+    itemCount_ = std::clamp(count, 0, itemCount_);
     foundListMode = true;
 }
 

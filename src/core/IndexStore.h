@@ -47,7 +47,11 @@ public:
     void markDeleted(int n);
     bool isDuplicate(QByteArrayView line) const;
     void compact();
-    void setFoundList(const std::vector<QByteArray>& numberedLines);
+    // Find's list of matches, written over the table without a second one: the numbered
+    // line of item n goes into position `position` <= n, so every item is read before its
+    // place is reused. endFoundList then makes the first `count` positions the items.
+    void writeFoundLine(int position, int itemNumber);
+    void endFoundList(int count);
     void swapItems(int a, int b);
 
     // Program state (plain fields: the commands set them as their steps say).

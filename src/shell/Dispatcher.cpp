@@ -8,6 +8,8 @@
 #include "ShellCommands.h"
 #include "StartUp.h"
 
+#include <QScopeGuard>
+
 namespace quorvel {
 
 namespace {
@@ -163,8 +165,9 @@ void CommandRunner::run(const std::function<void()>& work) {
     pending_.enqueue(work);
     if (running_) return;
     running_ = true;
+    // Whatever escapes a command, the runner takes the next one afterwards.
+    const auto stopped = qScopeGuard([this] { running_ = false; });
     while (!pending_.isEmpty()) pending_.dequeue()();
-    running_ = false;
 }
 
 }  // namespace quorvel

@@ -12,8 +12,9 @@ namespace quorvel {
 // A number not in the command table is ignored.
 void dispatchCommand(App& app, int commandId);
 
-// Keeps commands from overlapping: an event that arrives while a command runs (from a
-// nested dialog's loop) is carried out after it.
+// Keeps commands from overlapping: a command that arrives while one runs (typed during a
+// wait that takes no input) is carried out after it. Commands chosen while a window of a
+// command runs its own loop never get here: the main window drops them.
 class CommandRunner {
 public:
     explicit CommandRunner(App& app) : app_(app) {}

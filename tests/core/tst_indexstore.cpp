@@ -231,15 +231,22 @@ void IndexStoreTest::compactAllMarked() {
     QCOMPARE(linesOf(kept), lines);
 }
 
+// Matches written in place, each at or before its own item: every later item is still
+// intact when it is read, and the list keeps the items' own numbers.
 void IndexStoreTest::foundList() {
-    IndexStore store = storeWith({item("Tea"), item("Soup"), item("Cake")});
-    const std::vector<QByteArray> found = {numberedLine(2, item("Soup"))};
-    store.setFoundList(found);
+    IndexStore store = storeWith({item("Tea"), item("Soup"), item("Cake"), item("Stew")});
+    store.writeFoundLine(1, 1);  // a match in its own place
+    store.writeFoundLine(2, 3);
+    QCOMPARE(store.itemLine(4), item("Stew"));  // not reached yet, untouched
+    store.writeFoundLine(3, 4);
+    store.endFoundList(3);
     QCOMPARE(store.foundListMode, true);
     QCOMPARE(store.modified, false);
-    QCOMPARE(store.itemCount(), 1);
-    QCOMPARE(store.lineLength(1), NumberedLineLength);
-    QCOMPARE(store.itemLine(1), found[0]);
+    QCOMPARE(store.itemCount(), 3);
+    QCOMPARE(store.lineLength(2), NumberedLineLength);
+    QCOMPARE(linesOf(store), (std::vector<QByteArray>{numberedLine(1, item("Tea")),
+                                                      numberedLine(3, item("Cake")),
+                                                      numberedLine(4, item("Stew"))}));
 }
 
 void IndexStoreTest::swapItems() {

@@ -6,6 +6,7 @@
 #include "PendingCommands.h"
 
 #include <QTest>
+#include <stdexcept>
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void help_data();
     void help();
     void commandsDoNotOverlap();
+    void runnerRecoversFromAnEscapingFailure();
     void pendingCommandsSaySo();
 
 private:
@@ -383,6 +385,21 @@ void DispatcherTest::commandsDoNotOverlap() {
     runner.command('i');
 
     QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("entry ends"), QStringLiteral("sound WAVE_1"),
+                                            QStringLiteral("show-status blue 70 | Files in Memory: 1      Room Left: 15999")}));
+}
+
+// A command that fails past every guard must not leave the runner taking no commands.
+void DispatcherTest::runnerRecoversFromAnEscapingFailure() {
+    CommandFixture f;
+    f.initialise();
+    f.fill({QStringLiteral("a")});
+    CommandRunner runner(f.app);
+    f.app.procedures.enterItem = [] { throw std::runtime_error("escaped"); };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, runner.command('i'));
+
+    runner.command('z');
+
+    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_1"),
                                             QStringLiteral("show-status blue 70 | Files in Memory: 1      Room Left: 15999")}));
 }
 

@@ -1,0 +1,43 @@
+#include "ItemPrompts.h"
+
+#include "Captions.h"
+
+namespace quorvel {
+
+namespace {
+
+// Prompts stand 50 pixels below the top of the main window's client area.
+int promptY(App& app) { return app.ui().clientTopLeft().y() + 50; }
+
+// Wide enough for the prompt, a blank and the longest answer, at 10 pixels a character.
+int promptWidth(const QString& prompt, int maxLength) {
+    return int((prompt.size() + 1 + maxLength) * 10);
+}
+
+}  // namespace
+
+QString askItemNumber(App& app, const QString& title, const QString& prompt,
+                      const QString& initialText) {
+    const QString count = QString::number(app.store.itemCount());
+    const int maxLength = int(count.size());
+    return app.velkit().inputString(title, QStringLiteral("[between 1 - ") + count + QLatin1Char(']'),
+                                    prompt, initialText, maxLength,
+                                    promptWidth(prompt, maxLength), promptY(app));
+}
+
+std::optional<int> checkedItemNumber(App& app, const QString& answer) {
+    if (!app.velkit().checkValue(1, app.store.itemCount(), answer)) return std::nullopt;
+    // Accepted answers are whole numbers within range, blanks around allowed.
+    return answer.trimmed().toInt();
+}
+
+SearchQuery askSearchText(App& app, FieldKind field) {
+    const FieldWindow window = fieldWindow(field);
+    const QString prompt = QStringLiteral("Enter ") + fieldLabel(field) + QStringLiteral(" (*=ALL)");
+    const QString text = app.velkit().inputString(
+        captionFor(app.store), QStringLiteral("(will find each match in order/not case sensitive)"),
+        prompt, QString(), window.length, promptWidth(prompt, window.length), promptY(app));
+    return SearchQuery{text, window};
+}
+
+}  // namespace quorvel

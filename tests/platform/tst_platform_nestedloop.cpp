@@ -1,0 +1,92 @@
+// While a command's own window runs its loop, the other windows take no input, and a right
+// click anywhere reaches the loop.
+
+#include "NestedLoopFilter.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace quorvel;
+
+class NestedLoopTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void otherWindowsTakeNoInput();
+    void loopWindowTakesInput();
+    void rightClickAnywhereReachesTheLoop_data();
+    void rightClickAnywhereReachesTheLoop();
+    void inputReturnsWhenTheLoopEnds();
+
+private:
+    std::unique_ptr<QWidget> main_;
+    QPushButton* mainButton_ = nullptr;
+    std::unique_ptr<QWidget> loop_;
+    QLineEdit* loopField_ = nullptr;
+};
+
+void NestedLoopTest::init() {
+    main_ = std::make_unique<QWidget>();
+    mainButton_ = new QPushButton(QStringLiteral("Read"), main_.get());
+    loop_ = std::make_unique<QWidget>();
+    loopField_ = new QLineEdit(loop_.get());
+    main_->show();
+    loop_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(loop_.get()));
+}
+
+void NestedLoopTest::cleanup() {
+    loop_.reset();
+    main_.reset();
+}
+
+void NestedLoopTest::otherWindowsTakeNoInput() {
+    int rightClicks = 0;
+    NestedLoopFilter filter(loop_.get(), [&] { ++rightClicks; });
+    QSignalSpy clicked(mainButton_, &QPushButton::clicked);
+
+    QTest::mouseClick(mainButton_, Qt::LeftButton);
+    mainButton_->setFocus();
+    QTest::keyClick(mainButton_, Qt::Key_Space);
+
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(rightClicks, 0);
+}
+
+void NestedLoopTest::loopWindowTakesInput() {
+    NestedLoopFilter filter(loop_.get(), [] {});
+    QTest::keyClicks(loopField_, QStringLiteral("Pie"));
+    QCOMPARE(loopField_->text(), QStringLiteral("Pie"));
+}
+
+void NestedLoopTest::rightClickAnywhereReachesTheLoop_data() {
+    QTest::addColumn<bool>("onMain");
+    QTest::newRow("on the main window") << true;
+    QTest::newRow("in the loop's own window") << false;
+}
+
+void NestedLoopTest::rightClickAnywhereReachesTheLoop() {
+    QFETCH(bool, onMain);
+    int rightClicks = 0;
+    NestedLoopFilter filter(loop_.get(), [&] { ++rightClicks; });
+    QWidget* target = onMain ? static_cast<QWidget*>(mainButton_) : loopField_;
+    QTest::mousePress(target, Qt::RightButton);
+    QTest::mouseRelease(target, Qt::RightButton);
+    QCOMPARE(rightClicks, 1);
+}
+
+void NestedLoopTest::inputReturnsWhenTheLoopEnds() {
+    { NestedLoopFilter filter(loop_.get(), [] {}); }
+    QSignalSpy clicked(mainButton_, &QPushButton::clicked);
+    QTest::mouseClick(mainButton_, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+QTEST_MAIN(NestedLoopTest)
+#include "tst_platform_nestedloop.moc"
