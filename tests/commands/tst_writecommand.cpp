@@ -31,6 +31,7 @@ private Q_SLOTS:
     void existingFileBackup();
     void backupQuestionCancelled();
     void backupOfALinkedFileKeepsTheOldContent();
+    void backupNameTakenByAFolder();
     void notARegularFileIsRefused_data();
     void notARegularFileIsRefused();
     void readOnlyDirectoryKeepsTheOldFile();
@@ -216,6 +217,32 @@ void WriteCommandTest::backupOfALinkedFileKeepsTheOldContent() {
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak")), QByteArray("OLD FILE"));
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")).size(), 2 * 77);
     QCOMPARE(f.app.store.modified, false);
+}
+
+// A folder where the backup goes: the backup cannot be made, the old file stays as it was
+// and nothing is written.
+void WriteCommandTest::backupNameTakenByAFolder() {
+    CommandFixture f;
+    typedItems(f, 2);
+    f.writeFile(QStringLiteral("Quorvel.oqx"), "OLD FILE");
+    QVERIFY(QDir().mkdir(f.pathOf(QStringLiteral("Quorvel.bak"))));
+    f.writeFile(QStringLiteral("Quorvel.bak/inside"), "KEPT");
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::Yes};
+
+    writeCommand(f.app);
+
+    const QStringList tail = f.rec.transcript.mid(3);
+    QCOMPARE(tail.size(), 4);
+    QCOMPARE(tail.mid(0, 3), (QStringList{QStringLiteral("redraw"), QStringLiteral("cursor arrow"),
+                                          QStringLiteral("sound WAVE_2")}));
+    QVERIFY2(tail[3].startsWith(QStringLiteral("box Notice | QuorvelW - Write | Error #62/The backup QUORVEL.BAK "
+                                               "could not be made: ")),
+             qPrintable(tail[3]));
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak/inside")), QByteArray("KEPT"));
+    QCOMPARE(QDir(f.dirPath()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.oqx")});
+    QCOMPARE(f.app.store.modified, true);
 }
 
 void WriteCommandTest::notARegularFileIsRefused_data() {

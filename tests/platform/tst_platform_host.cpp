@@ -13,7 +13,6 @@
 
 #include "HelpViewerWindow.h"
 #include "QtHost.h"
-#include "QtPrinter.h"
 
 using namespace quorvel;
 
@@ -59,7 +58,6 @@ private Q_SLOTS:
     void helpViewerGoesBackForwardAndHome();
     void helpViewerFindsWordsAndWraps();
 
-    void printingWithoutAPrinterFailsQuietly();
 };
 
 void TestQtHost::freeMemoryIsReadFromMeminfo_data() {
@@ -190,17 +188,6 @@ void TestQtHost::helpViewerFindsWordsAndWraps() {
     QVERIFY(viewer->findNext(QStringLiteral("sorting")));  // past the end: from the top again
     QCOMPARE(viewer->browser()->textCursor().selectedText(), QStringLiteral("Sorting"));
     QVERIFY(!viewer->findNext(QStringLiteral("nowhere")));
-}
-
-void TestQtHost::printingWithoutAPrinterFailsQuietly() {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("a default printer is set up here; the test would print on it");
-    QtPrinter printer;
-    QVERIFY(!printer.ready());
-    QVERIFY(!printer.beginDocument(QStringLiteral("Print Index"), 96, 72));
-    printer.drawText(8, 1, QStringLiteral("QUORVEL.OQX"));
-    QVERIFY(!printer.newPage());
-    QVERIFY(!printer.endDocument());
 }
 
 QTEST_MAIN(TestQtHost)

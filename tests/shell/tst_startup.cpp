@@ -134,6 +134,9 @@ void StartUpTest::quitting() {
     QFETCH(QStringList, expected);
     CommandFixture f;
     f.app.store.initialise(8388608, QStringLiteral("/start/"));
+    // Where the file dialogs start has moved since (an error report, a directory change):
+    // quitting still goes back to the directory of start-up.
+    f.app.store.startDirectory = QStringLiteral("/elsewhere/");
     f.app.store.modified = modified;
     f.rec.ui.boxAnswers = answers;
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPrinter>
 #include <algorithm>
 
 namespace quorvel {
@@ -22,6 +23,15 @@ QFont cellFont(int cellWidth, int cellHeight, QPaintDevice* device) {
     return font;
 }
 
+std::unique_ptr<QPagedPaintDevice> openDefaultPrinter(const QString& name) {
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) return nullptr;
+    auto printer = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+    printer->setDocName(name);
+    if (!printer->isValid()) return nullptr;
+    return printer;
+}
+
 }  // namespace
 
 bool canTakeJob(const QPrinterInfo& printer) {
@@ -30,57 +40,56 @@ bool canTakeJob(const QPrinterInfo& printer) {
     return state != QPrinter::Error && state != QPrinter::Aborted;
 }
 
-QtPrinter::QtPrinter() = default;
+QtPrinter::QtPrinter()
+    : QtPrinter(openDefaultPrinter, [] { return canTakeJob(QPrinterInfo::defaultPrinter()); }) {}
+
+QtPrinter::QtPrinter(PageSource pages, std::function<bool()> ready)
+    : pages_(std::move(pages)), ready_(std::move(ready)) {}
 
 QtPrinter::~QtPrinter() {
     endDocument();
 }
 
 bool QtPrinter::ready() {
-    return canTakeJob(QPrinterInfo::defaultPrinter());
+    return ready_ && ready_();
 }
 
 bool QtPrinter::beginDocument(const QString& name, int columns, int rows) {
     endDocument();
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull() || columns < 1 || rows < 1) return false;
-
-    printer_ = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
-    printer_->setDocName(name);
+    if (columns < 1 || rows < 1 || !pages_) return false;
+    device_ = pages_(name);
+    if (!device_) return false;
     painter_ = std::make_unique<QPainter>();
-    if (!printer_->isValid() || !painter_->begin(printer_.get())) {
+    if (!painter_->begin(device_.get())) {
         painter_.reset();
-        printer_.reset();
+        device_.reset();
         return false;
     }
-    // The printable area in device pixels, cut into equal cells and centred.
-    const int width = printer_->width();
-    const int height = printer_->height();
-    cellWidth_ = width / columns;
-    cellHeight_ = height / rows;
-    origin_ = QPoint((width - columns * cellWidth_) / 2, (height - rows * cellHeight_) / 2);
-    painter_->setFont(cellFont(cellWidth_, cellHeight_, printer_.get()));
+    // The printable area in device pixels.
+    grid_ = printGridFor(device_->width(), device_->height(), columns, rows,
+                         std::min(PrintTextColumns, columns));
+    painter_->setFont(cellFont(grid_.cellWidth, grid_.cellHeight, device_.get()));
     painter_->setPen(Qt::black);
     return true;
 }
 
 void QtPrinter::drawText(int column, int row, const QString& text) {
     if (!painter_) return;
-    const QRect cells(origin_ + QPoint(column * cellWidth_, row * cellHeight_),
-                      QSize(int(text.size()) * cellWidth_, cellHeight_));
+    const QRect cells(QPoint(grid_.left + column * grid_.cellWidth, grid_.top + row * grid_.cellHeight),
+                      QSize(int(text.size()) * grid_.cellWidth, grid_.cellHeight));
     painter_->fillRect(cells, Qt::white);
     painter_->drawText(cells, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 bool QtPrinter::newPage() {
-    return printer_ && printer_->newPage();
+    return device_ && device_->newPage();
 }
 
 bool QtPrinter::endDocument() {
     if (!painter_) return false;
     const bool ended = painter_->end();
     painter_.reset();
-    printer_.reset();
+    device_.reset();
     return ended;
 }
 

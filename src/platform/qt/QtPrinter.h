@@ -1,20 +1,26 @@
 #pragma once
 // The default printer (CUPS on Linux), its page laid out as a grid of character cells in
-// device pixels. The grid is centred on the printable area; column 0 is its left edge.
+// device pixels (PrintGrid); column 0 is the left edge of the centred text area.
 
-#include <QFont>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QPrinterInfo>
+#include <functional>
 #include <memory>
 
+#include "PrintGrid.h"
 #include "Printer.h"
 
 namespace quorvel {
 
 class QtPrinter final : public Printer {
 public:
-    QtPrinter();
+    // Where a document goes: a paged device for the named document, or null when it
+    // cannot be opened.
+    using PageSource = std::function<std::unique_ptr<QPagedPaintDevice>(const QString& name)>;
+
+    QtPrinter();  // the default printer
+    QtPrinter(PageSource pages, std::function<bool()> ready);
     ~QtPrinter() override;
 
     bool ready() override;
@@ -23,12 +29,14 @@ public:
     bool newPage() override;
     bool endDocument() override;
 
+    const PrintGrid& grid() const { return grid_; }
+
 private:
-    std::unique_ptr<QPrinter> printer_;
+    PageSource pages_;
+    std::function<bool()> ready_;
+    std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
-    QPoint origin_;  // the grid's top-left corner
-    int cellWidth_ = 0;
-    int cellHeight_ = 0;
+    PrintGrid grid_{0, 0, 0, 0};
 };
 
 // A printer that exists and is neither stopped nor failed can take a job.
