@@ -14,14 +14,17 @@ using namespace Qt::StringLiterals;
 struct CommandShape {
     Command command;
     QLatin1StringView name;
-    int positionals;  // check FILE; find FIELD QUERY FILE; sort FIELD FILE
+    int positionals;  // check FILE; find FIELD QUERY FILE; sort FIELD FILE; import CSV
+    bool writes;      // takes -o OUT
 };
 
-constexpr std::array<CommandShape, 4> Commands{{
-    {Command::Check, "check"_L1, 1},
-    {Command::List, "list"_L1, 1},
-    {Command::Find, "find"_L1, 3},
-    {Command::Sort, "sort"_L1, 2},
+constexpr std::array<CommandShape, 6> Commands{{
+    {Command::Check, "check"_L1, 1, false},
+    {Command::List, "list"_L1, 1, false},
+    {Command::Find, "find"_L1, 3, false},
+    {Command::Sort, "sort"_L1, 2, true},
+    {Command::Export, "export"_L1, 1, true},
+    {Command::Import, "import"_L1, 1, true},
 }};
 
 const CommandShape* shapeNamed(const QString& word) {
@@ -39,6 +42,7 @@ std::optional<FieldKind> fieldNamed(const QString& word) {
 }
 
 bool isHelp(const QString& arg) { return arg == "--help"_L1 || arg == "-h"_L1; }
+bool isVersion(const QString& arg) { return arg == "--version"_L1; }
 
 // The first character the query cannot hold, as text for the message.
 QString firstUnencodable(const QString& query) {
@@ -72,6 +76,10 @@ Arguments parseArguments(const QStringList& args) {
         result.help = true;
         return result;
     }
+    if (isVersion(args.front())) {
+        result.version = true;
+        return result;
+    }
     const CommandShape* shape = shapeNamed(args.front());
     if (!shape) return failed(result, u"unknown command '"_s % args.front() % u'\'');
     result.command = shape->command;
@@ -87,16 +95,19 @@ Arguments parseArguments(const QStringList& args) {
             optionsEnded = true;
         } else if (isHelp(arg)) {
             result.help = true;
+        } else if (isVersion(arg)) {
+            result.version = true;
         } else if (arg == "--raw"_L1) {
             if (shape->command != Command::List && shape->command != Command::Find)
                 return failed(result, u"--raw does not apply to "_s % name);
             result.raw = true;
-        } else if (arg == "--descending"_L1 || arg == "-o"_L1) {
+        } else if (arg == "--descending"_L1) {
             if (shape->command != Command::Sort)
                 return failed(result, arg % u" does not apply to "_s % name);
-            if (arg == "--descending"_L1) {
-                result.descending = true;
-            } else if (++i < args.size() && !args.at(i).isEmpty()) {
+            result.descending = true;
+        } else if (arg == "-o"_L1) {
+            if (!shape->writes) return failed(result, arg % u" does not apply to "_s % name);
+            if (++i < args.size() && !args.at(i).isEmpty()) {
                 result.outputPath = args.at(i);
             } else {
                 return failed(result, u"-o needs a file name"_s);
@@ -105,7 +116,7 @@ Arguments parseArguments(const QStringList& args) {
             return failed(result, u"unknown option '"_s % arg % u'\'');
         }
     }
-    if (result.help) return result;
+    if (result.help || result.version) return result;
 
     if (positionals.size() < shape->positionals)
         return failed(result, u"missing arguments for "_s % name);

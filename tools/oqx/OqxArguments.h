@@ -10,15 +10,16 @@
 
 namespace quorvel::oqx {
 
-enum class Command { Check, List, Find, Sort };
+enum class Command { Check, List, Find, Sort, Export, Import };
 
 struct Arguments {
-    std::optional<Command> command;  // empty for a bare "oqx --help"
+    std::optional<Command> command;  // empty for a bare "oqx --help" or "oqx --version"
     bool help = false;
+    bool version = false;
     FieldKind field = FieldKind::Recipe;
     QByteArray query;  // find: the query as Windows-1252 bytes
-    QString file;
-    QString outputPath;  // sort -o; empty: standard output
+    QString file;        // the index file; for import the CSV
+    QString outputPath;  // sort, export, import -o; empty: standard output
     bool raw = false;
     bool descending = false;
     QString error;  // not empty: the command line is wrong, nothing is run

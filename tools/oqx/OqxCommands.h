@@ -1,5 +1,5 @@
 #pragma once
-// The four commands of oqx. Each writes its results to out and its messages to err and
+// The commands of oqx. Each writes its results to out and its messages to err and
 // returns the exit status.
 
 #include "OqxArguments.h"
@@ -10,7 +10,8 @@ namespace quorvel::oqx {
 
 enum ExitStatus : int {
     ExitDone = 0,
-    ExitRejected = 1,  // empty or corrupted file, no match, nothing left to write
+    ExitRejected = 1,  // empty or corrupted file, no match, nothing left to write, a row or
+                       // an item refused
     ExitFailure = 2,   // usage error, a file that cannot be read or written
 };
 
@@ -18,5 +19,7 @@ int runCheck(const Arguments& args, QIODevice& out, QIODevice& err);
 int runList(const Arguments& args, QIODevice& out, QIODevice& err);
 int runFind(const Arguments& args, QIODevice& out, QIODevice& err);
 int runSort(const Arguments& args, QIODevice& out, QIODevice& err);
+int runExport(const Arguments& args, QIODevice& out, QIODevice& err);
+int runImport(const Arguments& args, QIODevice& out, QIODevice& err);
 
 }  // namespace quorvel::oqx

@@ -19,11 +19,17 @@ int runOqx(const QStringList& args, QIODevice& out, QIODevice& err) {
         writeMessage(out, helpText(parsed.command));
         return ExitDone;
     }
+    if (parsed.version) {
+        writeMessage(out, versionText());
+        return ExitDone;
+    }
     switch (*parsed.command) {
         case Command::Check: return runCheck(parsed, out, err);
         case Command::List: return runList(parsed, out, err);
         case Command::Find: return runFind(parsed, out, err);
         case Command::Sort: return runSort(parsed, out, err);
+        case Command::Export: return runExport(parsed, out, err);
+        case Command::Import: return runImport(parsed, out, err);
     }
     return ExitFailure;
 }

@@ -13,6 +13,8 @@ QString synopsis(Command command) {
         case Command::Find: return u"oqx find [--raw] recipe|category|source QUERY FILE\n"_s;
         case Command::Sort:
             return u"oqx sort [--descending] recipe|category|source FILE [-o OUT]\n"_s;
+        case Command::Export: return u"oqx export FILE [-o OUT]\n"_s;
+        case Command::Import: return u"oqx import CSV [-o OUT]\n"_s;
     }
     return {};
 }
@@ -38,8 +40,41 @@ QString description(Command command) {
                    u"index, 77 bytes an item with CR LF, to standard output or to OUT.\n"
                    u"OUT is replaced only once it is written whole. When every item is\n"
                    u"marked, nothing is written (status 1).\n"_s;
+        case Command::Export:
+            return u"Writes the index as CSV (UTF-8, CR LF) to standard output or to OUT:\n"
+                   u"the header Recipe,Category,Source,Page, then one row per item in file\n"
+                   u"order, the text fields without trailing blanks, the page without blanks.\n"
+                   u"A marked item keeps its mark. Only an index that comes back byte for\n"
+                   u"byte from oqx import is written: an item with something other than a\n"
+                   u"blank in column 29, 46 or 72, one that import would refuse, alter or\n"
+                   u"skip as a repeat is named as FILE:LINE: reason, and nothing is written\n"
+                   u"(status 1).\n"_s;
+        case Command::Import:
+            return u"Reads a CSV as oqx export or a spreadsheet writes it (UTF-8, a byte-order\n"
+                   u"mark or none, CR LF or LF, quoted fields) and writes the index to\n"
+                   u"standard output or to OUT. The header row is required; each row gives\n"
+                   u"one item: the text as given, without trailing blanks; the page as Modify\n"
+                   u"takes it (a number right-aligned, anything else as typed). A row is\n"
+                   u"refused when it has not 4 fields, a field is longer than its columns\n"
+                   u"(28, 16, 25, 3), a character is a control character or has no\n"
+                   u"Windows-1252 byte, or the Recipe is empty; so is every item after the\n"
+                   u"16000th. Each refused row is named as CSV:ROW: reason (rows counted as a\n"
+                   u"spreadsheet counts them, the header is row 1) and nothing is written\n"
+                   u"(status 1). A row that repeats an earlier one, letter case aside, is\n"
+                   u"skipped with a warning. The last line says what was written.\n"_s;
     }
     return {};
+}
+
+// Examples for the commands that move an index to and from other programs.
+QString examples(Command command) {
+    switch (command) {
+        case Command::Export:
+            return u"\nExample:\n  oqx export Quorvel.oqx -o recipes.csv\n"_s;
+        case Command::Import:
+            return u"\nExample:\n  oqx import recipes.csv -o Quorvel.oqx\n"_s;
+        default: return {};
+    }
 }
 
 const QString& commonNotes() {
@@ -47,16 +82,20 @@ const QString& commonNotes() {
         u"\nOptions may stand anywhere after the command word; \"--\" ends them.\n"
         u"  --raw          print the stored Windows-1252 bytes, not UTF-8 text\n"
         u"  --descending   sort in descending order\n"
-        u"  -o OUT         write the sorted index to OUT\n"
+        u"  -o OUT         write to OUT (sort, export, import); OUT is replaced only\n"
+        u"                 once it is written whole\n"
         u"  -h, --help     show this help (oqx COMMAND --help for one command)\n"
+        u"  --version      show the version\n"
         u"\nlist, find and sort refuse a file that is empty or corrupted: the check's\n"
         u"message goes to standard error and the status is 1.\n"
         u"\nExit status: 0 done; 1 the file is empty or corrupted, or find matched\n"
-        u"nothing; 2 a usage error, or a file cannot be read or written.\n"_s;
+        u"nothing, or export or import refused an item or a row; 2 a usage error,\n"
+        u"or a file cannot be read or written.\n"_s;
     return notes;
 }
 
-constexpr Command AllCommands[] = {Command::Check, Command::List, Command::Find, Command::Sort};
+constexpr Command AllCommands[] = {Command::Check, Command::List,   Command::Find,
+                                   Command::Sort,  Command::Export, Command::Import};
 
 }  // namespace
 
@@ -68,7 +107,9 @@ QString usageText(std::optional<Command> command) {
 }
 
 QString helpText(std::optional<Command> command) {
-    if (command) return usageText(command) % u'\n' % description(*command) % commonNotes();
+    if (command)
+        return usageText(command) % u'\n' % description(*command) % examples(*command) %
+               commonNotes();
     QString text = u"Reads Quorvel index files (.oqx) by the program's own rules.\n\n"_s %
                    usageText(std::nullopt);
     for (Command each : AllCommands) {
@@ -76,7 +117,10 @@ QString helpText(std::optional<Command> command) {
         for (const QString& line : description(each).split(u'\n', Qt::SkipEmptyParts))
             text += u"  "_s % line % u'\n';
     }
-    return text % commonNotes();
+    return text % u"\nExamples:\n  oqx export Quorvel.oqx -o recipes.csv\n"_s %
+           u"  oqx import recipes.csv -o Quorvel.oqx\n"_s % commonNotes();
 }
+
+QString versionText() { return u"oqx "_s % QLatin1StringView(QUORVEL_VERSION) % u'\n'; }
 
 }  // namespace quorvel::oqx

@@ -14,4 +14,7 @@ QString usageText(std::optional<Command> command);
 // The full help: the synopsis, what the command does, its options and exit status.
 QString helpText(std::optional<Command> command);
 
+// "oqx VERSION", the version of the program it comes with.
+QString versionText();
+
 }  // namespace quorvel::oqx

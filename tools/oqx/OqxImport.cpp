@@ -1,0 +1,111 @@
+#include <QHash>
+#include <limits>
+
+#include "CaseFold.h"
+#include "IndexFile.h"
+#include "OqxCommands.h"
+#include "OqxCsv.h"
+#include "OqxCsvItem.h"
+#include "OqxFiles.h"
+#include "OqxOutput.h"
+
+namespace quorvel::oqx {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Far above what 16000 rows can take (each at most a few hundred bytes), so that only a
+// file that is no such CSV at all is turned away unread.
+constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
+constexpr qint64 AmpleFreeMemory = std::numeric_limits<qint32>::max();
+
+QString counted(int count, const QString& one, const QString& many) {
+    return QString::number(count) % u' ' % (count == 1 ? one : many);
+}
+
+}  // namespace
+
+// A CSV of Recipe, Category, Source and Page rows as an index; nothing is written while
+// any row is refused.
+int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
+    const QString& csvPath = args.file;
+    QString error;
+    const std::optional<QByteArray> text = readCapped(csvPath, MaxCsvBytes, error);
+    if (!text) {
+        writeMessage(err, u"oqx: cannot read "_s % csvPath % u": "_s % error % u'\n');
+        return ExitFailure;
+    }
+    auto where = [&csvPath](int row) -> QString {
+        return csvPath % u':' % QString::number(row) % u": "_s;
+    };
+
+    CsvReader reader(*text);
+    CsvRecord record;
+    if (!reader.next(record) || !record.error.isEmpty() || !isCsvHeader(record.fields)) {
+        writeMessage(err, where(1) % u"the first row must be the header "_s %
+                              QLatin1StringView(CsvHeader) % u"; nothing written\n"_s);
+        return ExitRejected;
+    }
+
+    IndexStore store;
+    store.initialise(AmpleFreeMemory, {});
+    QHash<QByteArray, int> seen;  // each item folded to lower case, and its row
+    QString messages;             // refusals and warnings, in row order
+    int refused = 0;
+    int skipped = 0;
+    int overflow = 0;  // item rows beyond the capacity
+    while (reader.next(record)) {
+        const RowItem item =
+            record.error.isEmpty() ? rowItem(record.fields) : RowItem{{}, record.error};
+        if (!item.refusal.isEmpty()) {
+            messages += where(record.row) % item.refusal % u'\n';
+            ++refused;
+            continue;
+        }
+        const QByteArray folded = foldLower(item.line);
+        if (const auto earlier = seen.constFind(folded); earlier != seen.cend()) {
+            messages += where(record.row) % u"warning: repeats row "_s %
+                        QString::number(earlier.value()) % u" (letter case aside); skipped\n"_s;
+            ++skipped;
+            continue;
+        }
+        seen.insert(folded, record.row);
+        if (!store.append(item.line)) {
+            if (overflow++ == 0)
+                messages += where(record.row) % u"item "_s % QString::number(store.capacity() + 1) %
+                            u": an index holds at most "_s % QString::number(store.capacity()) %
+                            u" items; this and every later item row are refused\n"_s;
+            ++refused;
+        }
+    }
+    writeMessage(err, messages);
+    if (refused > 0) {
+        writeMessage(err, u"oqx: "_s % counted(refused, u"row"_s, u"rows"_s) %
+                              u" refused; nothing written\n"_s);
+        return ExitRejected;
+    }
+    if (store.itemCount() == 0) {
+        writeMessage(err, csvPath % u": no items below the header; nothing written\n"_s);
+        return ExitRejected;
+    }
+
+    const QString summary = counted(store.itemCount(), u"item"_s, u"items"_s);
+    const QString skippedText = u", skipped "_s % counted(skipped, u"row"_s, u"rows"_s) % u'\n';
+    if (args.outputPath.isEmpty()) {
+        if (!writeIndex(out, store, &error)) {
+            writeMessage(err, u"oqx: cannot write the index: "_s % error % u'\n');
+            return ExitFailure;
+        }
+        writeMessage(err, u"Wrote "_s % summary % skippedText);
+        return ExitDone;
+    }
+    if (!saveIndexFile(args.outputPath, store, &error)) {
+        writeMessage(err, u"oqx: cannot write "_s % args.outputPath % u": "_s % error % u'\n');
+        return ExitFailure;
+    }
+    writeMessage(out, u"Wrote "_s % summary % u" to "_s % args.outputPath % skippedText);
+    return ExitDone;
+}
+
+}  // namespace quorvel::oqx
