@@ -1,6 +1,7 @@
 // Quorvel: builds the one App with the real adapters and starts up.
 
 #include "App.h"
+#include "CommandLine.h"
 #include "Dispatcher.h"
 #include "MainWindow.h"
 #include "PendingCommands.h"
@@ -18,10 +19,13 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    if (const auto status = quorvel::answerInfoOption(argc, argv)) return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ICON_1.png")));
     QApplication::setQuitOnLastWindowClosed(false);  // only confirmQuit ends the program
+    if (const auto status = quorvel::takeCommandLine(application)) return *status;
 
     using namespace quorvel;
     QtClock clock;

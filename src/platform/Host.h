@@ -20,6 +20,8 @@ public:
     // The root path of the mounted volume that holds the path (ending with a separator),
     // or empty when none does.
     virtual QString volumeOf(const QString& path) = 0;
+    // Where the program's shared files (the help) were installed, ending with a separator.
+    virtual QString installedDataDirectory() = 0;
 
     // Starts the user's terminal emulator, detached; failures are not reported.
     virtual void startTerminal() = 0;

@@ -10,7 +10,8 @@ namespace quorvel {
 void showHelp(App& app, bool contents) {
     runGuarded(app, [&] {
         const QString name = QString::fromLatin1(HelpFileName);
-        const QString path = app.host().currentDirectory() + name;
+        QString path = app.host().currentDirectory() + name;
+        if (!QFileInfo(path).isFile()) path = app.host().installedDataDirectory() + name;
         if (QFileInfo(path).isFile()) {
             app.ui().playSound(SoundId::Wave1);
             app.host().openHelp(path, contents);

@@ -6,8 +6,8 @@ namespace quorvel {
 
 inline constexpr char HelpFileName[] = "QUORVEL.HLP";
 
-// Opens the help file of the current directory at its contents (true) or the page on
-// using help (false); says so when the file is not there.
+// Opens the help file of the current directory, or else the installed one, at its contents
+// (true) or the page on using help (false); says so when neither is there.
 void showHelp(App& app, bool contents);
 
 }  // namespace quorvel

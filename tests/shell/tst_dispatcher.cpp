@@ -5,6 +5,7 @@
 #include "Dispatcher.h"
 #include "PendingCommands.h"
 
+#include <QFile>
 #include <QTest>
 #include <stdexcept>
 
@@ -345,29 +346,42 @@ void DispatcherTest::aboutTerminalAndNothing() {
 
 void DispatcherTest::help_data() {
     QTest::addColumn<int>("id");
-    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("inCurrent");
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<QString>("last");
-    QTest::newRow("contents") << 30 << true << "help %1QUORVEL.HLP contents";
-    QTest::newRow("toolbar") << 913 << true << "help %1QUORVEL.HLP contents";
-    QTest::newRow("help on help") << int('h') << true << "help %1QUORVEL.HLP help-on-help";
-    QTest::newRow("missing") << int('c') << false << "show-status dark red 35 | Can't find QUORVEL.HLP!";
-    QTest::newRow("missing, help on help") << 31 << false << "show-status dark red 35 | Can't find QUORVEL.HLP!";
+    QTest::newRow("contents") << 30 << true << false << "help %1QUORVEL.HLP contents";
+    QTest::newRow("toolbar") << 913 << true << false << "help %1QUORVEL.HLP contents";
+    QTest::newRow("help on help") << int('h') << true << false << "help %1QUORVEL.HLP help-on-help";
+    QTest::newRow("current before installed") << 30 << true << true << "help %1QUORVEL.HLP contents";
+    QTest::newRow("installed") << int('c') << false << true << "help %2QUORVEL.HLP contents";
+    QTest::newRow("installed, help on help") << 31 << false << true << "help %2QUORVEL.HLP help-on-help";
+    QTest::newRow("missing") << int('c') << false << false << "show-status dark red 35 | Can't find QUORVEL.HLP!";
+    QTest::newRow("missing, help on help") << 31 << false << false << "show-status dark red 35 | Can't find QUORVEL.HLP!";
 }
 
-// The help file is looked for in the current directory only.
+// The help file is looked for in the current directory, then where the program installed it.
 void DispatcherTest::help() {
     QFETCH(int, id);
-    QFETCH(bool, fileThere);
+    QFETCH(bool, inCurrent);
+    QFETCH(bool, installed);
     QFETCH(QString, last);
     CommandFixture f;
     f.initialise();
-    if (fileThere) f.writeFile(QStringLiteral("QUORVEL.HLP"), "<html></html>");
+    QTemporaryDir share;
+    f.rec.host.dataDirectory = share.path() + QLatin1Char('/');
+    if (inCurrent) f.writeFile(QStringLiteral("QUORVEL.HLP"), "<html></html>");
+    if (installed) {
+        QFile file(share.filePath(QStringLiteral("QUORVEL.HLP")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
 
     dispatchCommand(f.app, id);
 
+    const bool found = inCurrent || installed;
     QCOMPARE(f.rec.transcript,
-             (QStringList{fileThere ? QStringLiteral("sound WAVE_1") : QStringLiteral("sound WAVE_2"),
-                          last.contains(QLatin1String("%1")) ? last.arg(f.dirPath()) : last}));
+             (QStringList{found ? QStringLiteral("sound WAVE_1") : QStringLiteral("sound WAVE_2"),
+                          QString(last).replace(QLatin1String("%1"), f.dirPath())
+                              .replace(QLatin1String("%2"), f.rec.host.dataDirectory)}));
 }
 
 // A command that arrives while another one runs (typed during a timed status text, which

@@ -99,6 +99,13 @@ QString QtHost::volumeOf(const QString& path) {
     return root.endsWith(QDir::separator()) ? root : root + QDir::separator();
 }
 
+// Found from the program's own folder, so the installed tree can be moved as a whole.
+QString QtHost::installedDataDirectory() {
+    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                         QStringLiteral(QUORVEL_DATA_FROM_BIN));
+    return QDir::toNativeSeparators(path) + QDir::separator();
+}
+
 void QtHost::startTerminal() {
     // Each name is started as a program with no arguments, never through a shell.
     const QString chosen =

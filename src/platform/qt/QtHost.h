@@ -24,6 +24,7 @@ public:
     QString currentDirectory() override;
     bool setCurrentDirectory(const QString& directory) override;
     QString volumeOf(const QString& path) override;
+    QString installedDataDirectory() override;
     void startTerminal() override;
     void openHelp(const QString& helpFile, bool contents) override;
     void exitProgram() override;

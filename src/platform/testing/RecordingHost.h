@@ -17,6 +17,7 @@ public:
     QDateTime clockNow{QDate(2026, 12, 21), QTime(9, 5, 3)};
     bool pointingDevice = true;
     QString directory = QStringLiteral("/");
+    QString dataDirectory;  // the tests that need one point it at a fixture folder
     // The mounted volumes' roots; a path is on the longest root that begins it.
     QStringList volumeRoots{QStringLiteral("/")};
     bool exitRequested = false;
@@ -27,6 +28,7 @@ public:
     QString currentDirectory() override { return directory; }
     bool setCurrentDirectory(const QString& dir) override;
     QString volumeOf(const QString& path) override;
+    QString installedDataDirectory() override { return dataDirectory; }
     void startTerminal() override;
     void openHelp(const QString& helpFile, bool contents) override;
     void exitProgram() override;

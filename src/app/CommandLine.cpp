@@ -1,0 +1,68 @@
+#include "CommandLine.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstring>
+
+namespace quorvel {
+
+namespace {
+
+constexpr char UserFolderOption[] = "--user-folder";
+
+constexpr char HelpText[] =
+    "usage: quorvel [--user-folder]\n"
+    "Keeps an index of your recipes. Reads Quorvel.oqx from the folder it works in:\n"
+    "the current one, or with --user-folder the per-user folder.\n\n"
+    "  --user-folder  work in $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else\n"
+    "                 ~/.local/share/quorvel (created when missing)\n"
+    "  -h, --help     show this help\n"
+    "  --version      show the version\n";
+
+}  // namespace
+
+QString userFolder(const QProcessEnvironment& environment) {
+    const QString home = environment.value(QStringLiteral("QUORVEL_HOME"));
+    if (!home.isEmpty()) return home;
+    QString data = environment.value(QStringLiteral("XDG_DATA_HOME"));
+    if (data.isEmpty())
+        data = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
+    return data + QStringLiteral("/quorvel");
+}
+
+std::optional<int> answerInfoOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(HelpText, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("quorvel " QUORVEL_VERSION "\n", stdout);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> takeCommandLine(const QApplication& application) {
+    bool inUserFolder = false;
+    for (const QString& arg : application.arguments().mid(1)) {
+        if (arg == QLatin1String(UserFolderOption)) {
+            inUserFolder = true;
+        } else {
+            std::fprintf(stderr, "quorvel: unknown argument '%s'\n%s", qPrintable(arg), HelpText);
+            return 2;
+        }
+    }
+    if (!inUserFolder) return std::nullopt;
+
+    const QString folder = userFolder(QProcessEnvironment::systemEnvironment());
+    if (QDir().mkpath(folder) && QDir::setCurrent(folder)) return std::nullopt;
+    QMessageBox::critical(nullptr, QStringLiteral("Quorvel"),
+                          QStringLiteral("Cannot work in the folder ") +
+                              QDir::toNativeSeparators(folder) + QStringLiteral("."));
+    return 1;
+}
+
+}  // namespace quorvel

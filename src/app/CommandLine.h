@@ -1,0 +1,25 @@
+#pragma once
+// The program's command line: --help, --version, and --user-folder, which the desktop
+// menu's launcher gives so that the program works in the per-user folder (the one
+// scripts/run uses) instead of the folder it happens to be started in.
+
+#include <QApplication>
+#include <QProcessEnvironment>
+#include <QString>
+#include <optional>
+
+namespace quorvel {
+
+// $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else $HOME/.local/share/quorvel.
+QString userFolder(const QProcessEnvironment& environment);
+
+// --help and --version, answered on standard output before a window system is needed:
+// the exit status then; nothing when the program is to start.
+std::optional<int> answerInfoOption(int argc, char** argv);
+
+// The arguments Qt leaves: with --user-folder, creates the per-user folder when it is
+// missing and makes it the current one. The exit status when the program cannot start
+// (a wrong option, a folder that cannot be made), after saying why; nothing when it can.
+std::optional<int> takeCommandLine(const QApplication& application);
+
+}  // namespace quorvel
