@@ -32,7 +32,8 @@ void TestOqxArguments::parsesCommands_data() {
     QTest::addColumn<bool>("descending");
 
     const int check = int(Command::Check), list = int(Command::List), find = int(Command::Find),
-              sort = int(Command::Sort);
+              sort = int(Command::Sort), exportCsv = int(Command::Export),
+              importCsv = int(Command::Import);
     const int recipe = int(FieldKind::Recipe), category = int(FieldKind::Category),
               source = int(FieldKind::Source);
     const QByteArray none;
@@ -80,6 +81,15 @@ void TestOqxArguments::parsesCommands_data() {
         << QStringList{u"sort"_s, u"recipe"_s, u"--descending"_s, u"a.oqx"_s, u"-o"_s,
                        u"b.oqx"_s}
         << sort << recipe << none << u"a.oqx"_s << u"b.oqx"_s << false << true;
+    QTest::newRow("export")
+        << QStringList{u"export"_s, u"a.oqx"_s} << exportCsv << recipe << none << u"a.oqx"_s
+        << QString() << false << false;
+    QTest::newRow("export -o first")
+        << QStringList{u"export"_s, u"-o"_s, u"a.csv"_s, u"a.oqx"_s} << exportCsv << recipe
+        << none << u"a.oqx"_s << u"a.csv"_s << false << false;
+    QTest::newRow("import")
+        << QStringList{u"import"_s, u"a.csv"_s, u"-o"_s, u"a.oqx"_s} << importCsv << recipe
+        << none << u"a.csv"_s << u"a.oqx"_s << false << false;
 }
 
 void TestOqxArguments::parsesCommands() {
@@ -140,6 +150,13 @@ void TestOqxArguments::rejectsWrongCommandLines_data() {
     QTest::newRow("--descending on find")
         << QStringList{u"find"_s, u"recipe"_s, u"pie"_s, u"a.oqx"_s, u"--descending"_s}
         << u"--descending"_s;
+    QTest::newRow("export without file") << QStringList{u"export"_s} << u"missing"_s;
+    QTest::newRow("import with two files")
+        << QStringList{u"import"_s, u"a.csv"_s, u"b.csv"_s} << u"too many"_s;
+    QTest::newRow("--raw on export")
+        << QStringList{u"export"_s, u"--raw"_s, u"a.oqx"_s} << u"--raw"_s;
+    QTest::newRow("--descending on import")
+        << QStringList{u"import"_s, u"a.csv"_s, u"--descending"_s} << u"--descending"_s;
     QTest::newRow("-o on check")
         << QStringList{u"check"_s, u"a.oqx"_s, u"-o"_s, u"b.oqx"_s} << u"-o"_s;
 }

@@ -1,0 +1,357 @@
+// oqx export and import in-process: the round trip, CSV as spreadsheets write it, every
+// reason a row or an item is refused, and that nothing is written then.
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "OqxFixture.h"
+#include "OqxRun.h"
+
+using namespace quorvel;
+using namespace quorvel::oqx;
+using namespace quorvel::oqx::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Outcome {
+    int status;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome run(const QStringList& args) {
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int status = runOqx(args, out, err);
+    return {status, out.data(), err.data()};
+}
+
+// The line with its bytes at the 0-based offset replaced.
+QByteArray patched(QByteArray line, int offset, QByteArrayView bytes) {
+    line.replace(offset, bytes.size(), bytes.toByteArray());
+    return line;
+}
+
+QByteArray withPage(const QByteArray& line, const char* page) {
+    return patched(line, PageWindow.offset, page);
+}
+
+const QByteArray Pie = item("Apple pie", "Desserts", "Orchard Lane Almanac", "12");
+const QByteArray Brulee = item(
+    "Cr\xE8me br\xFBl\xE9"
+    "e",
+    "Desserts", "Hollowmere Kitchen Book", "219");
+const QByteArray LeekSoup = marked(item("Leek soup", "Soups", "Saltgrass Quarterly", "40"));
+const QByteArray Oeufs = item(
+    "\x8C"
+    "ufs en cocotte",
+    "Starters", "The Brindlewick Table", "7");
+const QByteArray Roman =
+    composeLine("Mac, cheese", "Pasta", "Gran's \"best\" book", "iv", PageRule::AsTyped);
+const QByteArray NoPage =
+    composeLine("Tea \x80 5", "Drinks", "\xA0Kettle \xFF", "", PageRule::AsTyped);
+const QByteArray Indented = patched(item("Toast", "Breakfast", "", "3"), 46, "  Oat Notes");
+
+const QByteArray Header = "Recipe,Category,Source,Page\r\n";
+const QByteArray GoodRow = "Apple pie,Desserts,Orchard Lane Almanac,12\r\n";
+
+QByteArray sampleIndex() {
+    return readAll(QStringLiteral(QUORVEL_SOURCE_DIR "/resources/sample/Quorvel.oqx"));
+}
+
+}  // namespace
+
+class TestOqxCsv : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data();
+    void roundTrip();
+    void writesRowsAsSpreadsheetsReadThem();
+    void readsCsvAsSpreadsheetsWriteIt();
+    void refusesRows_data();
+    void refusesRows();
+    void refusesFilesWithoutHeaderOrItems_data();
+    void refusesFilesWithoutHeaderOrItems();
+    void skipsRepeatedRows();
+    void holdsAtMostTheCapacity();
+    void refusesExportsThatWouldLoseBytes_data();
+    void refusesExportsThatWouldLoseBytes();
+    void helpShowsAnExample_data();
+    void helpShowsAnExample();
+    void showsTheVersion();
+};
+
+void TestOqxCsv::roundTrip_data() {
+    QTest::addColumn<QByteArray>("index");
+    QTest::newRow("sample index") << sampleIndex();
+    QTest::newRow("accents, a mark, pages of 1 to 3 characters, quotes and commas")
+        << indexBytes({Brulee, LeekSoup, Oeufs, Roman, NoPage, Indented, withPage(Pie, "x  "),
+                       withPage(Pie, " -5")});
+}
+
+// Export, then import, gives the same file, through files and through standard output.
+void TestOqxCsv::roundTrip() {
+    QFETCH(QByteArray, index);
+    QVERIFY(!index.isEmpty());
+    FixtureDir dir;
+    const QString original = dir.write(u"index.oqx"_s, index);
+    const QString csv = dir.path(u"index.csv"_s);
+    const QString back = dir.path(u"back.oqx"_s);
+    const int items = int(index.size() / (RecordLength + 2));
+
+    const Outcome exported = run({u"export"_s, original, u"-o"_s, csv});
+    QCOMPARE(exported.err, QByteArray());
+    QCOMPARE(exported.status, 0);
+    QCOMPARE(exported.out, (u"Exported %1 items to %2\n"_s.arg(items).arg(csv)).toUtf8());
+    QCOMPARE(run({u"export"_s, original}).out, readAll(csv));
+
+    const Outcome imported = run({u"import"_s, csv, u"-o"_s, back});
+    QCOMPARE(imported.err, QByteArray());
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.out,
+             (u"Wrote %1 items to %2, skipped 0 rows\n"_s.arg(items).arg(back)).toUtf8());
+    QCOMPARE(readAll(back), index);
+    QCOMPARE(run({u"import"_s, csv}).out, index);
+}
+
+void TestOqxCsv::writesRowsAsSpreadsheetsReadThem() {
+    FixtureDir dir;
+    const QString path = dir.write(u"index.oqx"_s, indexBytes({Brulee, LeekSoup, Roman, Indented}));
+    const Outcome exported = run({u"export"_s, path});
+    QCOMPARE(exported.status, 0);
+    QCOMPARE(exported.out,
+             "Recipe,Category,Source,Page\r\n"
+             "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+             "e,Desserts,Hollowmere Kitchen Book,219\r\n"
+             "\xC3\xBB"
+             "eek soup,Soups,Saltgrass Quarterly,40\r\n"
+             "\"Mac, cheese\",Pasta,\"Gran's \"\"best\"\" book\",iv\r\n"
+             "Toast,Breakfast,\"  Oat Notes\",3\r\n"_ba);
+}
+
+// A byte-order mark, CR LF and LF, quoted fields, a header in other letter case, trailing
+// blanks, pages that Modify would align, and a last row without a line end.
+void TestOqxCsv::readsCsvAsSpreadsheetsWriteIt() {
+    FixtureDir dir;
+    const QString csv = dir.write(u"sheet.csv"_s,
+                                  "\xEF\xBB\xBF"
+                                  "RECIPE,category,Source,PAGE\r\n"
+                                  "\"Soup, hot\",Starters,\"The \"\"Good\"\" Book\",7\r\n"
+                                  "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                  "e   ,Desserts,Hollowmere Kitchen Book,219\n"
+                                  "Pancakes,,,iv\r\n"
+                                  "\"Porridge\",\"Breakfast\",  Oat Notes,12x\r\n"
+                                  "Toast,Breakfast,Book, 3 ");
+    const QString out = dir.path(u"sheet.oqx"_s);
+
+    const Outcome imported = run({u"import"_s, csv, u"-o"_s, out});
+    QCOMPARE(imported.err, QByteArray());
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.out, (u"Wrote 5 items to "_s % out % u", skipped 0 rows\n"_s).toUtf8());
+    QCOMPARE(readAll(out),
+             indexBytes({item("Soup, hot", "Starters", "The \"Good\" Book", "7"), Brulee,
+                         composeLine("Pancakes", "", "", "iv", PageRule::AsTyped),
+                         patched(item("Porridge", "Breakfast", "", "12"), 46, "  Oat Notes"),
+                         item("Toast", "Breakfast", "Book", "3")}));
+}
+
+void TestOqxCsv::refusesRows_data() {
+    QTest::addColumn<QByteArray>("rows");   // below the header and one good row (row 2)
+    QTest::addColumn<QString>("refusals");  // %1 stands for the CSV's path
+
+    QTest::newRow("three fields") << "Soup,Starters,Book\r\n"_ba
+                                  << u"%1:3: has 3 fields, not 4\n"_s;
+    QTest::newRow("five fields") << "Soup, hot,Starters,Book,3\r\n"_ba
+                                 << u"%1:3: has 5 fields, not 4\n"_s;
+    QTest::newRow("Recipe too long") << "Twenty-nine characters long!!,a,b,1\r\n"_ba
+                                     << u"%1:3: the Recipe has 29 characters, more than 28\n"_s;
+    QTest::newRow("Category too long") << "Soup,Seventeen chars a,b,1\r\n"_ba
+                                       << u"%1:3: the Category has 17 characters, more than 16\n"_s;
+    QTest::newRow("Source too long") << "Soup,a,Twenty-six characters long,1\r\n"_ba
+                                     << u"%1:3: the Source has 26 characters, more than 25\n"_s;
+    QTest::newRow("Page too long")
+        << "Soup,a,b,1234\r\n"_ba << u"%1:3: the Page has 4 characters, more than 3\n"_s;
+    QTest::newRow("accents count as one character")
+        << "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+           "e with a long name,a,b,1\r\n"_ba
+        << u"%1:3: the Recipe has 29 characters, more than 28\n"_s;
+    QTest::newRow("no Windows-1252 byte")
+        << "Snow \xE2\x98\x83,a,b,1\r\n"_ba
+        << u"%1:3: the Recipe holds \u2603 (U+2603), which has no Windows-1252 byte\n"_s;
+    QTest::newRow("outside the basic plane")
+        << "Cake,Sweet \xF0\x9F\x8D\xB0,b,1\r\n"_ba
+        << u"%1:3: the Category holds \U0001F370 (U+1F370), which has no Windows-1252 byte\n"_s;
+    QTest::newRow("tab") << "Soup,a,Big\tBook,1\r\n"_ba
+                         << u"%1:3: the Source holds a control character (U+0009)\n"_s;
+    QTest::newRow("C1 control") << "Soup,a,b,\xC2\x81\r\n"_ba
+                                << u"%1:3: the Page holds a control character (U+0081)\n"_s;
+    QTest::newRow("line break inside quotes, rows counted as a spreadsheet does")
+        << "\"Two\nlines\",a,b,1\r\nSoup,a,b,2\r\nSoup,a\r\n"_ba
+        << u"%1:3: the Recipe holds a control character (U+000A)\n%1:5: has 2 fields, not 4\n"_s;
+    QTest::newRow("empty Recipe") << ",a,b,1\r\n"_ba << u"%1:3: the Recipe is empty\n"_s;
+    QTest::newRow("blank Recipe") << "   ,a,b,1\r\n"_ba << u"%1:3: the Recipe is empty\n"_s;
+    QTest::newRow("not UTF-8") << "\xE9t\xE9,a,b,1\r\n"_ba
+                               << u"%1:3: the Recipe is not UTF-8 text\n"_s;
+    QTest::newRow("text after a closing quote")
+        << "\"Soup\" hot,a,b,1\r\n"_ba << u"%1:3: text after the closing quote of a field\n"_s;
+    QTest::newRow("quote never closed") << "Soup,a,b,1\r\n\"Stew,a,b,1\r\nPie,a,b,1\r\n"_ba
+                                        << u"%1:4: a quoted field is not closed\n"_s;
+    QTest::newRow("an empty line") << "\r\nSoup,a,b,1\r\n"_ba << u"%1:3: has 1 field, not 4\n"_s;
+}
+
+// Every refused row is named, nothing is written and the old file stays whole.
+void TestOqxCsv::refusesRows() {
+    QFETCH(QByteArray, rows);
+    QFETCH(QString, refusals);
+    FixtureDir dir;
+    const QString csv = dir.write(u"rows.csv"_s, Header + GoodRow + rows);
+    const QString out = dir.write(u"old.oqx"_s, indexBytes({Brulee}));
+
+    const Outcome imported = run({u"import"_s, csv, u"-o"_s, out});
+    const int count = int(refusals.count(u'\n'));
+    QCOMPARE(QString::fromUtf8(imported.err),
+             refusals.arg(csv) % u"oqx: "_s % QString::number(count) %
+                 (count == 1 ? u" row"_s : u" rows"_s) % u" refused; nothing written\n"_s);
+    QCOMPARE(imported.status, 1);
+    QCOMPARE(imported.out, QByteArray());
+    QCOMPARE(readAll(out), indexBytes({Brulee}));
+    QCOMPARE(run({u"import"_s, csv}).out, QByteArray());
+}
+
+void TestOqxCsv::refusesFilesWithoutHeaderOrItems_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+    const QString noHeader =
+        u"%1:1: the first row must be the header Recipe,Category,Source,Page; nothing written\n"_s;
+    QTest::newRow("empty file") << QByteArray() << noHeader;
+    QTest::newRow("byte-order mark only") << "\xEF\xBB\xBF"_ba << noHeader;
+    QTest::newRow("no header") << GoodRow << noHeader;
+    QTest::newRow("a header of three") << "Recipe,Category,Source\r\n"_ba + GoodRow << noHeader;
+    QTest::newRow("only the header")
+        << Header << u"%1: no items below the header; nothing written\n"_s;
+}
+
+void TestOqxCsv::refusesFilesWithoutHeaderOrItems() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    FixtureDir dir;
+    const QString csv = dir.write(u"rows.csv"_s, text);
+    const Outcome imported = run({u"import"_s, csv, u"-o"_s, dir.path(u"new.oqx"_s)});
+    QCOMPARE(QString::fromUtf8(imported.err), error.arg(csv));
+    QCOMPARE(imported.status, 1);
+    QVERIFY(!QFile::exists(dir.path(u"new.oqx"_s)));
+}
+
+// The duplicate rule of Input: the same item, letter case aside, after the page is aligned.
+void TestOqxCsv::skipsRepeatedRows() {
+    FixtureDir dir;
+    const QString csv =
+        dir.write(u"rows.csv"_s, Header + GoodRow +
+                                     "APPLE PIE,desserts,orchard lane almanac, 12\r\n"
+                                     "Apple pie,Desserts,Orchard Lane Almanac,13\r\n");
+    const QString out = dir.path(u"new.oqx"_s);
+    const Outcome imported = run({u"import"_s, csv, u"-o"_s, out});
+    QCOMPARE(QString::fromUtf8(imported.err),
+             csv % u":3: warning: repeats row 2 (letter case aside); skipped\n"_s);
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(QString::fromUtf8(imported.out),
+             u"Wrote 2 items to "_s % out % u", skipped 1 row\n"_s);
+    QCOMPARE(readAll(out), indexBytes({Pie, withPage(Pie, " 13")}));
+}
+
+void TestOqxCsv::holdsAtMostTheCapacity() {
+    QByteArray rows = Header;
+    for (int n = 1; n <= CapacityCeiling; ++n)
+        rows += "Recipe " + QByteArray::number(n) + ",a,b,1\r\n";
+    FixtureDir dir;
+    const QString full = dir.write(u"full.csv"_s, rows);
+    const Outcome fits = run({u"import"_s, full, u"-o"_s, dir.path(u"full.oqx"_s)});
+    QCOMPARE(fits.status, 0);
+    QCOMPARE(readAll(dir.path(u"full.oqx"_s)).size(),
+             qsizetype(CapacityCeiling) * (RecordLength + 2));
+
+    const QString over = dir.write(u"over.csv"_s, rows + "One more,a,b,1\r\nAnd another,a,b,1\r\n");
+    const Outcome refused = run({u"import"_s, over, u"-o"_s, dir.path(u"over.oqx"_s)});
+    QCOMPARE(QString::fromUtf8(refused.err),
+             over %
+                 u":16002: item 16001: an index holds at most 16000 items; this and every "
+                 u"later item row are refused\noqx: 2 rows refused; nothing written\n"_s);
+    QCOMPARE(refused.status, 1);
+    QVERIFY(!QFile::exists(dir.path(u"over.oqx"_s)));
+}
+
+void TestOqxCsv::refusesExportsThatWouldLoseBytes_data() {
+    QTest::addColumn<QByteArray>("lossy");  // item 2, between two good ones
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("column 29") << patched(Pie, 28, "x") << u"column 29 holds \"x\", not a blank"_s;
+    QTest::newRow("column 46") << patched(Pie, 45, "\xE9")
+                               << u"column 46 holds \"\u00E9\", not a blank"_s;
+    QTest::newRow("column 72") << patched(Pie, 71, "1") << u"column 72 holds \"1\", not a blank"_s;
+    QTest::newRow("leading zeros")
+        << withPage(Pie, "005") << u"the page \"005\" would come back as \"  5\""_s;
+    QTest::newRow("number left-aligned")
+        << withPage(Pie, "12 ") << u"the page \"12 \" would come back as \" 12\""_s;
+    QTest::newRow("text right-aligned")
+        << withPage(Pie, " iv") << u"the page \" iv\" would come back as \"iv \""_s;
+    QTest::newRow("control character")
+        << patched(Pie, 5, "\t") << u"the Recipe holds a control character (U+0009)"_s;
+    QTest::newRow("blank Recipe") << patched(Pie, 0, QByteArray(28, ' '))
+                                  << u"the Recipe is empty"_s;
+    QTest::newRow("repeat") << item("APPLE PIE", "Desserts", "Orchard Lane Almanac", "12")
+                            << u"repeats line 1 (letter case aside), which import skips"_s;
+}
+
+// An item that would not come back as it is stops the export; nothing is written.
+void TestOqxCsv::refusesExportsThatWouldLoseBytes() {
+    QFETCH(QByteArray, lossy);
+    QFETCH(QString, reason);
+    FixtureDir dir;
+    const QString path = dir.write(u"index.oqx"_s, indexBytes({Pie, lossy, Brulee}));
+    const QString csv = dir.path(u"index.csv"_s);
+    const Outcome exported = run({u"export"_s, path, u"-o"_s, csv});
+    QCOMPARE(QString::fromUtf8(exported.err),
+             path % u":2: "_s % reason %
+                 u"\noqx: 1 item cannot be exported without loss; nothing written\n"_s);
+    QCOMPARE(exported.status, 1);
+    QCOMPARE(exported.out, QByteArray());
+    QVERIFY(!QFile::exists(csv));
+}
+
+void TestOqxCsv::helpShowsAnExample_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("example");
+    QTest::newRow("export") << u"export"_s
+                            << u"\nExample:\n  oqx export Quorvel.oqx -o recipes.csv\n"_s;
+    QTest::newRow("import") << u"import"_s
+                            << u"\nExample:\n  oqx import recipes.csv -o Quorvel.oqx\n"_s;
+}
+
+void TestOqxCsv::helpShowsAnExample() {
+    QFETCH(QString, command);
+    QFETCH(QString, example);
+    const Outcome help = run({command, u"--help"_s});
+    QCOMPARE(help.status, 0);
+    QVERIFY2(QString::fromUtf8(help.out).startsWith(u"usage: oqx "_s % command),
+             help.out.constData());
+    QVERIFY2(QString::fromUtf8(help.out).contains(example), help.out.constData());
+}
+
+void TestOqxCsv::showsTheVersion() {
+    for (const QStringList& args :
+         {QStringList{u"--version"_s}, QStringList{u"import"_s, u"--version"_s}}) {
+        const Outcome version = run(args);
+        QCOMPARE(version.status, 0);
+        QVERIFY2(QRegularExpression(u"^oqx \\d+\\.\\d+\n$"_s)
+                     .match(QString::fromUtf8(version.out))
+                     .hasMatch(),
+                 version.out.constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestOqxCsv)
+#include "tst_oqxcsv.moc"
