@@ -81,6 +81,7 @@ private Q_SLOTS:
     void holdsAtMostTheCapacity();
     void refusesExportsThatWouldLoseBytes_data();
     void refusesExportsThatWouldLoseBytes();
+    void exportsRepeatsWithAWarning();
     void helpShowsAnExample_data();
     void helpShowsAnExample();
     void showsTheVersion();
@@ -302,8 +303,6 @@ void TestOqxCsv::refusesExportsThatWouldLoseBytes_data() {
         << patched(Pie, 5, "\t") << u"the Recipe holds a control character (U+0009)"_s;
     QTest::newRow("blank Recipe") << patched(Pie, 0, QByteArray(28, ' '))
                                   << u"the Recipe is empty"_s;
-    QTest::newRow("repeat") << item("APPLE PIE", "Desserts", "Orchard Lane Almanac", "12")
-                            << u"repeats line 1 (letter case aside), which import skips"_s;
 }
 
 // An item that would not come back as it is stops the export; nothing is written.
@@ -320,6 +319,18 @@ void TestOqxCsv::refusesExportsThatWouldLoseBytes() {
     QCOMPARE(exported.status, 1);
     QCOMPARE(exported.out, QByteArray());
     QVERIFY(!QFile::exists(csv));
+}
+
+// Import will skip the repeat, and says so too; the rest of the index must not be held back.
+void TestOqxCsv::exportsRepeatsWithAWarning() {
+    FixtureDir dir;
+    const QByteArray shouted = item("APPLE PIE", "Desserts", "Orchard Lane Almanac", "12");
+    const QString path = dir.write(u"index.oqx"_s, indexBytes({Pie, Brulee, shouted}));
+    const Outcome exported = run({u"export"_s, path});
+    QCOMPARE(QString::fromUtf8(exported.err),
+             path % u":3: warning: repeats line 1 (letter case aside); import will skip it\n"_s);
+    QCOMPARE(exported.status, 0);
+    QVERIFY(exported.out.endsWith("\r\nAPPLE PIE,Desserts,Orchard Lane Almanac,12\r\n"));
 }
 
 void TestOqxCsv::helpShowsAnExample_data() {

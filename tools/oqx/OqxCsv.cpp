@@ -45,42 +45,57 @@ void CsvReader::readQuoted(QByteArray& field, CsvRecord& record) {
 }
 
 void CsvReader::readPlain(QByteArray& field) {
-    const qsizetype start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) ++pos_;
-    field += text_.sliced(start, pos_ - start);
+    const char* data = text_.data();
+    qsizetype end = pos_;
+    while (end < text_.size() && data[end] != ',' && data[end] != '\n') ++end;
+    if (end < text_.size() && data[end] == '\n' && end > pos_ && data[end - 1] == '\r') --end;
+    field += text_.sliced(pos_, end - pos_);
+    pos_ = end;
 }
 
 bool CsvReader::next(CsvRecord& record) {
     if (pos_ >= text_.size()) return false;
-    record = CsvRecord{++row_, {}, {}};
+    record.row = ++row_;
+    record.error.clear();
+    qsizetype count = 0;
+    // The record's field buffers are kept from one record to the next.
+    auto nextField = [&record, &count]() -> QByteArray& {
+        if (record.fields.size() <= count) record.fields.append(QByteArray());
+        QByteArray& field = record.fields[count++];
+        field.resize(0);
+        return field;
+    };
     while (true) {
-        QByteArray field;
+        QByteArray& field = nextField();
         if (text_[pos_] == '"')
             readQuoted(field, record);
         else
             readPlain(field);
-        record.fields.append(field);
-        if (pos_ >= text_.size()) return true;
-        if (text_[pos_] == ',') {
+        if (pos_ < text_.size() && text_[pos_] == ',') {
             ++pos_;
-            if (pos_ >= text_.size()) {  // a comma at the very end: one more, empty field
-                record.fields.append(QByteArray());
-                return true;
-            }
-            continue;
+            if (pos_ < text_.size()) continue;
+            nextField();  // a comma at the very end: one more, empty field
+        } else if (pos_ < text_.size()) {
+            skipLineEnd();
         }
-        skipLineEnd();
+        record.fields.resize(count);
         return true;
     }
 }
 
-QByteArray csvField(QByteArrayView field) {
+void appendCsvField(QByteArray& out, QByteArrayView field) {
     const bool quoted = field.startsWith(' ') || field.contains(',') || field.contains('"') ||
                         field.contains('\n') || field.contains('\r');
-    if (!quoted) return field.toByteArray();
-    QByteArray text = field.toByteArray();
-    text.replace('"', "\"\"");
-    return '"' + text + '"';
+    if (!quoted) {
+        out.append(field);
+        return;
+    }
+    out.append('"');
+    for (char c : field) {
+        if (c == '"') out.append('"');
+        out.append(c);
+    }
+    out.append('"');
 }
 
 }  // namespace quorvel::oqx

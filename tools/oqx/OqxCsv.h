@@ -36,9 +36,9 @@ private:
     int row_ = 0;
 };
 
-// The field as it stands in a record: in double quotes, inner quotes doubled, when it
+// Appends the field as it stands in a record: in double quotes, inner quotes doubled, when it
 // holds a comma, a quote, a line break, or begins with a blank (which some spreadsheets
 // would drop); otherwise as it is.
-QByteArray csvField(QByteArrayView field);
+void appendCsvField(QByteArray& out, QByteArrayView field);
 
 }  // namespace quorvel::oqx

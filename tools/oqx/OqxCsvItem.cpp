@@ -1,11 +1,10 @@
 #include "OqxCsvItem.h"
 
-#include <QStringDecoder>
+#include <algorithm>
 #include <array>
-#include <optional>
 
 #include "IndexItem.h"
-#include "Windows1252.h"
+#include "OqxCodePage.h"
 
 namespace quorvel::oqx {
 
@@ -40,32 +39,27 @@ QString codePoint(char32_t cp) {
     return u"U+"_s % QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0');
 }
 
-bool isControl(char32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
-}
-
-// The field's text as Windows-1252 bytes, or why it cannot be.
-std::optional<QByteArray> encodeField(const QByteArray& utf8, const Column& column,
-                                      QString& refusal) {
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QString text = decode(utf8);
-    if (decode.hasError()) {
-        refusal = u"the "_s % column.name % u" is not UTF-8 text"_s;
-        return std::nullopt;
+// Appends the field's text as Windows-1252 bytes to out; false, with the reason, when it
+// cannot be.
+bool encodeField(QByteArray& out, QByteArrayView utf8, const Column& column, QString& refusal) {
+    const Utf8Failure failure = appendWindows1252(out, utf8);
+    switch (failure.kind) {
+        case Utf8Failure::None:
+            return true;
+        case Utf8Failure::NotUtf8:
+            refusal = u"the "_s % column.name % u" is not UTF-8 text"_s;
+            break;
+        case Utf8Failure::Control:
+            refusal = u"the "_s % column.name % u" holds a control character ("_s %
+                      codePoint(failure.codePoint) % u')';
+            break;
+        case Utf8Failure::NoByte:
+            refusal = u"the "_s % column.name % u" holds "_s %
+                      QString::fromUcs4(&failure.codePoint, 1) % u" ("_s %
+                      codePoint(failure.codePoint) % u"), which has no Windows-1252 byte"_s;
+            break;
     }
-    for (char32_t cp : text.toUcs4()) {
-        if (isControl(cp)) {
-            refusal =
-                u"the "_s % column.name % u" holds a control character ("_s % codePoint(cp) % u')';
-            return std::nullopt;
-        }
-        if (cp > 0xFFFF || !isWindows1252(QChar(char16_t(cp)))) {
-            refusal = u"the "_s % column.name % u" holds "_s % QString::fromUcs4(&cp, 1) % u" ("_s %
-                      codePoint(cp) % u"), which has no Windows-1252 byte"_s;
-            return std::nullopt;
-        }
-    }
-    return toWindows1252(text);
+    return false;
 }
 
 }  // namespace
@@ -80,15 +74,14 @@ bool isCsvHeader(const QList<QByteArray>& fields) {
     return true;
 }
 
-QList<QByteArray> itemFields(QByteArrayView line) {
-    QList<QByteArray> fields;
+void itemFields(QByteArrayView line, QList<QByteArray>& fields) {
+    fields.resize(qsizetype(Columns.size()));
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const QByteArrayView text = windowText(line, Columns[i].window);
-        fields.append(
-            fromWindows1252(i == PageColumn ? withoutBlanks(text) : withoutTrailingBlanks(text))
-                .toUtf8());
+        QByteArray& field = fields[qsizetype(i)];
+        field.resize(0);  // keeps the buffer for the next item
+        appendUtf8(field, i == PageColumn ? withoutBlanks(text) : withoutTrailingBlanks(text));
     }
-    return fields;
 }
 
 RowItem rowItem(const QList<QByteArray>& fields) {
@@ -98,27 +91,26 @@ RowItem rowItem(const QList<QByteArray>& fields) {
                     (fields.size() == 1 ? u" field"_s : u" fields"_s) % u", not 4"_s};
     }
     QByteArray line(RecordLength, ' ');
+    QByteArray bytes;
+    bytes.reserve(RecordLength);
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const Column& column = Columns[i];
         QString refusal;
-        const std::optional<QByteArray> bytes =
-            encodeField(fields.at(qsizetype(i)), column, refusal);
-        if (!bytes) return {{}, refusal};
-        QByteArrayView text =
-            i == PageColumn ? withoutBlanks(*bytes) : withoutTrailingBlanks(*bytes);
+        bytes.resize(0);
+        if (!encodeField(bytes, fields.at(qsizetype(i)), column, refusal)) return {{}, refusal};
+        QByteArrayView text = i == PageColumn ? withoutBlanks(bytes) : withoutTrailingBlanks(bytes);
         if (text.size() > column.window.length) {
             return {{},
                     u"the "_s % column.name % u" has "_s % QString::number(text.size()) %
                         u" characters, more than "_s % QString::number(column.window.length)};
         }
         if (i == PageColumn) {
-            const PageRule rule = beginsWithNumber(text) ? PageRule::Numeric : PageRule::AsTyped;
-            const QByteArray page = composeLine({}, {}, {}, text, rule).sliced(PageWindow.offset);
-            line.replace(PageWindow.offset, PageWindow.length, page);
+            const QByteArray page = beginsWithNumber(text) ? numericPage(text) : text.toByteArray();
+            std::copy(page.cbegin(), page.cend(), line.begin() + PageWindow.offset);
         } else if (i == 0 && text.isEmpty()) {
             return {{}, u"the Recipe is empty"_s};
         } else {
-            line.replace(column.window.offset, text.size(), text.toByteArray());
+            std::copy(text.begin(), text.end(), line.begin() + column.window.offset);
         }
     }
     return {line, {}};

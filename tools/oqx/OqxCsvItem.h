@@ -14,9 +14,10 @@ inline constexpr char CsvHeader[] = "Recipe,Category,Source,Page";
 // True for the header row, in any letter case.
 bool isCsvHeader(const QList<QByteArray>& fields);
 
-// The item's four fields as UTF-8: each text field without its trailing blanks, the page
-// without blanks on either side. A marked item keeps its mark as the character it is.
-QList<QByteArray> itemFields(QByteArrayView line);
+// The item's four fields as UTF-8 into fields (its buffers are reused): each text field
+// without its trailing blanks, the page without blanks on either side. A marked item keeps
+// its mark as the character it is.
+void itemFields(QByteArrayView line, QList<QByteArray>& fields);
 
 struct RowItem {
     QByteArray line;  // the item, RecordLength bytes; empty when the row is refused

@@ -39,7 +39,8 @@ QString lossOf(QByteArrayView line, const QList<QByteArray>& fields) {
 
 }  // namespace
 
-// The index as CSV, refused whole when any item would not come back from it as it is.
+// The index as CSV, refused whole when any item would not come back from it as it is; a
+// repeated item, which import skips with a warning, is exported with a warning.
 int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
     LoadedIndex index;
     if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
@@ -55,17 +56,20 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
     csv.reserve(store.itemCount() * (RecordLength + 8));
     QHash<QByteArray, int> seen;  // each item folded to lower case, and its line
     seen.reserve(store.itemCount());
+    QList<QByteArray> fields;
     QString losses;
+    QString warnings;
     int lost = 0;
     for (int n = 1; n <= store.itemCount(); ++n) {
         const QByteArrayView line = store.lineView(n);
-        const QList<QByteArray> fields = itemFields(line);
+        itemFields(line, fields);
         QString loss = lossOf(line, fields);
         const QByteArray folded = foldLower(line);
         if (const auto earlier = seen.constFind(folded); earlier != seen.cend()) {
             if (loss.isEmpty())
-                loss = u"repeats line "_s % QString::number(earlier.value()) %
-                       u" (letter case aside), which import skips"_s;
+                warnings += args.file % u':' % QString::number(n) % u": warning: repeats line "_s %
+                            QString::number(earlier.value()) %
+                            u" (letter case aside); import will skip it\n"_s;
         } else {
             seen.insert(folded, n);
         }
@@ -76,10 +80,11 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
         }
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (i > 0) csv += ',';
-            csv += csvField(fields.at(i));
+            appendCsvField(csv, fields.at(i));
         }
         csv += "\r\n";
     }
+    writeMessage(err, warnings);
     if (lost > 0) {
         writeMessage(err, losses % u"oqx: "_s % QString::number(lost) %
                               (lost == 1 ? u" item"_s : u" items"_s) %

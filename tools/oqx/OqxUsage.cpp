@@ -46,9 +46,10 @@ QString description(Command command) {
                    u"order, the text fields without trailing blanks, the page without blanks.\n"
                    u"A marked item keeps its mark. Only an index that comes back byte for\n"
                    u"byte from oqx import is written: an item with something other than a\n"
-                   u"blank in column 29, 46 or 72, one that import would refuse, alter or\n"
-                   u"skip as a repeat is named as FILE:LINE: reason, and nothing is written\n"
-                   u"(status 1).\n"_s;
+                   u"blank in column 29, 46 or 72, or one that import would refuse or alter\n"
+                   u"is named as FILE:LINE: reason, and nothing is written (status 1). An\n"
+                   u"item that repeats an earlier one, letter case aside, is written with a\n"
+                   u"warning: import will skip it.\n"_s;
         case Command::Import:
             return u"Reads a CSV as oqx export or a spreadsheet writes it (UTF-8, a byte-order\n"
                    u"mark or none, CR LF or LF, quoted fields) and writes the index to\n"
