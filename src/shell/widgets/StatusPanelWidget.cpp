@@ -5,6 +5,12 @@
 #include <QPainter>
 
 namespace quorvel {
+namespace {
+
+// The last row inside the sunken edge is this many rows above the panel's bottom edge.
+constexpr int SunkenEdgeBelow = 3;
+
+}  // namespace
 
 StatusPanelWidget::StatusPanelWidget(Qt::Alignment alignment, const QString& accessibleName,
                                      QWidget* parent)
@@ -17,7 +23,10 @@ void StatusPanelWidget::place(const StatusPanelPlace& place) {
     const QRect panel = place.panel.inclusive();
     setVisible(panel.isValid());
     if (panel.isValid()) setGeometry(panel);
+    // The text rectangle stops a few rows above the sunken edge, less than a line of the
+    // status font needs; the text may use every row inside the edges, so that descenders show.
     textBox_ = place.text.exclusive().translated(-panel.topLeft());
+    textBox_.setBottom(panel.height() - SunkenEdgeBelow);
     textDrawable_ = !place.text.hasNegative();
 }
 
@@ -33,6 +42,8 @@ void StatusPanelWidget::forgetText() {
     if (text_.isEmpty()) return;
     text_.clear();
     announce();
+    // A repaint of the window does not reach this opaque panel: it draws itself.
+    if (isVisible()) repaint();
 }
 
 void StatusPanelWidget::announce() {

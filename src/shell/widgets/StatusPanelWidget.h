@@ -19,7 +19,7 @@ public:
 
     // Replaces the text and draws the panel at once; an empty text leaves it blank.
     void showText(const QString& text, Rgb colour);
-    // Forgets the text without drawing; the next paint shows an empty panel.
+    // Forgets the text and draws the empty panel.
     void forgetText();
 
     QString text() const { return text_; }

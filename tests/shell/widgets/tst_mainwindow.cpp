@@ -22,6 +22,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void titleSizeAndPlace();
+    void neverSmallerThanItsSize();
+    void flashesShowOnTheMenuBar();
     void toolbarButtons();
     void toolbarTips_data();
     void toolbarTips();
@@ -52,6 +54,31 @@ void MainWindowTest::titleSizeAndPlace() {
     // The client area starts under the menu bar; the dialogs are placed from it.
     QCOMPARE(w.clientTopLeft(), f.work().mapToGlobal(QPoint(0, 0)));
     QVERIFY(f.work().y() > 0);
+}
+
+void MainWindowTest::neverSmallerThanItsSize() {
+    WindowFixture f;
+    f.window->resize(180, 200);
+    QCOMPARE(f.window->size(), QSize(552, TestWindowHeight));
+    // Larger stays possible: the window can be maximised.
+    f.window->resize(800, 600);
+    QCOMPARE(f.window->size(), QSize(800, 600));
+}
+
+void MainWindowTest::flashesShowOnTheMenuBar() {
+    WindowFixture f;
+    QWidget* bar = f.window->menuWidget();
+    QVERIFY(bar);
+    const QImage normal = f.onScreen(*bar);
+
+    // Each call changes the bar on the screen at once; every second one restores it.
+    f.window->flashCaption();
+    const QImage flashed = f.onScreen(*bar);
+    QVERIFY(flashed != normal);
+    const QRgb corner = flashed.pixel(bar->width() - 2, bar->height() / 2);
+    QCOMPARE(corner, qRgb(255 - 192, 255 - 192, 255 - 192));  // light grey, inverted
+    f.window->flashCaption();
+    QCOMPARE(f.onScreen(*bar), normal);
 }
 
 void MainWindowTest::toolbarButtons() {
