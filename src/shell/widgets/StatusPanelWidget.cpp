@@ -1,7 +1,10 @@
 #include "StatusPanelWidget.h"
 
+#include "Announcer.h"
 #include "PanelPainter.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace quorvel {
@@ -10,13 +13,48 @@ namespace {
 // The last row inside the sunken edge is this many rows above the panel's bottom edge.
 constexpr int SunkenEdgeBelow = 3;
 
+// What assistive technology reads of a panel. Its text is asked for when wanted, so that
+// the clock can run without telling anyone.
+class PanelAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(StatusPanelWidget* panel) : QAccessibleWidget(panel) {}
+
+    QAccessible::Role role() const override {
+        const auto* panel = static_cast<const StatusPanelWidget*>(widget());
+        return panel->isStatusBar() ? QAccessible::StatusBar : QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* panel = static_cast<const StatusPanelWidget*>(widget());
+        const QString shown = shownText(panel->text());
+        if (panel->isStatusBar()) {
+            if (kind == QAccessible::Name) return shown;
+            if (kind == QAccessible::Description) return panel->accessibleName();
+        } else if (kind == QAccessible::Description) {
+            return shown;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* panelAccessibleFor(const QString&, QObject* object) {
+    if (auto* panel = qobject_cast<StatusPanelWidget*>(object)) return new PanelAccessible(panel);
+    return nullptr;
+}
+
 }  // namespace
 
 StatusPanelWidget::StatusPanelWidget(Qt::Alignment alignment, const QString& accessibleName,
-                                     QWidget* parent)
+                                     Voice voice, QWidget* parent)
     : QWidget(parent), alignment_(alignment) {
+    static const bool installed = [] {
+        QAccessible::installFactory(panelAccessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(accessibleName);
+    if (voice == Voice::StatusBar) announcer_ = new Announcer(this);
 }
 
 void StatusPanelWidget::place(const StatusPanelPlace& place) {
@@ -47,8 +85,10 @@ void StatusPanelWidget::forgetText() {
 }
 
 void StatusPanelWidget::announce() {
-    // Qt sends the DescriptionChanged event to assistive technology with every call.
-    setAccessibleDescription(shownText(text_));
+    if (!announcer_) return;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    announcer_->announce(shownText(text_));
 }
 
 void StatusPanelWidget::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 // The main window as a whole: its frame, the toolbar, what typed keys and mouse buttons
 // ask for, closing, the clock, and what assistive technology is told.
 
+#include "Announcer.h"
 #include "FormColours.h"
 #include "StatusPanelWidget.h"
 #include "ToolbarWidget.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void closesOnlyWhenReleased();
     void clockShowsHostTime();
     void statusLineIsAnnounced();
+    void progressIsAnnouncedOnceASecond();
     void formColours();
 };
 
@@ -264,30 +266,87 @@ void MainWindowTest::clockShowsHostTime() {
     QCOMPARE(f.work().datePanel()->text(), u"Mon, Dec 21/26"_s);  // the start-up date stays
 }
 
+namespace {
+
+QList<QAccessibleInterface*> withRole(QAccessibleInterface* iface, QAccessible::Role role) {
+    QList<QAccessibleInterface*> found;
+    if (iface->role() == role) found << iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i)) found << withRole(child, role);
+    return found;
+}
+
+QStringList saidTexts(const QSignalSpy& spy) {
+    QStringList texts;
+    for (const QList<QVariant>& call : spy) texts << call.at(0).toString();
+    return texts;
+}
+
+}  // namespace
+
+// Assistive technology reads the status line as the status bar, named by its text, and
+// hears every new message through a notification. (Whether the events reach a screen
+// reader is tested end to end over AT-SPI: offscreen, Qt sends none.)
 void MainWindowTest::statusLineIsAnnounced() {
     WindowFixture f;
     StatusPanelWidget* line = f.work().statusLine();
-    const QList<QWidget*> named{f.window.get(), f.work().toolbar(), line, f.work().datePanel(),
+    const QList<QWidget*> named{f.window.get(), f.work().toolbar(), f.work().datePanel(),
                                 f.work().clockPanel()};
     for (QWidget* widget : named) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(iface);
         QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
     }
-    const auto description = [line] {
-        return QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description);
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(f.window.get());
+    const QList<QAccessibleInterface*> bars = withRole(root, QAccessible::StatusBar);
+    QCOMPARE(bars.size(), 1);  // the status line alone
+    QCOMPARE(bars.first()->object(), line);
+    const auto name = [line] {
+        return QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
     };
+    auto* announcer = line->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::said);
 
-    // What a screen reader reads is what the line shows, "&&" as "&".
+    // What a screen reader reads is what the line shows, "&&" as "&"; each message is said.
     f.window->writeStatus(u"Clear memory && reset file to zero"_s, colours::DarkRed);
-    QCOMPARE(description(), u"Clear memory & reset file to zero"_s);
+    QCOMPARE(name(), u"Clear memory & reset file to zero"_s);
     f.window->clearStatus();
-    QCOMPARE(description(), QString());
+    QCOMPARE(name(), QString());
     f.window->writeStatus(u"Writing ...QUORVEL.OQX"_s, colours::DarkRed);
+    f.window->writeStatus(u"Writing ...QUORVEL.OQX"_s, colours::DarkRed);  // no change
     f.window->redraw();
-    QCOMPARE(description(), QString());
+    QCOMPARE(name(), QString());
+    f.ports.clockNow = f.ports.clockNow.addSecs(1);
+    f.window->updateClock();  // the clock runs without a word
+    QCOMPARE(saidTexts(said),
+             (QStringList{u"Clear memory & reset file to zero"_s, u"Writing ...QUORVEL.OQX"_s}));
+
+    QAccessibleInterface* notification = withRole(root, QAccessible::Notification).value(0);
+    QVERIFY(notification);
+    QCOMPARE(notification->object(), announcer);
+    QCOMPARE(notification->text(QAccessible::Name), u"Writing ...QUORVEL.OQX"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(f.work().clockPanel())->text(QAccessible::Description),
-             u"09:05:03"_s);
+             u"09:05:04"_s);
+}
+
+// Per-item progress is said at most once a second, and its last text is said.
+void MainWindowTest::progressIsAnnouncedOnceASecond() {
+    WindowFixture f;
+    auto* announcer = f.work().statusLine()->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::said);
+    for (int item = 1; item <= 40; ++item)
+        f.window->writeStatus(u"Checking ... File #"_s + QString::number(item), colours::DarkRed);
+    f.window->writeStatus(u"Checking ... Recipe #1"_s, colours::DarkRed);  // another message
+    for (int item = 2; item <= 40; ++item)
+        f.window->writeStatus(u"Checking ... Recipe #"_s + QString::number(item), colours::DarkRed);
+    QCOMPARE(saidTexts(said), (QStringList{u"Checking ... File #1"_s, u"Checking ... Recipe #1"_s}));
+
+    QVERIFY(said.wait(1500));
+    QCOMPARE(said.last().at(0).toString(), u"Checking ... Recipe #40"_s);
+    QVERIFY(!said.wait(1200));  // nothing more to say
+    QCOMPARE(said.size(), 3);
 }
 
 void MainWindowTest::formColours() {
