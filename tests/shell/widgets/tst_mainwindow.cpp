@@ -109,11 +109,14 @@ void MainWindowTest::toolbarButtons() {
 void MainWindowTest::toolbarTips_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("Read") << 900 << u"Read"_s;
-    QTest::newRow("Klear") << 905 << u"Klear"_s;
-    QTest::newRow("Utilities") << 910 << u"Utilities"_s;
-    QTest::newRow("DOS") << 911 << u"DOS"_s;
-    QTest::newRow("Exit") << 914 << u"Exit"_s;
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Read") << 900 << u"Read"_s << u"R"_s;
+    QTest::newRow("Size") << 904 << u"Size"_s << u"Z"_s;
+    QTest::newRow("Klear") << 905 << u"Klear"_s << u"K"_s;
+    QTest::newRow("Utilities") << 910 << u"Utilities"_s << u"U"_s;
+    QTest::newRow("DOS") << 911 << u"DOS"_s << u"O"_s;
+    QTest::newRow("Help") << 913 << u"Help"_s << u"C"_s;
+    QTest::newRow("Exit") << 914 << u"Exit"_s << u"X"_s;
 }
 
 void MainWindowTest::toolbarTips() {
@@ -125,6 +128,10 @@ void MainWindowTest::toolbarTips() {
     QVERIFY(button);
     QCOMPARE(button->toolTip(), tip);
     QCOMPARE(f.window->findChild<QAction*>(u"toolbar_"_s + number)->toolTip(), tip);
+    // A screen reader names the key that does the same.
+    QFETCH(QString, key);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
+             tip + u", key "_s + key);
 }
 
 void MainWindowTest::typedCharacters_data() {
