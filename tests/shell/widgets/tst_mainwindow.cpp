@@ -324,7 +324,7 @@ void MainWindowTest::statusLineIsAnnounced() {
     f.window->writeStatus(u"Writing ...QUORVEL.OQX"_s, colours::DarkRed);  // no change
     f.window->redraw();
     QCOMPARE(name(), QString());
-    f.ports.clockNow = f.ports.clockNow.addSecs(1);
+    f.ports.host.clockNow = f.ports.host.clockNow.addSecs(1);
     f.window->updateClock();  // the clock runs without a word
     QCOMPARE(saidTexts(said),
              (QStringList{u"Clear memory & reset file to zero"_s, u"Writing ...QUORVEL.OQX"_s}));
