@@ -4,9 +4,24 @@
 #include "LoadIndexFile.h"
 #include "Captions.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quorvel {
+namespace {
+
+// The default file by its own name, or else the one file in the directory whose name is
+// the same letter case aside: an index copied from an old disk is QUORVEL.OQX. Among
+// several such files none is chosen. A folder of that name is no index and is passed over.
+QString defaultFileIn(const QString& directory, const QString& name) {
+    if (QFileInfo(directory + name).isFile()) return name;
+    // Name filters ignore letter case unless told otherwise.
+    const QStringList sameName =
+        QDir(directory).entryList({name}, QDir::Files);
+    return sameName.size() == 1 ? sameName.constFirst() : QString();
+}
+
+}  // namespace
 
 bool startUp(App& app, int screenHeight, const std::function<void()>& createMainWindow) {
     Ui& ui = app.ui();
@@ -26,7 +41,13 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
 
     aboutBox(app);
     app.store.commandTitle = QStringLiteral("Read");
-    if (QFileInfo::exists(app.store.currentFilePath)) loadIndexFile(app, LoadMode::MessageBox);
+    IndexStore& store = app.store;
+    const QString defaultFile = defaultFileIn(store.startDirectory, store.currentFileName);
+    if (!defaultFile.isEmpty()) {
+        store.currentFileName = defaultFile;
+        store.currentFilePath = store.startDirectory + defaultFile;
+        loadIndexFile(app, LoadMode::MessageBox);
+    }
 
     if (createMainWindow) createMainWindow();
     return true;

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void messageBoxAnswers_data();
     void messageBoxAnswers();
     void messageBoxShowsTheTextAsStored();
+    void messageBoxIsAsWideAsItsCaption_data();
+    void messageBoxIsAsWideAsItsCaption();
     void boxesAreOwnedByTheMainWindowOnceItExists();
 
     void statusGoesToTheMainWindowOnceItExists();
@@ -154,6 +156,34 @@ void TestQtUi::messageBoxShowsTheTextAsStored() {
     ui.messageBox(BoxKind::Notice, QStringLiteral("QuorvelW - Find"),
                   QStringLiteral("Data has been modified!\r\nSAVE first && try again ..."));
     QCOMPARE(shown, QStringLiteral("Data has been modified!\nSAVE first & try again ..."));
+}
+
+void TestQtUi::messageBoxIsAsWideAsItsCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short text") << QStringLiteral("QuorvelW - Input") << QStringLiteral("OK?");
+    QTest::newRow("long caption")
+        << QStringLiteral("QuorvelW - Directory [Change] of the recipes on the second disk")
+        << QStringLiteral("Done.");
+}
+
+void TestQtUi::messageBoxIsAsWideAsItsCaption() {
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QtUi ui(clock);
+    int width = 0, textWidth = 0;
+    onNextModal([&](QWidget* widget) {
+        width = widget->width();
+        textWidth = QFontMetrics(widget->font()).horizontalAdvance(text);
+        widget->close();
+    });
+    ui.messageBox(BoxKind::Notice, caption, text);
+    QFont bold;
+    bold.setBold(true);
+    // The caption and the window manager's icon and buttons beside it.
+    QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(caption) + 100,
+             qPrintable(QString::number(width)));
+    QVERIFY(width > textWidth);
 }
 
 void TestQtUi::boxesAreOwnedByTheMainWindowOnceItExists() {

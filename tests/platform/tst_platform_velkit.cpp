@@ -4,10 +4,15 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QAbstractFileIconProvider>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -65,6 +70,10 @@ private Q_SLOTS:
     void fileSelectReadReturnsDirectoryAndName();
     void fileSelectReadTakesANameWithoutDot();
     void fileSelectCancelledGivesAnEmptyName();
+    void fileSelectNeverReadsAFileToShowIt();
+    void fileSelectIsWiderThanTheMainWindow();
+    void fileSelectClosesAnEmptyCompletionList();
+    void fileSelectEscapeInTheCompletionListCancels();
 
     void fileUtilitiesSayTheyAreNotAvailable();
 };
@@ -304,6 +313,145 @@ void TestQtVelkit::fileSelectCancelledGivesAnEmptyName() {
     const FileChoice choice = files.select(velkit, FileMode::Read);
     QCOMPARE(choice.name, QString());
     QCOMPARE(choice.directory, files.withSeparator());
+}
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// The dialog's list of the directory, once it holds the name.
+QModelIndex listed(QFileDialog* dialog, const QString& path) {
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (!model) return {};
+    for (int i = 0; i < 500 && !model->index(path).isValid(); ++i) QTest::qWait(10);
+    return model->index(path);
+}
+
+// Types as a user does: the folder is listed by the time its first letter comes.
+void typeSlowly(QFileDialog* dialog, QLineEdit* nameEdit, const QString& text) {
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QString typed;
+    for (QChar c : text) {
+        typed += c;
+        QTest::keyClicks(nameEdit, QString(c));
+        if (c == u'/') QVERIFY(listed(dialog, dialog->directory().filePath(typed)).isValid());
+        QTest::qWait(20);
+    }
+}
+
+QAbstractItemView* completionList(QFileDialog* dialog) {
+    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return nameEdit && nameEdit->completer() ? nameEdit->completer()->popup() : nullptr;
+}
+
+}  // namespace
+
+// Reading a file to guess its type can block for good (a device under /proc): types and
+// pictures go by the name and kind of the entry alone.
+void TestQtVelkit::fileSelectNeverReadsAFileToShowIt() {
+    FileFixture files;
+    const QString pdf = files.path(QStringLiteral("notes"));
+    const QString png = files.path(QStringLiteral("picture"));
+    writeFile(pdf, "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n");
+    writeFile(png, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    QMimeDatabase mimes;
+    // What a look inside would say.
+    QCOMPARE(mimes.mimeTypeForFile(pdf).name(), QStringLiteral("application/pdf"));
+    QCOMPARE(mimes.mimeTypeForFile(png).name(), QStringLiteral("image/png"));
+
+    QtVelkit velkit(ui);
+    onNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(dialog && dialog->iconProvider());
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        const QModelIndex notes = listed(dialog, pdf), picture = listed(dialog, png);
+        QVERIFY(notes.isValid() && picture.isValid());
+        // Names without an extension say nothing of their content.
+        QCOMPARE(model->type(notes), QStringLiteral("File"));
+        QCOMPARE(model->type(picture), QStringLiteral("File"));
+        QCOMPARE(model->type(listed(dialog, files.path(QStringLiteral("old.oqx")))),
+                 QStringLiteral("OQX File"));
+        const QIcon plainFile = dialog->iconProvider()->icon(QAbstractFileIconProvider::File);
+        QCOMPARE(dialog->iconProvider()->icon(QFileInfo(pdf)).cacheKey(), plainFile.cacheKey());
+        QCOMPARE(dialog->iconProvider()->icon(QFileInfo(png)).cacheKey(), plainFile.cacheKey());
+        dialog->reject();
+    });
+    files.select(velkit, FileMode::Read);
+}
+
+void TestQtVelkit::fileSelectIsWiderThanTheMainWindow() {
+    FileFixture files;
+    QtVelkit velkit(ui);
+    QRect placed, screen;
+    onNextModal([&](QWidget* dialog) {
+        placed = dialog->frameGeometry();
+        screen = dialog->screen()->geometry();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    files.select(velkit, FileMode::Write);
+    QVERIFY2(placed.width() > 552, qPrintable(QString::number(placed.width())));
+    QVERIFY(screen.contains(placed.topLeft()));
+    QVERIFY(placed.right() <= screen.right());
+}
+
+namespace {
+
+// A folder with two index files and an empty one, for the name field's completion.
+struct FolderFixture : FileFixture {
+    FolderFixture() {
+        QDir(directory.path()).mkdir(QStringLiteral("full"));
+        QDir(directory.path()).mkdir(QStringLiteral("empty"));
+        writeFile(path(QStringLiteral("full/soups.oqx")), "");
+        writeFile(path(QStringLiteral("full/salads.oqx")), "");
+    }
+};
+
+}  // namespace
+
+void TestQtVelkit::fileSelectClosesAnEmptyCompletionList() {
+    FolderFixture files;
+    QtVelkit velkit(ui);
+    onNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(dialog);
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QAbstractItemView* list = completionList(dialog);
+        QVERIFY(nameEdit && list);
+        typeSlowly(dialog, nameEdit, QStringLiteral("em"));
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClicks(nameEdit, QStringLiteral("pty/"));
+        QTest::qWait(300);  // the folder is listed: it has nothing to offer
+        QVERIFY(!list->isVisible());
+        dialog->reject();
+    });
+    files.select(velkit, FileMode::Write);
+}
+
+void TestQtVelkit::fileSelectEscapeInTheCompletionListCancels() {
+    FolderFixture files;
+    QtVelkit velkit(ui);
+    bool listWasOpen = false;
+    onNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(dialog);
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QAbstractItemView* list = completionList(dialog);
+        QVERIFY(nameEdit && list);
+        typeSlowly(dialog, nameEdit, QStringLiteral("full/s"));
+        QTRY_VERIFY(list->isVisible());
+        listWasOpen = true;
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    });
+    const FileChoice choice = files.select(velkit, FileMode::Write);
+    QVERIFY(listWasOpen);
+    QCOMPARE(choice.name, QString());  // cancelled, although "full/s" was typed
 }
 
 void TestQtVelkit::fileUtilitiesSayTheyAreNotAvailable() {

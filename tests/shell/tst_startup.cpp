@@ -3,10 +3,12 @@
 #include "CommandFixture.h"
 #include "StartUp.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace quorvel;
 using namespace quorvel::testing;
+using namespace Qt::StringLiterals;
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -14,6 +16,8 @@ class StartUpTest : public QObject {
 private Q_SLOTS:
     void readsTheDefaultFileBeforeTheWindow();
     void withoutDefaultFileSaysNothing();
+    void defaultFileLetterCaseAside_data();
+    void defaultFileLetterCaseAside();
     void mouseWarning_data();
     void mouseWarning();
     void windowHeight_data();
@@ -60,6 +64,51 @@ void StartUpTest::withoutDefaultFileSaysNothing() {
     QCOMPARE(f.app.store.itemCount(), 0);
     QCOMPARE(f.app.store.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
     QCOMPARE(f.app.store.commandTitle, QStringLiteral("Read"));
+}
+
+void StartUpTest::defaultFileLetterCaseAside_data() {
+    QTest::addColumn<QStringList>("files");     // name=items; no "=" makes a folder
+    QTest::addColumn<QString>("read");          // the file read, or none
+    QTest::addColumn<int>("items");
+    QTest::newRow("a folder of that name") << QStringList{u"Quorvel.oqx"_s} << QString() << 0;
+    QTest::newRow("copied from an old disk") << QStringList{u"QUORVEL.OQX=12"_s} << u"QUORVEL.OQX"_s << 12;
+    QTest::newRow("the exact name first")
+        << QStringList{u"QUORVEL.OQX=3"_s, u"Quorvel.oqx=12"_s} << u"Quorvel.oqx"_s << 12;
+    QTest::newRow("several: none chosen")
+        << QStringList{u"QUORVEL.OQX=3"_s, u"quorvel.OQX=12"_s} << QString() << 0;
+    QTest::newRow("a folder and a file")
+        << QStringList{u"Quorvel.oqx"_s, u"QUORVEL.OQX=3"_s} << u"QUORVEL.OQX"_s << 3;
+    QTest::newRow("another name") << QStringList{u"Quorvel.oqx.bak=3"_s} << QString() << 0;
+}
+
+void StartUpTest::defaultFileLetterCaseAside() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, read);
+    QFETCH(int, items);
+    CommandFixture f;
+    for (const QString& file : files) {
+        const QStringList parts = file.split(u'=');
+        if (parts.size() == 2)
+            f.writeFile(parts[0], indexFileOf(parts[1].toInt()));
+        else
+            QVERIFY(QDir(f.dirPath()).mkdir(parts[0]));
+    }
+
+    QVERIFY(startUp(f.app, 768, {}));
+
+    const QString about = u"about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]"_s;
+    if (read.isEmpty()) {
+        // Silent: nothing but the about box.
+        QCOMPARE(f.rec.transcript.mid(1), (QStringList{u"sound WAVE_1"_s, about}));
+        QCOMPARE(f.app.store.currentFilePath, f.pathOf(u"Quorvel.oqx"_s));
+    } else {
+        QCOMPARE(f.rec.transcript.last(),
+                 u"box Notice | QuorvelW - Read | "_s + read.toUpper() + u" contains "_s +
+                     QString::number(items) + u" items! -> Ok"_s);
+        QCOMPARE(f.app.store.currentFilePath, f.pathOf(read));
+        QCOMPARE(f.app.store.currentFileName, read);
+    }
+    QCOMPARE(f.app.store.itemCount(), items);
 }
 
 void StartUpTest::mouseWarning_data() {

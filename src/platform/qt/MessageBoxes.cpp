@@ -1,6 +1,9 @@
 #include "MessageBoxes.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace quorvel {
 
@@ -30,6 +33,20 @@ KindLook lookOf(BoxKind kind) {
     return {QMessageBox::Ok, QMessageBox::Information, Answer::Ok, "noticeBox"};
 }
 
+// What a window manager draws beside the caption: the window icon and three buttons.
+constexpr int CaptionFrameRoom = 120;
+
+// A short text makes a narrow box, and the window manager cuts its caption. The box
+// ignores a minimum width of its own; a spacer as wide as the caption holds it open.
+void makeRoomForCaption(QMessageBox& box, const QString& caption) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int need = QFontMetrics(bold).horizontalAdvance(caption) + CaptionFrameRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QString shownText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QStringLiteral("&&"), QStringLiteral("&"));
@@ -50,6 +67,7 @@ QMessageBox* makeMessageBox(BoxKind kind, const QString& caption, const QString&
     box->setTextFormat(Qt::PlainText);
     box->setText(shownText(text));
     box->setStandardButtons(look.buttons);
+    makeRoomForCaption(*box, caption);
     return box;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "CheckValue.h"
+#include "FileSelectDialog.h"
 #include "InputStringDialog.h"
 #include "ProgramConstants.h"
 #include "QtUi.h"
@@ -27,11 +28,12 @@ QString withSeparator(const QString& directory) {
 }
 
 // Gives the dialog the width asked for (or the least it needs), its top at y, centred on
-// the main window.
+// the main window as far as the screen allows.
 void placeDialog(QWidget& dialog, const QtUi& ui, int width, int y) {
     dialog.resize(std::max(width, dialog.minimumSizeHint().width()), dialog.sizeHint().height());
+    const QRect screen = screenOf(ui.dialogOwner());
     const int left = ui.clientTopLeft().x() + (MainWindowWidth - dialog.width()) / 2;
-    dialog.move(std::max(left, screenOf(ui.dialogOwner()).left()), y);
+    dialog.move(std::max(std::min(left, screen.right() + 1 - dialog.width()), screen.left()), y);
 }
 
 }  // namespace
@@ -46,27 +48,11 @@ QtVelkit::~QtVelkit() {
 FileChoice QtVelkit::fileSelect(const QString& startDirectory, const QString& name,
                                 const QString& title, const QString& defaultExtension, int width,
                                 int y, FileMode mode) {
-    QPointer<QFileDialog> dialog = new QFileDialog(ui_.dialogOwner(), title, startDirectory);
-    dialog->setObjectName(QStringLiteral("fileSelect"));
-    dialog->setAccessibleName(title);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    if (mode == FileMode::Write) {
-        // Write accepts an existing file without asking: the program asks itself.
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    } else {
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog->setFileMode(QFileDialog::ExistingFile);
-    }
-    if (!defaultExtension.isEmpty()) {
-        // Only a name to write gets the extension; Read takes any file by the name typed.
-        if (mode == FileMode::Write) dialog->setDefaultSuffix(defaultExtension);
-        dialog->setNameFilters(
-            {defaultExtension.toUpper() + QStringLiteral(" files (*.") + defaultExtension + u')',
-             QStringLiteral("All files (*)")});
-    }
-    if (!name.isEmpty()) dialog->selectFile(name);
+    QPointer<QFileDialog> dialog = makeFileSelectDialog(ui_.dialogOwner(), startDirectory, name,
+                                                        title, defaultExtension, mode);
+    // Wider than asked where the screen has room, so that sizes and types show in full.
+    const int screenWidth = screenOf(ui_.dialogOwner()).width();
+    width = std::max(width, std::min(FileSelectPreferredWidth, screenWidth));
     placeDialog(*dialog, ui_, width, y);
 
     FileChoice choice{startDirectory, {}};

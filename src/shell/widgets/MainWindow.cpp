@@ -68,6 +68,8 @@ MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget
 
     move(0, 0);
     resize(MainWindowWidth, height);
+    // Narrower, the menu bar wraps and the toolbar overlaps itself; maximising stays.
+    setMinimumSize(size());
 }
 
 void MainWindow::writeStatus(const QString& text, Rgb colour) {
@@ -85,7 +87,10 @@ void MainWindow::redraw() {
 }
 
 void MainWindow::flashCaption() {
-    // The nearest a window manager offers: the caption asks for attention for one tick.
+    // A window manager shows no attention request on the active window, and the caption
+    // may not be ours to draw: the menu bar under it flashes instead, inverted on every
+    // other call. An inactive window also asks for attention for one tick.
+    menus_->invert();
     if (QWindow* window = windowHandle()) window->alert(FlashMs);
 }
 

@@ -4,6 +4,7 @@
 #include "StringTable.h"
 #include "Ui.h"
 
+#include <QPainter>
 #include <QProxyStyle>
 
 namespace quorvel {
@@ -79,6 +80,19 @@ void MenuBarWidget::addCommand(QMenu* menu, const QString& text, int command) {
     action->setProperty(CommandProperty, command);
     watch(action);
     connect(action, &QAction::triggered, this, [this, command] { Q_EMIT commandRequested(command); });
+}
+
+void MenuBarWidget::invert() {
+    inverted_ = !inverted_;
+    repaint();
+}
+
+void MenuBarWidget::paintEvent(QPaintEvent* event) {
+    QMenuBar::paintEvent(event);
+    if (!inverted_) return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(rect(), Qt::white);
 }
 
 void MenuBarWidget::watch(QAction* action) {

@@ -13,8 +13,14 @@ class MenuBarWidget final : public QMenuBar {
 public:
     MenuBarWidget(Ui& ui, QWidget* parent);
 
+    // Shows the bar inverted, or normal again, at once: the window's flash.
+    void invert();
+
 Q_SIGNALS:
     void commandRequested(int command);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void watch(QAction* action);
@@ -24,6 +30,7 @@ private:
     void addCommand(QMenu* menu, const QString& text, int command);
 
     Ui& ui_;
+    bool inverted_ = false;
 };
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 #pragma once
 // One sunken panel of the status bar with one line of text: the status line, the date or
-// the clock. Its text is also its accessible description, so screen readers can follow it.
+// the clock. To assistive technology the status line is the status bar: its name is the
+// text shown, it tells of every change, and each new message is announced. The date and
+// the clock give their text as their description, quietly.
 
 #include "Colours.h"
 #include "StatusBarLayout.h"
@@ -9,21 +11,27 @@
 
 namespace quorvel {
 
+class Announcer;
+
 class StatusPanelWidget final : public QWidget {
     Q_OBJECT
 public:
-    StatusPanelWidget(Qt::Alignment alignment, const QString& accessibleName, QWidget* parent);
+    enum class Voice { Quiet, StatusBar };
+
+    StatusPanelWidget(Qt::Alignment alignment, const QString& accessibleName, Voice voice,
+                      QWidget* parent);
 
     // The panel and text rectangles in the work area's coordinates.
     void place(const StatusPanelPlace& place);
 
     // Replaces the text and draws the panel at once; an empty text leaves it blank.
     void showText(const QString& text, Rgb colour);
-    // Forgets the text without drawing; the next paint shows an empty panel.
+    // Forgets the text and draws the empty panel.
     void forgetText();
 
     QString text() const { return text_; }
     Rgb colour() const { return colour_; }
+    bool isStatusBar() const { return announcer_ != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +40,7 @@ private:
     void announce();
 
     Qt::Alignment alignment_;
+    Announcer* announcer_ = nullptr;  // the status line's alone
     QString text_;
     Rgb colour_ = colours::Black;
     QRect textBox_;               // in the panel's own coordinates

@@ -9,6 +9,7 @@ struct ToolbarEntry {
     bool separator = false;
     int image = 0;    // the picture's position in the strip BITMAP_1
     int command = 0;  // 900 to 914; the tip is string command - 100
+    char key = 0;     // the letter that gives the same command
 };
 
 inline constexpr int ToolbarImageSize = 24;

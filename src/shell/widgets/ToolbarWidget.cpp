@@ -55,6 +55,8 @@ ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
         button->setIconSize(QSize(ToolbarImageSize, ToolbarImageSize));
         button->setFixedSize(ButtonSize);
         button->setFocusPolicy(Qt::NoFocus);  // typed keys stay commands of the window
+        button->setAccessibleDescription(toolbarTipText(entry.command) + QStringLiteral(", key ") +
+                                         QLatin1Char(entry.key));
         row->addWidget(button, 0, Qt::AlignTop);
     }
     row->addStretch(1);

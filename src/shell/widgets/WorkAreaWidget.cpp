@@ -14,9 +14,12 @@ WorkAreaWidget::WorkAreaWidget(QWidget* parent)
     : QWidget(parent),
       toolbar_(new ToolbarWidget(this)),
       // Created in drawing order: where panels meet, the later one is on top.
-      statusLine_(new StatusPanelWidget(Qt::AlignLeft, QStringLiteral("Status line"), this)),
-      datePanel_(new StatusPanelWidget(Qt::AlignHCenter, QStringLiteral("Date"), this)),
-      clockPanel_(new StatusPanelWidget(Qt::AlignHCenter, QStringLiteral("Clock"), this)) {
+      statusLine_(new StatusPanelWidget(Qt::AlignLeft, QStringLiteral("Status line"),
+                                        StatusPanelWidget::Voice::StatusBar, this)),
+      datePanel_(new StatusPanelWidget(Qt::AlignHCenter, QStringLiteral("Date"),
+                                       StatusPanelWidget::Voice::Quiet, this)),
+      clockPanel_(new StatusPanelWidget(Qt::AlignHCenter, QStringLiteral("Clock"),
+                                        StatusPanelWidget::Voice::Quiet, this)) {
     setObjectName(QStringLiteral("workArea"));
     setAccessibleName(QStringLiteral("Work area"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -6,6 +6,7 @@
 #include "WorkAreaWidget.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -29,6 +30,17 @@ struct WindowFixture {
 
     // The work area as drawn, in its own coordinates.
     QImage workImage() const { return work().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // A part of the window as it is on the screen now: what the last paints left, not a
+    // fresh drawing of the present state.
+    QImage onScreen(const QWidget& part) const {
+        const QPoint topLeft = part.mapTo(window.get(), QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), topLeft.x(), topLeft.y(), part.width(), part.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage workOnScreen() const { return onScreen(work()); }
 };
 
 }  // namespace quorvel::testing

@@ -1,6 +1,7 @@
 // The main window as a whole: its frame, the toolbar, what typed keys and mouse buttons
 // ask for, closing, the clock, and what assistive technology is told.
 
+#include "Announcer.h"
 #include "FormColours.h"
 #include "StatusPanelWidget.h"
 #include "ToolbarWidget.h"
@@ -22,6 +23,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void titleSizeAndPlace();
+    void neverSmallerThanItsSize();
+    void flashesShowOnTheMenuBar();
     void toolbarButtons();
     void toolbarTips_data();
     void toolbarTips();
@@ -34,6 +37,7 @@ private Q_SLOTS:
     void closesOnlyWhenReleased();
     void clockShowsHostTime();
     void statusLineIsAnnounced();
+    void progressIsAnnouncedOnceASecond();
     void formColours();
 };
 
@@ -52,6 +56,31 @@ void MainWindowTest::titleSizeAndPlace() {
     // The client area starts under the menu bar; the dialogs are placed from it.
     QCOMPARE(w.clientTopLeft(), f.work().mapToGlobal(QPoint(0, 0)));
     QVERIFY(f.work().y() > 0);
+}
+
+void MainWindowTest::neverSmallerThanItsSize() {
+    WindowFixture f;
+    f.window->resize(180, 200);
+    QCOMPARE(f.window->size(), QSize(552, TestWindowHeight));
+    // Larger stays possible: the window can be maximised.
+    f.window->resize(800, 600);
+    QCOMPARE(f.window->size(), QSize(800, 600));
+}
+
+void MainWindowTest::flashesShowOnTheMenuBar() {
+    WindowFixture f;
+    QWidget* bar = f.window->menuWidget();
+    QVERIFY(bar);
+    const QImage normal = f.onScreen(*bar);
+
+    // Each call changes the bar on the screen at once; every second one restores it.
+    f.window->flashCaption();
+    const QImage flashed = f.onScreen(*bar);
+    QVERIFY(flashed != normal);
+    const QRgb corner = flashed.pixel(bar->width() - 2, bar->height() / 2);
+    QCOMPARE(corner, qRgb(255 - 192, 255 - 192, 255 - 192));  // light grey, inverted
+    f.window->flashCaption();
+    QCOMPARE(f.onScreen(*bar), normal);
 }
 
 void MainWindowTest::toolbarButtons() {
@@ -80,11 +109,14 @@ void MainWindowTest::toolbarButtons() {
 void MainWindowTest::toolbarTips_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("Read") << 900 << u"Read"_s;
-    QTest::newRow("Klear") << 905 << u"Klear"_s;
-    QTest::newRow("Utilities") << 910 << u"Utilities"_s;
-    QTest::newRow("DOS") << 911 << u"DOS"_s;
-    QTest::newRow("Exit") << 914 << u"Exit"_s;
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Read") << 900 << u"Read"_s << u"R"_s;
+    QTest::newRow("Size") << 904 << u"Size"_s << u"Z"_s;
+    QTest::newRow("Klear") << 905 << u"Klear"_s << u"K"_s;
+    QTest::newRow("Utilities") << 910 << u"Utilities"_s << u"U"_s;
+    QTest::newRow("DOS") << 911 << u"DOS"_s << u"O"_s;
+    QTest::newRow("Help") << 913 << u"Help"_s << u"C"_s;
+    QTest::newRow("Exit") << 914 << u"Exit"_s << u"X"_s;
 }
 
 void MainWindowTest::toolbarTips() {
@@ -96,6 +128,10 @@ void MainWindowTest::toolbarTips() {
     QVERIFY(button);
     QCOMPARE(button->toolTip(), tip);
     QCOMPARE(f.window->findChild<QAction*>(u"toolbar_"_s + number)->toolTip(), tip);
+    // A screen reader names the key that does the same.
+    QFETCH(QString, key);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
+             tip + u", key "_s + key);
 }
 
 void MainWindowTest::typedCharacters_data() {
@@ -237,30 +273,87 @@ void MainWindowTest::clockShowsHostTime() {
     QCOMPARE(f.work().datePanel()->text(), u"Mon, Dec 21/26"_s);  // the start-up date stays
 }
 
+namespace {
+
+QList<QAccessibleInterface*> withRole(QAccessibleInterface* iface, QAccessible::Role role) {
+    QList<QAccessibleInterface*> found;
+    if (iface->role() == role) found << iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i)) found << withRole(child, role);
+    return found;
+}
+
+QStringList saidTexts(const QSignalSpy& spy) {
+    QStringList texts;
+    for (const QList<QVariant>& call : spy) texts << call.at(0).toString();
+    return texts;
+}
+
+}  // namespace
+
+// Assistive technology reads the status line as the status bar, named by its text, and
+// hears every new message through a notification. (Whether the events reach a screen
+// reader is tested end to end over AT-SPI: offscreen, Qt sends none.)
 void MainWindowTest::statusLineIsAnnounced() {
     WindowFixture f;
     StatusPanelWidget* line = f.work().statusLine();
-    const QList<QWidget*> named{f.window.get(), f.work().toolbar(), line, f.work().datePanel(),
+    const QList<QWidget*> named{f.window.get(), f.work().toolbar(), f.work().datePanel(),
                                 f.work().clockPanel()};
     for (QWidget* widget : named) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(iface);
         QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
     }
-    const auto description = [line] {
-        return QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description);
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(f.window.get());
+    const QList<QAccessibleInterface*> bars = withRole(root, QAccessible::StatusBar);
+    QCOMPARE(bars.size(), 1);  // the status line alone
+    QCOMPARE(bars.first()->object(), line);
+    const auto name = [line] {
+        return QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
     };
+    auto* announcer = line->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::said);
 
-    // What a screen reader reads is what the line shows, "&&" as "&".
+    // What a screen reader reads is what the line shows, "&&" as "&"; each message is said.
     f.window->writeStatus(u"Clear memory && reset file to zero"_s, colours::DarkRed);
-    QCOMPARE(description(), u"Clear memory & reset file to zero"_s);
+    QCOMPARE(name(), u"Clear memory & reset file to zero"_s);
     f.window->clearStatus();
-    QCOMPARE(description(), QString());
+    QCOMPARE(name(), QString());
     f.window->writeStatus(u"Writing ...QUORVEL.OQX"_s, colours::DarkRed);
+    f.window->writeStatus(u"Writing ...QUORVEL.OQX"_s, colours::DarkRed);  // no change
     f.window->redraw();
-    QCOMPARE(description(), QString());
+    QCOMPARE(name(), QString());
+    f.ports.host.clockNow = f.ports.host.clockNow.addSecs(1);
+    f.window->updateClock();  // the clock runs without a word
+    QCOMPARE(saidTexts(said),
+             (QStringList{u"Clear memory & reset file to zero"_s, u"Writing ...QUORVEL.OQX"_s}));
+
+    QAccessibleInterface* notification = withRole(root, QAccessible::Notification).value(0);
+    QVERIFY(notification);
+    QCOMPARE(notification->object(), announcer);
+    QCOMPARE(notification->text(QAccessible::Name), u"Writing ...QUORVEL.OQX"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(f.work().clockPanel())->text(QAccessible::Description),
-             u"09:05:03"_s);
+             u"09:05:04"_s);
+}
+
+// Per-item progress is said at most once a second, and its last text is said.
+void MainWindowTest::progressIsAnnouncedOnceASecond() {
+    WindowFixture f;
+    auto* announcer = f.work().statusLine()->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::said);
+    for (int item = 1; item <= 40; ++item)
+        f.window->writeStatus(u"Checking ... File #"_s + QString::number(item), colours::DarkRed);
+    f.window->writeStatus(u"Checking ... Recipe #1"_s, colours::DarkRed);  // another message
+    for (int item = 2; item <= 40; ++item)
+        f.window->writeStatus(u"Checking ... Recipe #"_s + QString::number(item), colours::DarkRed);
+    QCOMPARE(saidTexts(said), (QStringList{u"Checking ... File #1"_s, u"Checking ... Recipe #1"_s}));
+
+    QVERIFY(said.wait(1500));
+    QCOMPARE(said.last().at(0).toString(), u"Checking ... Recipe #40"_s);
+    QVERIFY(!said.wait(1200));  // nothing more to say
+    QCOMPARE(said.size(), 3);
 }
 
 void MainWindowTest::formColours() {

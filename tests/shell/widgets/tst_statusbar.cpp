@@ -1,8 +1,11 @@
 // The work area as drawn: the lines under the toolbar, the three sunken panels of the
 // status bar and the texts in them.
 
+#include "PanelPainter.h"
 #include "StatusPanelWidget.h"
 #include "WindowFixture.h"
+
+#include <QPainter>
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -50,6 +53,8 @@ private Q_SLOTS:
     void dateAndClockInBlue();
     void statusTextShownAndCleared();
     void statusTextClippedToItsRectangle();
+    void wholeGlyphsShow_data();
+    void wholeGlyphsShow();
     void repaintErasesStatusText();
     void narrowClientDrawsNoStatusText();
 };
@@ -125,7 +130,7 @@ void StatusBarTest::statusTextShownAndCleared() {
     QImage image = f.workImage();
     QVERIFY(count(image, 7, h - 18, w - 200, h - 5, reddish) > 30);
     QCOMPARE(count(image, 0, 0, w, h - 18, reddish), 0);
-    QCOMPARE(count(image, 0, h - 5, w, h, reddish), 0);
+    QCOMPARE(count(image, 0, h - 3, w, h, reddish), 0);  // inside the sunken edge
     const int left = leftmost(image, h - 18, h - 5, reddish);
     QVERIFY2(left >= 7 && left <= 9, qPrintable(QString::number(left)));  // left-aligned at 7
 
@@ -144,11 +149,38 @@ void StatusBarTest::statusTextClippedToItsRectangle() {
     QCOMPARE(count(image, w - 200, 0, w, h, reddish), 0);
 }
 
+void StatusBarTest::wholeGlyphsShow_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("descenders") << u"gjpqy, typing"_s;
+    QTest::newRow("ascenders and capitals") << u"Quorvel [Max]: \u00c9t\u00e9 {}|"_s;
+}
+
+void StatusBarTest::wholeGlyphsShow() {
+    QFETCH(QString, text);
+    WindowFixture f;
+    const int h = f.work().height();
+    f.window->writeStatus(text, colours::Red);
+    const int shown = count(f.workOnScreen(), 0, h - 22, 552 - 200, h, reddish);
+
+    // The same text drawn with room all round.
+    QImage free(400, 60, QImage::Format_RGB32);
+    free.fill(LightGrey);
+    QPainter painter(&free);
+    painter.setFont(statusFont());
+    painter.setPen(QColor(255, 0, 0));
+    painter.drawText(QRect(7, 20, 300, 20), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.end();
+    QVERIFY(shown > 30);
+    QCOMPARE(shown, count(free, 0, 0, free.width(), free.height(), reddish));
+}
+
 void StatusBarTest::repaintErasesStatusText() {
     WindowFixture f;
     const int h = f.work().height();
     f.window->writeStatus(u"Writing ..."_s, colours::Red);
+    QVERIFY(count(f.workOnScreen(), 0, h - 22, 552, h, reddish) > 30);
     f.window->redraw();
+    QCOMPARE(count(f.workOnScreen(), 0, h - 22, 552, h, reddish), 0);
     QCOMPARE(count(f.workImage(), 0, h - 22, 552, h, reddish), 0);
 
     f.window->writeStatus(u"Writing ..."_s, colours::Red);
@@ -157,15 +189,18 @@ void StatusBarTest::repaintErasesStatusText() {
 }
 
 void StatusBarTest::narrowClientDrawsNoStatusText() {
-    WindowFixture f;
-    f.window->resize(180, f.window->height());
-    QCOMPARE(f.work().width(), 180);
-    f.window->writeStatus(u"Quorvel is empty!"_s, colours::Red);
-    const QImage image = f.workImage();
+    // The window keeps its width; a work area alone can still be made this narrow.
+    WorkAreaWidget work(nullptr);
+    work.resize(180, 432);
+    work.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&work));
+    work.statusLine()->showText(u"Quorvel is empty!"_s, colours::Red);
+    const QImage image = work.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int h = image.height();
     QCOMPARE(count(image, 0, h - 22, 180, h, reddish), 0);
     // The clock still has its place at the right edge.
-    QVERIFY(count(image, 100, h - 18, 180, h - 5, bluish) > 20);
+    work.clockPanel()->showText(u"09:05:03"_s, colours::Blue);
+    QVERIFY(count(work.grab().toImage(), 100, h - 18, 180, h - 5, bluish) > 20);
 }
 
 QTEST_MAIN(StatusBarTest)
