@@ -1,5 +1,6 @@
 #include "MenuBarWidget.h"
 
+#include "MenuAccessible.h"
 #include "MenuTable.h"
 #include "StringTable.h"
 #include "Ui.h"
@@ -32,6 +33,7 @@ QString menuObjectName(const QString& text) {
 }  // namespace
 
 MenuBarWidget::MenuBarWidget(Ui& ui, QWidget* parent) : QMenuBar(parent), ui_(ui) {
+    installMenuAccessibility();
     setObjectName(QStringLiteral("menuBar"));
     setNativeMenuBar(false);  // in the window, where Help can sit at the right end
     auto* style = new RightEndStyle;
@@ -104,9 +106,13 @@ void MenuBarWidget::watch(QAction* action) {
 void MenuBarWidget::showHelpFor(QAction* action) {
     if (!action || action->isSeparator()) return;
     ui_.playSound(SoundId::Wave3);
+    ui_.writeStatus(helpText(action), colours::DarkRed);
+}
+
+QString MenuBarWidget::helpText(const QAction* action) {
     // Titles and submenu entries have no command and so no help: the line stays empty.
     const int command = action->property(CommandProperty).toInt();
-    ui_.writeStatus(command ? menuHelpText(command) : QString(), colours::DarkRed);
+    return command ? menuHelpText(command) : QString();
 }
 
 }  // namespace quorvel

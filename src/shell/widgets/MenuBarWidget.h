@@ -1,6 +1,7 @@
 #pragma once
 // The menu bar MENU_1, built from its table, with "&Help" at the right end. Highlighting an
-// entry plays the click and writes its help text in the status line.
+// entry plays the click and writes its help text in the status line. To assistive
+// technology its entries read as words, with their help text as description.
 
 #include <QMenuBar>
 
@@ -15,6 +16,9 @@ public:
 
     // Shows the bar inverted, or normal again, at once: the window's flash.
     void invert();
+
+    // What the status line shows while the entry is highlighted: its menu help text.
+    static QString helpText(const QAction* action);
 
 Q_SIGNALS:
     void commandRequested(int command);

@@ -1,10 +1,16 @@
-// The menu bar as the user finds it, and the help text each highlighted entry writes.
+// The menu bar as the user finds it, the help text each highlighted entry writes, and the
+// menus as assistive technology reads them.
 
+#include "MenuTable.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <algorithm>
+#include <functional>
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -33,6 +39,32 @@ QString describe(MainWindow& window, const QMenu& menu) {
     return parts.join(u", "_s);
 }
 
+QAccessibleInterface* accessibleBar(MainWindow& window) {
+    return QAccessible::queryAccessibleInterface(window.menuBar());
+}
+
+// The entry reached from the menu bar through the entries named: "File/View/IndeX".
+QAccessibleInterface* accessibleEntry(MainWindow& window, const QString& path) {
+    QAccessibleInterface* menu = accessibleBar(window);
+    QAccessibleInterface* entry = nullptr;
+    for (const QString& name : path.split(u'/')) {
+        if (entry) menu = entry->child(0);  // the submenu the entry opens
+        if (!menu) return nullptr;
+        entry = nullptr;
+        for (int i = 0; i < menu->childCount() && !entry; ++i)
+            if (menu->child(i)->text(QAccessible::Name) == name) entry = menu->child(i);
+        if (!entry) return nullptr;
+    }
+    return entry;
+}
+
+void doAction(QAccessibleInterface* entry, const QString& name) {
+    QAccessibleActionInterface* actions = entry->actionInterface();
+    QVERIFY(actions);
+    QVERIFY2(actions->actionNames().contains(name), qPrintable(actions->actionNames().join(u',')));
+    actions->doAction(name);
+}
+
 }  // namespace
 
 class MainMenuTest : public QObject {
@@ -45,6 +77,13 @@ private Q_SLOTS:
     void highlightHelp_data();
     void highlightHelp();
     void everyCommandHasShortHelp();
+    void entriesReadAsWords_data();
+    void entriesReadAsWords();
+    void accessibleTreeHangsTogether();
+    void accessibleStateFollowsTheMenu();
+    void pressRunsTheCommandAfterTheMenusClose();
+    void showMenuOpensTheMenu_data();
+    void showMenuOpensTheMenu();
 };
 
 void MainMenuTest::titlesInOrder() {
@@ -165,6 +204,150 @@ void MainMenuTest::everyCommandHasShortHelp() {
         const QString text = status.at(0).section(u" | "_s, 1);
         QVERIFY2(!text.isEmpty() && text.size() <= 47, qPrintable(action->objectName()));
     }
+}
+
+void MainMenuTest::entriesReadAsWords_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("action");  // the entry's action, or a menu's for its own entry
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Read") << u"File/Read"_s << u"action_1"_s << u"Read in a new index file"_s;
+    QTest::newRow("Write") << u"File/Write"_s << u"action_2"_s << u"Write index file to disk"_s;
+    QTest::newRow("key letter inside the word")
+        << u"File/siZe"_s << u"action_5"_s << u"Size of the index file in memory"_s;
+    QTest::newRow("&& in the help reads as &")
+        << u"File/Klear"_s << u"action_6"_s << u"Clear memory & reset file to zero"_s;
+    QTest::newRow("submenu entry") << u"File/View"_s << u"menu_View"_s << QString();
+    QTest::newRow("entry of a submenu")
+        << u"File/Print/IndeX"_s << u"action_230"_s << u"Print the index file in memory"_s;
+    QTest::newRow("brackets kept where they are words")
+        << u"Utilities/Directory [Change]"_s << u"action_25"_s << u"Directory [Change]"_s;
+    QTest::newRow("help keeps the old mix-up")
+        << u"Utilities/Copy File(s)"_s << u"action_21"_s << u"Rename a file"_s;
+    QTest::newRow("title") << u"Utilities"_s << u"menu_Utilities"_s << QString();
+    QTest::newRow("Load ASCII has no help") << u"Help/Load ASCII"_s << u"action_34"_s << QString();
+    QTest::newRow("Quit after the separators") << u"Help/Quit"_s << u"action_7_2"_s
+                                               << u"Exit/Quit/Alt+F4"_s;
+}
+
+void MainMenuTest::entriesReadAsWords() {
+    QFETCH(QString, path);
+    QFETCH(QString, action);
+    QFETCH(QString, description);
+    WindowFixture f;
+    QAccessibleInterface* entry = accessibleEntry(*f.window, path);
+    QVERIFY2(entry, qPrintable(path));
+    QCOMPARE(entry->role(), QAccessible::MenuItem);
+    QCOMPARE(entry->text(QAccessible::Description), description);
+
+    QObject* expected = f.window->menuBar()->findChild<QAction*>(action);
+    if (!expected) expected = f.window->menuBar()->findChild<QMenu*>(action)->menuAction();
+    QCOMPARE(entry->object(), expected);
+    // On screen the entry keeps its marks.
+    QVERIFY(qobject_cast<QAction*>(expected)->text().contains(u'&'));
+}
+
+// Every entry has a name without marks, and the way up is the way down.
+void MainMenuTest::accessibleTreeHangsTogether() {
+    WindowFixture f;
+    QStringList titles;
+    int entries = 0;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            QVERIFY(child);
+            QCOMPARE(child->parent(), node);
+            QCOMPARE(node->indexOfChild(child), i);
+            if (child->role() == QAccessible::MenuItem) {
+                ++entries;
+                const QString name = child->text(QAccessible::Name);
+                QVERIFY2(!name.isEmpty() && !name.contains(u'&') && !name.contains(u'<') &&
+                             !name.contains(u'>'),
+                         qPrintable(name));
+                if (node == accessibleBar(*f.window)) titles << name;
+            } else {
+                QVERIFY2(child->role() == QAccessible::Separator || child->role() == QAccessible::PopupMenu,
+                         qPrintable(QString::number(child->role())));
+            }
+            walk(child);
+        }
+    };
+    QAccessibleInterface* bar = accessibleBar(*f.window);
+    QCOMPARE(bar->role(), QAccessible::MenuBar);
+    walk(bar);
+    QCOMPARE(titles, (QStringList{u"File"_s, u"Data"_s, u"Utilities"_s, u"Help"_s}));
+    // Every row of the menu's table but its separators is reached.
+    const auto rows = menuTable();
+    QCOMPARE(entries, int(std::count_if(rows.begin(), rows.end(), [](const MenuEntry& e) {
+                 return e.kind != MenuEntryKind::Separator;
+             })));
+}
+
+void MainMenuTest::accessibleStateFollowsTheMenu() {
+    WindowFixture f;
+    auto* file = f.window->menuBar()->findChild<QMenu*>(u"menu_File"_s);
+    QAccessibleInterface* read = accessibleEntry(*f.window, u"File/Read"_s);
+    QAccessibleInterface* view = accessibleEntry(*f.window, u"File/View"_s);
+    QVERIFY(read && view);
+    QVERIFY(read->state().invisible);
+    QVERIFY(!read->state().hasPopup);
+    QVERIFY(view->state().hasPopup);
+    QVERIFY(accessibleEntry(*f.window, u"File"_s)->state().hasPopup);
+    QCOMPARE(read->parent()->text(QAccessible::Name), u"File"_s);
+
+    file->popup(QPoint(40, 60));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    file->setActiveAction(qobject_cast<QAction*>(read->object()));
+    QVERIFY(!read->state().invisible);
+    QVERIFY(read->state().focused);
+    QVERIFY(!view->state().focused);
+    QCOMPARE(read->parent()->focusChild(), read);
+    const QRect onMenu = file->actionGeometry(qobject_cast<QAction*>(read->object()));
+    QCOMPARE(read->rect(), QRect(file->mapToGlobal(onMenu.topLeft()), onMenu.size()));
+    QCOMPARE(read->parent()->childAt(read->rect().center().x(), read->rect().center().y()), read);
+    file->close();
+}
+
+void MainMenuTest::pressRunsTheCommandAfterTheMenusClose() {
+    WindowFixture f;
+    QSignalSpy commands(f.window.get(), &MainWindow::commandRequested);
+    auto* data = f.window->menuBar()->findChild<QMenu*>(u"menu_Data"_s);
+    auto* find = f.window->menuBar()->findChild<QMenu*>(u"menu_Find"_s);
+    data->popup(QPoint(40, 60));
+    find->popup(QPoint(140, 60));
+    QVERIFY(QTest::qWaitForWindowExposed(find));
+
+    doAction(accessibleEntry(*f.window, u"Data/Find/Category"_s),
+             QAccessibleActionInterface::pressAction());
+    QVERIFY(!find->isVisible());
+    QVERIFY(!data->isVisible());
+    QCOMPARE(commands.size(), 0);  // not inside the caller's request
+    QTRY_COMPARE(commands.size(), 1);
+    QCOMPARE(commands.at(0).at(0).toInt(), 241);
+}
+
+void MainMenuTest::showMenuOpensTheMenu_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("title") << u"Help"_s << u"menu_Help"_s;
+    QTest::newRow("submenu entry") << u"File/Print"_s << u"menu_Print"_s;
+}
+
+void MainMenuTest::showMenuOpensTheMenu() {
+    QFETCH(QString, path);
+    QFETCH(QString, opens);
+    WindowFixture f;
+    if (path.contains(u'/')) {
+        auto* file = f.window->menuBar()->findChild<QMenu*>(u"menu_File"_s);
+        file->popup(QPoint(40, 60));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+    }
+    auto* menu = f.window->menuBar()->findChild<QMenu*>(opens);
+    QAccessibleInterface* entry = accessibleEntry(*f.window, path);
+    QVERIFY(entry);
+    doAction(entry, QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(menu->isVisible());
+    doAction(entry, QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 QTEST_MAIN(MainMenuTest)
