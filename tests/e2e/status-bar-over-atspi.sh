@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X server with its own session bus and the AT-SPI
 # registry, presses z in the main window and reads, as a screen reader does, the status
-# bar's name and the announcement of the Size report.
+# bar's name and the announcement of the Size report; then reads the menu entries' names and
+# help and opens the File menu.
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,5 +1,6 @@
 """Reads the program over AT-SPI as a screen reader does: finds its status bar, presses z
-and expects the Size report as the status bar's name and as an announcement."""
+and expects the Size report as the status bar's name and as an announcement; then finds the
+menu entries read as words with their help, and opens the File menu to hear its first entry."""
 import subprocess
 import sys
 import time
@@ -93,3 +94,30 @@ print("ok: the status bar told of the change")
 if ("announced", report) not in heard:
     fail("the report was not announced; heard %r" % heard)
 print("ok: the report was announced")
+
+entries = with_role(app, pyatspi.ROLE_MENU_ITEM)
+marked = [entry.name for entry in entries if any(mark in entry.name for mark in "<>&")]
+if marked:
+    fail("menu entries read with their marks: %r" % marked)
+read = [entry for entry in entries if entry.name == "Read"]
+if len(read) != 1 or read[0].description != "Read in a new index file":
+    fail("no entry Read with its help; entries %r" % [(e.name, e.description) for e in entries])
+print("ok: %d menu entries read as words; Read says %r" % (len(entries), read[0].description))
+
+focused = []
+
+
+def listen_focus(event):
+    source = event.source
+    if source is not None and event.detail1 and source.getRole() == pyatspi.ROLE_MENU_ITEM:
+        focused.append((source.name, source.description))
+
+
+pyatspi.Registry.registerEventListener(listen_focus, "object:state-changed:focused")
+GLib.timeout_add(300, lambda: press(main, "alt+f") and False)
+GLib.timeout_add(2000, lambda: pyatspi.Registry.stop() and False)
+pyatspi.Registry.start()
+press(main, "Escape")
+if ("Read", "Read in a new index file") not in focused:
+    fail("opening File did not bring Read to the focus; heard %r" % focused)
+print("ok: the File menu opened on Read, heard with its help")
