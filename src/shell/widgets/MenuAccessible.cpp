@@ -19,7 +19,19 @@ namespace {
 QString words(const QString& text) {
     QString plain = shownText(text);
     plain.remove(QLatin1Char('<')).remove(QLatin1Char('>'));
-    return plain;
+    // The key letter is a capital inside its word ("siZe", "ReName"); a speech engine
+    // would spell such a word, so it is read as the word it is. Words in capitals
+    // ("DOS", "ASCII") stay.
+    QStringList parts = plain.split(QLatin1Char(' '));
+    for (QString& word : parts) {
+        qsizetype first = 0;
+        while (first < word.size() && !word[first].isLetter()) ++first;
+        bool capitalInside = false;
+        for (qsizetype i = first + 1; i < word.size(); ++i) capitalInside |= word[i].isUpper();
+        if (word.toUpper() != word && capitalInside)
+            word = word.left(first + 1).toUpper() + word.mid(first + 1).toLower();
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 // The main window's menu bar, its menus and their submenus; no other menu of the program.

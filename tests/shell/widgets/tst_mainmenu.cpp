@@ -43,7 +43,7 @@ QAccessibleInterface* accessibleBar(MainWindow& window) {
     return QAccessible::queryAccessibleInterface(window.menuBar());
 }
 
-// The entry reached from the menu bar through the entries named: "File/View/IndeX".
+// The entry reached from the menu bar through the entries named: "File/View/Index".
 QAccessibleInterface* accessibleEntry(MainWindow& window, const QString& path) {
     QAccessibleInterface* menu = accessibleBar(window);
     QAccessibleInterface* entry = nullptr;
@@ -213,12 +213,12 @@ void MainMenuTest::entriesReadAsWords_data() {
     QTest::newRow("Read") << u"File/Read"_s << u"action_1"_s << u"Read in a new index file"_s;
     QTest::newRow("Write") << u"File/Write"_s << u"action_2"_s << u"Write index file to disk"_s;
     QTest::newRow("key letter inside the word")
-        << u"File/siZe"_s << u"action_5"_s << u"Size of the index file in memory"_s;
+        << u"File/Size"_s << u"action_5"_s << u"Size of the index file in memory"_s;
     QTest::newRow("&& in the help reads as &")
         << u"File/Klear"_s << u"action_6"_s << u"Clear memory & reset file to zero"_s;
     QTest::newRow("submenu entry") << u"File/View"_s << u"menu_View"_s << QString();
     QTest::newRow("entry of a submenu")
-        << u"File/Print/IndeX"_s << u"action_230"_s << u"Print the index file in memory"_s;
+        << u"File/Print/Index"_s << u"action_230"_s << u"Print the index file in memory"_s;
     QTest::newRow("brackets kept where they are words")
         << u"Utilities/Directory [Change]"_s << u"action_25"_s << u"Directory [Change]"_s;
     QTest::newRow("help keeps the old mix-up")
