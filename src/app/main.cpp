@@ -11,6 +11,7 @@
 #include "QtUi.h"
 #include "QtVelkit.h"
 #include "StartUp.h"
+#include "UtilityCommands.h"
 #include "WindowsStillToCome.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     ItemWindowsStillToCome itemWindows;
     IndexViewerStillToCome indexViewer;
     App app(Ports{ui, velkit, printer, host, clock, itemWindows, indexViewer});
+    installUtilityCommands(app);
     installPendingCommands(app);
     CommandRunner runner(app);
     std::unique_ptr<MainWindow> window;

@@ -32,12 +32,6 @@ void installPendingCommands(App& app) {
     fill(app, p.modify, "Modify");
     fill(app, p.find, "Find");
     fill(app, p.sort, "Sort");
-    fill(app, p.freeSpace, "Free Space");
-    fill(app, p.copyFiles, "Copy File(s)");
-    fill(app, p.killFiles, "Kill File(s)");
-    fill(app, p.renameFile, "ReName File");
-    fill(app, p.makeFolder, "Make Folder");
-    fill(app, p.changeDirectory, "Directory [Change]");
 }
 
 }  // namespace quorvel

@@ -1,0 +1,18 @@
+#include "FileUtility.h"
+
+namespace quorvel {
+
+int utilityDialogY(const App& app) {
+    return app.ports.ui.clientTopLeft().y() + app.display.workTop + 6;
+}
+
+void runFileUtility(App& app, const QString& title, FileUtilityDialog dialog) {
+    Ui& ui = app.ui();
+    ui.playSound(SoundId::Wave1);
+    ui.writeStatus(title, colours::Black);
+    app.store.currentFileDir = app.store.startDirectory;
+    (app.velkit().*dialog)(app.store.currentFileDir, app.display.mainWidth, utilityDialogY(app));
+    ui.clearStatus();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,44 @@
+#include "FreeSpace.h"
+
+#include "Captions.h"
+#include "FileUtility.h"
+#include "FormatSize.h"
+
+namespace quorvel {
+
+namespace {
+
+// The leading digits of the library's answer, as a number (0 when there are none).
+qint64 bytesOf(const QString& text) {
+    qint64 n = 0;
+    for (QChar c : text.trimmed()) {
+        if (!c.isDigit()) break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+}  // namespace
+
+void freeSpace(App& app, QString& freeSpaceDrive) {
+    if (freeSpaceDrive.isEmpty()) freeSpaceDrive = app.host().volumeOf(app.store.initialDirectory);
+    QString bytesText;
+    const std::optional<QString> chosen =
+        app.velkit().freeSpace(QStringLiteral("Disk Free Space"), app.display.mainWidth,
+                               utilityDialogY(app), freeSpaceDrive, bytesText);
+    Ui& ui = app.ui();
+    if (!chosen) {
+        ui.playSound(SoundId::Wave2);
+        ui.showStatus(QStringLiteral("NO drive selected!"), colours::DarkRed, StatusTicks);
+        return;
+    }
+    freeSpaceDrive = *chosen;
+    ui.playSound(SoundId::Wave1);
+    const QString bytes = bytesText.trimmed();
+    ui.showStatus(QStringLiteral("Drive ") + driveName(*chosen) + QStringLiteral(": ") +
+                      formatSize(bytesOf(bytes)) + QStringLiteral(" (") + bytes +
+                      QStringLiteral(" bytes)"),
+                  colours::Blue, StatusTicks);
+}
+
+}  // namespace quorvel
