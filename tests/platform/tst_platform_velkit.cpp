@@ -15,6 +15,7 @@
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,7 +76,8 @@ private Q_SLOTS:
     void fileSelectClosesAnEmptyCompletionList();
     void fileSelectEscapeInTheCompletionListCancels();
 
-    void fileUtilitiesSayTheyAreNotAvailable();
+    void fileUtilitiesOpenUnderTheToolbarAndCancel();
+    void freeSpaceAnswersTheOfferedVolume();
 };
 
 void TestQtVelkit::checkValueTakesWholeNumbersInRange_data() {
@@ -454,25 +456,57 @@ void TestQtVelkit::fileSelectEscapeInTheCompletionListCancels() {
     QCOMPARE(choice.name, QString());  // cancelled, although "full/s" was typed
 }
 
-void TestQtVelkit::fileUtilitiesSayTheyAreNotAvailable() {
+// The utilities' dialogs open just under the toolbar at least as wide as the main window;
+// a cancelled one answers as if nothing was chosen.
+void TestQtVelkit::fileUtilitiesOpenUnderTheToolbarAndCancel() {
     QtVelkit velkit(ui);
-    QStringList kinds;
-    const auto acknowledge = [&] {
-        onNextModal([&](QWidget* widget) {
-            kinds << widget->objectName();
-            QTest::keyClick(widget, Qt::Key_Return);
+    QTemporaryDir dir;
+    const QString start = dir.path() + QLatin1Char('/');
+    QList<QRect> placed;
+    QStringList names;
+    const auto escape = [&] {
+        onNextModal([&](QWidget* dialog) {
+            placed << QRect(dialog->pos(), dialog->size());
+            names << dialog->objectName();
+            QTest::keyClick(dialog, Qt::Key_Escape);
         });
     };
-    QString freeBytes = QStringLiteral("Disk Free Space");
-    acknowledge();
-    QCOMPARE(velkit.freeSpace(QStringLiteral("Disk Free Space"), 552, 72, QStringLiteral("/"),
-                              freeBytes),
+    QString freeBytes;
+    escape();
+    QCOMPARE(velkit.freeSpace(QStringLiteral("Disk Free Space"), 552, 72, QStringLiteral("/"), freeBytes),
              std::nullopt);
-    acknowledge();
-    QCOMPARE(velkit.chooseDirectory(QStringLiteral("/start/"), 552, 72), QStringLiteral("/start/"));
-    acknowledge();
-    velkit.makeFolder(QStringLiteral("/start/"), 552, 72);
-    QCOMPARE(kinds, QStringList(3, QStringLiteral("noticeBox")));
+    escape();
+    QCOMPARE(velkit.chooseDirectory(start, 552, 72), start);  // the start directory stays
+    escape();
+    velkit.copyFiles(start, 552, 72);
+    escape();
+    velkit.killFiles(start, 552, 72);
+    escape();
+    velkit.renameFile(start, 552, 72);
+    escape();
+    velkit.makeFolder(start, 552, 72);
+    QCOMPARE(names, (QStringList{"freeSpace", "chooseDirectory", "copyFiles", "killFiles", "renameFile",
+                                 "makeFolder"}));
+    for (const QRect& rect : placed) {
+        QCOMPARE(rect.top(), 72);
+        QVERIFY(rect.width() >= 552);
+    }
+    QCOMPARE(QDir(start).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Enter takes the offered volume, with its free bytes as they are now.
+void TestQtVelkit::freeSpaceAnswersTheOfferedVolume() {
+    QtVelkit velkit(ui);
+    QTemporaryDir dir;
+    QString root = QStorageInfo(dir.path()).rootPath();
+    if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
+    onNextModal([](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); });
+    QString freeBytes;
+    QCOMPARE(velkit.freeSpace(QStringLiteral("Disk Free Space"), 552, 72, root, freeBytes), root);
+    bool number = false;
+    const qint64 bytes = freeBytes.toLongLong(&number);
+    QVERIFY2(number && bytes >= 0, qPrintable(freeBytes));
+    QVERIFY(qAbs(bytes - QStorageInfo(root).bytesAvailable()) < 64 * 1024 * 1024);
 }
 
 QTEST_MAIN(TestQtVelkit)

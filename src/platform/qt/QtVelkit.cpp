@@ -5,13 +5,21 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStorageInfo>
 #include <algorithm>
+#include <functional>
 
 #include "CheckValue.h"
+#include "CopyFilesDialog.h"
+#include "DirectoryDialog.h"
 #include "FileSelectDialog.h"
+#include "FreeSpaceDialog.h"
 #include "InputStringDialog.h"
+#include "KillFilesDialog.h"
+#include "MakeFolderDialog.h"
 #include "ProgramConstants.h"
 #include "QtUi.h"
+#include "RenameFileDialog.h"
 
 namespace quorvel {
 
@@ -92,37 +100,63 @@ bool QtVelkit::checkValue(int min, int max, const QString& text) {
 }
 
 
-// TEMPORARY: the file utilities are not built yet. Until they are, each one only says so,
-// and returns as if the user had chosen nothing.
-void QtVelkit::notAvailableYet(const QString& utility) {
-    ui_.messageBox(BoxKind::Notice, QStringLiteral("QuorvelW"),
-                   utility + QStringLiteral(" is not available yet."));
+// The file utilities: each dialog placed like the others, run to its end; what it answers
+// is read before it goes.
+namespace {
+
+template <typename Dialog, typename Answer, typename... Args>
+Answer runUtility(const QtUi& ui, int width, int y, std::function<Answer(const Dialog*)> answer,
+                  const Args&... args) {
+    QPointer<Dialog> dialog = new Dialog(args..., ui.dialogOwner());
+    placeDialog(*dialog, ui, width, y);
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    Answer result = answer(accepted ? dialog.data() : nullptr);
+    delete dialog;
+    return result;
 }
 
-std::optional<QString> QtVelkit::freeSpace(const QString&, int, int, const QString&, QString&) {
-    notAvailableYet(QStringLiteral("Free Space"));
-    return std::nullopt;
+template <typename Dialog>
+void runUtility(const QtUi& ui, int width, int y, const QString& directory) {
+    QPointer<Dialog> dialog = new Dialog(directory, ui.dialogOwner());
+    placeDialog(*dialog, ui, width, y);
+    dialog->exec();
+    delete dialog;
 }
 
-QString QtVelkit::chooseDirectory(const QString& directory, int, int) {
-    notAvailableYet(QStringLiteral("Directory [Change]"));
-    return directory;
+}  // namespace
+
+std::optional<QString> QtVelkit::freeSpace(const QString& title, int width, int y,
+                                           const QString& drive, QString& freeBytes) {
+    const std::optional<QString> chosen = runUtility<FreeSpaceDialog, std::optional<QString>>(
+        ui_, width, y,
+        [](const FreeSpaceDialog* d) { return d ? std::optional(d->chosen()) : std::nullopt; },
+        title, FreeSpaceDialog::mountedVolumes(), drive);
+    // The free space as it is now, not as it was listed.
+    if (chosen) freeBytes = QString::number(QStorageInfo(*chosen).bytesAvailable());
+    return chosen;
 }
 
-void QtVelkit::copyFiles(const QString&, int, int) {
-    notAvailableYet(QStringLiteral("Copy File(s)"));
+QString QtVelkit::chooseDirectory(const QString& directory, int width, int y) {
+    // Cancel keeps the directory it was given.
+    return runUtility<DirectoryDialog, QString>(
+        ui_, width, y, [&](const DirectoryDialog* d) { return d ? d->chosen() : directory; },
+        directory);
 }
 
-void QtVelkit::killFiles(const QString&, int, int) {
-    notAvailableYet(QStringLiteral("Kill File(s)"));
+void QtVelkit::copyFiles(const QString& directory, int width, int y) {
+    runUtility<CopyFilesDialog>(ui_, width, y, directory);
 }
 
-void QtVelkit::renameFile(const QString&, int, int) {
-    notAvailableYet(QStringLiteral("Rename File"));
+void QtVelkit::killFiles(const QString& directory, int width, int y) {
+    runUtility<KillFilesDialog>(ui_, width, y, directory);
 }
 
-void QtVelkit::makeFolder(const QString&, int, int) {
-    notAvailableYet(QStringLiteral("Make Folder"));
+void QtVelkit::renameFile(const QString& directory, int width, int y) {
+    runUtility<RenameFileDialog>(ui_, width, y, directory);
+}
+
+void QtVelkit::makeFolder(const QString& directory, int width, int y) {
+    runUtility<MakeFolderDialog>(ui_, width, y, directory);
 }
 
 }  // namespace quorvel

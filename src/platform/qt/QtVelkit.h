@@ -1,6 +1,6 @@
 #pragma once
 // The dialog-and-file library on Qt widgets: the file selector, the progress meter, the text
-// prompt and the number check. The file utilities come later.
+// prompt, the number check and the dialogs of the file utilities.
 
 #include <QPointer>
 
@@ -39,8 +39,6 @@ public:
     MeterWidget* meterWidget() const { return meter_; }
 
 private:
-    void notAvailableYet(const QString& utility);
-
     QtUi& ui_;
     MeterWidget::TimeSource meterTime_;
     QPointer<MeterWidget> meter_;  // the owner window may take it along when it closes

@@ -1,0 +1,26 @@
+#pragma once
+// Completion of folder paths in a line edit: the folders inside the one typed so far.
+// Read on each edit, synchronously, so the dialogs need no watcher thread.
+
+#include <QCompleter>
+
+class QLineEdit;
+class QStringListModel;
+
+namespace quorvel {
+
+class FolderCompleter final : public QCompleter {
+    Q_OBJECT
+public:
+    // Relative text is taken from baseFolder.
+    FolderCompleter(QLineEdit* edit, const QString& baseFolder);
+
+private:
+    void offerFor(const QString& text);
+
+    QStringListModel* folders_;
+    QString baseFolder_;
+    QString listed_;  // the folder whose entries are offered
+};
+
+}  // namespace quorvel

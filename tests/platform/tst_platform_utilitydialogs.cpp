@@ -1,0 +1,425 @@
+// The file utilities' dialogs, driven from the keyboard on temporary folder trees: what
+// they do, what they refuse, and that a failure loses nothing.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "CopyFilesDialog.h"
+#include "DirectoryDialog.h"
+#include "FilePicker.h"
+#include "FreeSpaceDialog.h"
+#include "KillFilesDialog.h"
+#include "MakeFolderDialog.h"
+#include "PlatformFixtures.h"
+#include "RenameFileDialog.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+// recipes/ holding a.txt, b.txt and the folder sub/; other/ holding its own a.txt.
+struct Tree {
+    QTemporaryDir dir;
+    Tree() {
+        write("recipes/a.txt", "alpha");
+        write("recipes/b.txt", "beta");
+        QDir(dir.path()).mkpath("recipes/sub");
+        write("other/a.txt", "old");
+    }
+    QString path(const QString& relative) const { return dir.path() + '/' + relative; }
+    void write(const QString& relative, const QByteArray& bytes) const {
+        QDir(dir.path()).mkpath(QFileInfo(relative).path());
+        QFile file(path(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray read(const QString& relative) const {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QStringList entries(const QString& relative) const {
+        return QDir(path(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+// Shows the dialog as the program does and waits until it has the keyboard.
+bool showActive(QDialog& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+// Chooses the named files from the keyboard: Ctrl+arrows move, Ctrl+Space takes a file.
+void chooseFiles(QListWidget* list, const QStringList& names) {
+    QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
+    list->clearSelection();
+    for (int row = 0; row < list->count(); ++row) {
+        if (names.contains(list->item(row)->text()))
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+    }
+}
+
+// Types into the field a mnemonic (Alt+letter) leads to, replacing its text.
+void typeInto(QDialog& dialog, char mnemonic, const QString& text) {
+    QTest::keyClick(&dialog, mnemonic, Qt::AltModifier);
+    QWidget* field = dialog.focusWidget();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+    onNextModal([=](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        QVERIFY(box);
+        if (text) *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+QString failureOf(const UtilityDialog& dialog) { return dialog.failure(); }
+
+// Runs the body as an unprivileged user in a child (root ignores permission bits); the
+// body's result is the child's exit code, 0 when all held. Returns -1 where that cannot be.
+int asUnprivilegedUser(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && setresuid(65534, 65534, 65534) != 0) _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 99) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A 16 KiB file system mounted in the folder while it lives, where mounting is allowed.
+struct SmallVolume {
+    QString path;
+    bool mounted = false;
+    explicit SmallVolume(const QString& where) : path(where) {
+        QDir().mkpath(path);
+        mounted = mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=16k") == 0;
+    }
+    ~SmallVolume() {
+        if (mounted) umount(QFile::encodeName(path).constData());
+    }
+};
+
+}  // namespace
+
+class UtilityDialogsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void copyTakesTheChosenFilesIntoTheTargetFolder();
+    void anExistingNameIsReplacedOnlyOnYes_data();
+    void anExistingNameIsReplacedOnlyOnYes();
+    void refusesToCopyAFileOntoItself();
+    void fullVolumeLeavesNoPartialCopyAndMovesAcrossVolumes();
+    void killMovesTheChosenFilesToTheTrash_data();
+    void killMovesTheChosenFilesToTheTrash();
+    void renameRefuses_data();
+    void renameRefuses();
+    void renameRenamesInItsFolder();
+    void makeFolder_data();
+    void makeFolder();
+    void readOnlyFolderFailuresShowTheReason();
+    void directoryTakesAFolderTypedOrRefusesIt();
+    void freeSpaceOffersTheGivenVolume();
+};
+
+void UtilityDialogsTest::copyTakesTheChosenFilesIntoTheTargetFolder() {
+    Tree tree;
+    tree.write("recipes/c.txt", "gamma");
+    CopyFilesDialog dialog(tree.path("recipes/"));
+    QVERIFY(showActive(dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.picker()->fileList());
+    chooseFiles(dialog.picker()->fileList(), {"b.txt", "c.txt"});
+    typeInto(dialog, 'T', tree.path("other"));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(tree.entries("other"), (QStringList{"a.txt", "b.txt", "c.txt"}));
+    QCOMPARE(tree.read("other/b.txt"), "beta");
+    QCOMPARE(tree.read("other/c.txt"), "gamma");
+    QCOMPARE(tree.read("other/a.txt"), "old");
+    QCOMPARE(tree.entries("recipes"), (QStringList{"a.txt", "b.txt", "c.txt", "sub"}));
+}
+
+void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes_data() {
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("source");
+    const int yes = QMessageBox::Yes, no = QMessageBox::No, cancel = QMessageBox::Cancel;
+    QTest::newRow("copy, yes") << false << yes << QByteArray("alpha") << QByteArray("alpha");
+    QTest::newRow("copy, no keeps both") << false << no << QByteArray("old") << QByteArray("alpha");
+    QTest::newRow("move, yes") << true << yes << QByteArray("alpha") << QByteArray("<missing>");
+    QTest::newRow("move, no keeps both") << true << no << QByteArray("old") << QByteArray("alpha");
+    QTest::newRow("move, cancel keeps both") << true << cancel << QByteArray("old") << QByteArray("alpha");
+}
+
+void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes() {
+    QFETCH(bool, move);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, source);
+    Tree tree;
+    CopyFilesDialog dialog(tree.path("recipes"));
+    QVERIFY(showActive(dialog));
+    chooseFiles(dialog.picker()->fileList(), {"a.txt"});
+    if (move) QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(dialog.moveChoice()->isChecked(), move);  // a mnemonic clicks a moment later
+    typeInto(dialog, 'T', "../other");
+    QString asked;
+    answerNextBox(QMessageBox::StandardButton(answer), &asked);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+
+    QVERIFY2(asked.startsWith("a.txt already exists in " + tree.path("other/")), qPrintable(asked));
+    QCOMPARE(tree.read("other/a.txt"), target);
+    QCOMPARE(tree.read("recipes/a.txt"), source);
+    QCOMPARE(tree.entries("other").size(), 1);  // no temporary file left behind
+}
+
+void UtilityDialogsTest::refusesToCopyAFileOntoItself() {
+    Tree tree;
+    CopyFilesDialog dialog(tree.path("recipes"));
+    QVERIFY(showActive(dialog));
+    chooseFiles(dialog.picker()->fileList(), {"a.txt"});
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);  // the target is the same folder
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(failureOf(dialog), "a.txt: it cannot go onto itself");
+    QCOMPARE(tree.read("recipes/a.txt"), "alpha");
+}
+
+void UtilityDialogsTest::fullVolumeLeavesNoPartialCopyAndMovesAcrossVolumes() {
+    Tree tree;
+    SmallVolume small(tree.path("small"));
+    if (!small.mounted) QSKIP("cannot mount a small file system here (needs root)");
+    tree.write("recipes/big.bin", QByteArray(64 * 1024, 'x'));
+    {
+        CopyFilesDialog dialog(tree.path("recipes"));
+        QVERIFY(showActive(dialog));
+        chooseFiles(dialog.picker()->fileList(), {"big.bin"});
+        QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(dialog.moveChoice()->isChecked());
+        typeInto(dialog, 'T', small.path);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QVERIFY2(failureOf(dialog).startsWith("big.bin: "), qPrintable(failureOf(dialog)));
+        QVERIFY2(failureOf(dialog).contains("space", Qt::CaseInsensitive), qPrintable(failureOf(dialog)));
+    }
+    QCOMPARE(tree.entries("small"), QStringList());
+    QCOMPARE(tree.read("recipes/big.bin").size(), 64 * 1024);  // the move kept its source
+
+    CopyFilesDialog dialog(tree.path("recipes"));
+    QVERIFY(showActive(dialog));
+    chooseFiles(dialog.picker()->fileList(), {"b.txt"});
+    QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(dialog.moveChoice()->isChecked());
+    typeInto(dialog, 'T', small.path);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QCOMPARE(failureOf(dialog), QString());
+    QCOMPARE(tree.read("small/b.txt"), "beta");
+    QCOMPARE(tree.read("recipes/b.txt"), "<missing>");
+}
+
+void UtilityDialogsTest::killMovesTheChosenFilesToTheTrash_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+    QTest::newRow("no") << int(QMessageBox::No);
+}
+
+void UtilityDialogsTest::killMovesTheChosenFilesToTheTrash() {
+    QFETCH(int, answer);
+    Tree tree;
+    // The desktop's trash of this run lives in the tree, on the tree's volume.
+    const QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(tree.path("home")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(tree.path("home/data")));
+    QDir().mkpath(tree.path("home/data"));
+    KillFilesDialog dialog(tree.path("recipes"));
+    QVERIFY(showActive(dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.picker()->fileList());
+    chooseFiles(dialog.picker()->fileList(), {"a.txt", "b.txt"});
+    QString asked;
+    answerNextBox(QMessageBox::StandardButton(answer), &asked);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_DATA_HOME", oldData);
+
+    QCOMPARE(asked, "Move these 2 files to the trash?\n\na.txt\nb.txt");
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(tree.entries("recipes"), QStringList{"sub"});
+        QCOMPARE(tree.read("home/data/Trash/files/a.txt"), "alpha");
+        QCOMPARE(tree.read("home/data/Trash/files/b.txt"), "beta");
+    } else {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(tree.entries("recipes"), (QStringList{"a.txt", "b.txt", "sub"}));
+    }
+}
+
+void UtilityDialogsTest::renameRefuses_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("existing name") << "b.txt" << "b.txt exists already.";
+    QTest::newRow("existing folder") << "sub" << "sub exists already.";
+    QTest::newRow("path separator") << "../a.txt" << "A name cannot hold a path separator.";
+    QTest::newRow("parent") << ".." << "\"..\" is not a file name.";
+    QTest::newRow("empty") << "" << "Type the new name.";
+    QTest::newRow("unchanged") << "a.txt" << "That is its name already.";
+}
+
+void UtilityDialogsTest::renameRefuses() {
+    QFETCH(QString, name);
+    QFETCH(QString, failure);
+    Tree tree;
+    RenameFileDialog dialog(tree.path("recipes"));
+    QVERIFY(showActive(dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.picker()->fileList());
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Home);  // takes a.txt
+    QCOMPARE(dialog.nameEdit()->text(), "a.txt");
+    typeInto(dialog, 'N', name);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(failureOf(dialog), failure);
+    QCOMPARE(tree.entries("recipes"), (QStringList{"a.txt", "b.txt", "sub"}));
+    QCOMPARE(tree.entries(""), (QStringList{"other", "recipes"}));
+}
+
+void UtilityDialogsTest::renameRenamesInItsFolder() {
+    Tree tree;
+    RenameFileDialog dialog(tree.path("recipes"));
+    QVERIFY(showActive(dialog));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_End);  // takes b.txt
+    typeInto(dialog, 'N', "soups.txt");
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(tree.entries("recipes"), (QStringList{"a.txt", "soups.txt", "sub"}));
+    QCOMPARE(tree.read("recipes/soups.txt"), "beta");
+}
+
+void UtilityDialogsTest::makeFolder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("made");  // relative to the tree; empty when refused
+    QTest::newRow("a name") << "Desserts" << "recipes/Desserts";
+    QTest::newRow("blanks around") << "  Soups  " << "recipes/Soups";
+    QTest::newRow("with parents") << "Cakes/Tarts" << "recipes/Cakes/Tarts";
+    QTest::newRow("full path") << "<tree>/elsewhere" << "elsewhere";
+    QTest::newRow("an existing folder") << "sub" << "";
+    QTest::newRow("an existing file") << "a.txt" << "";
+}
+
+void UtilityDialogsTest::makeFolder() {
+    QFETCH(QString, typed);
+    QFETCH(QString, made);
+    Tree tree;
+    MakeFolderDialog dialog(tree.path("recipes/"));
+    QVERIFY(showActive(dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.nameEdit());
+    QTest::keyClicks(dialog.nameEdit(), QString(typed).replace("<tree>", tree.dir.path()));
+    QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
+
+    if (made.isEmpty()) {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(failureOf(dialog), tree.path("recipes/") + typed + " could not be created: it exists already");
+        QCOMPARE(tree.entries("recipes"), (QStringList{"a.txt", "b.txt", "sub"}));
+    } else {
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(QFileInfo(tree.path(made)).isDir());
+    }
+}
+
+// Permission bits count for a user who is not the folder's owner.
+void UtilityDialogsTest::readOnlyFolderFailuresShowTheReason() {
+    Tree tree;
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const QString& folder : {QString(), QString("recipes"), QString("other")})
+        QFile::setPermissions(tree.path(folder), readable);
+    const int failed = asUnprivilegedUser([&] {
+        int problems = 0;
+        const QString denied = "Permission denied";
+        {
+            MakeFolderDialog make(tree.path("recipes"));
+            make.show();
+            QTest::keyClicks(make.nameEdit(), "Desserts");
+            QTest::keyClick(make.nameEdit(), Qt::Key_Return);
+            if (!make.isVisible() || !failureOf(make).endsWith(denied)) problems |= 1;
+        }
+        {
+            RenameFileDialog rename(tree.path("recipes"));
+            rename.show();
+            QTest::keyClick(rename.picker()->fileList(), Qt::Key_Home);
+            rename.nameEdit()->setText("z.txt");
+            QTest::keyClick(rename.nameEdit(), Qt::Key_Return);
+            if (!rename.isVisible() || !failureOf(rename).endsWith(denied)) problems |= 2;
+        }
+        {
+            CopyFilesDialog copy(tree.path("recipes"));
+            copy.show();
+            chooseFiles(copy.picker()->fileList(), {"b.txt"});
+            copy.moveChoice()->setChecked(true);
+            copy.targetEdit()->setText(tree.path("other"));
+            QTest::keyClick(copy.targetEdit(), Qt::Key_Return);
+            if (!copy.isVisible() || !failureOf(copy).startsWith("b.txt: ") ||
+                !failureOf(copy).contains(denied, Qt::CaseInsensitive))
+                problems |= 4;
+        }
+        return problems;
+    });
+    if (failed < 0) QSKIP("cannot drop to an unprivileged user here");
+    QCOMPARE(failed, 0);
+    QCOMPARE(tree.entries("recipes"), (QStringList{"a.txt", "b.txt", "sub"}));
+    QCOMPARE(tree.entries("other"), QStringList{"a.txt"});
+}
+
+void UtilityDialogsTest::directoryTakesAFolderTypedOrRefusesIt() {
+    Tree tree;
+    DirectoryDialog dialog(tree.path("recipes/"));
+    QVERIFY(showActive(dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.pathEdit());
+    QTest::keyClicks(dialog.pathEdit(), "nowhere");  // replaces the selected start directory
+    QTest::keyClick(dialog.pathEdit(), Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(failureOf(dialog), "There is no folder nowhere.");
+
+    dialog.pathEdit()->selectAll();
+    QTest::keyClicks(dialog.pathEdit(), "sub");  // relative to the start directory
+    QTest::keyClick(dialog.pathEdit(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.chosen(), tree.path("recipes/sub/"));
+}
+
+void UtilityDialogsTest::freeSpaceOffersTheGivenVolume() {
+    const QList<VolumeRow> volumes{{"/", 1000, 2000}, {"/home/", 5000, 9000}, {"/media/usb/", 7, 8}};
+    FreeSpaceDialog dialog("Disk Free Space", volumes, "/home/");
+    QVERIFY(showActive(dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.volumeList());
+    QCOMPARE(dialog.volumeList()->currentItem()->text(0), "/home/");
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.chosen(), "/media/usb/");
+}
+
+QTEST_MAIN(UtilityDialogsTest)
+#include "tst_platform_utilitydialogs.moc"
