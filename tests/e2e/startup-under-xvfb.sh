@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X server in a folder holding a 12-item
 # Quorvel.oqx and drives it as a user would: the about box, then the read notice, then the
-# main window; z shows the Size report in the status line, Esc asks before quitting.
+# main window; z shows the Size report in the status line; from the Utilities popup, Make
+# Folder creates a folder typed and Free Space reports in the status line; Esc asks before
+# quitting. QUORVEL_E2E_SHOTS names a folder for screenshots of the utilities.
 set -euo pipefail
 program=$1
 for tool in Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert; do
@@ -78,6 +80,38 @@ done
 [ -n "$shown" ] || fail "z did not show the Size report"
 echo "ok: z shows the Size report"
 sleep 4  # the report stays 70 ticks
+
+# From the Utilities popup (u), by the keyboard alone: Make Folder (m) creates the folder typed.
+press "$main" u
+sleep 0.5
+xdotool key --clearmodifiers m
+make=$(window_named "Create a Folder") || fail "u, m did not open Make Folder"
+[ -n "${QUORVEL_E2E_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_E2E_SHOTS/make-folder.png"
+xdotool windowfocus --sync "$make" 2>/dev/null || true
+xdotool type --delay 20 "Desserts"
+xdotool key --clearmodifiers Return
+for _ in $(seq 50); do [ -d "$work/Desserts" ] && break; sleep 0.1; done
+[ -d "$work/Desserts" ] || fail "Make Folder did not create the folder typed"
+echo "ok: u, m, typing a name and Enter create the folder"
+sleep 0.5
+
+# Free Space (u, f): Enter takes the offered volume; the status line shows the result in blue.
+press "$main" u
+sleep 0.5
+xdotool key --clearmodifiers f
+free=$(window_named "Disk Free Space") || fail "u, f did not open Free Space"
+[ -n "${QUORVEL_E2E_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_E2E_SHOTS/free-space.png"
+xdotool windowfocus --sync "$free" 2>/dev/null || true
+xdotool key --clearmodifiers Return
+shown=
+for _ in $(seq 30); do
+  [ "$(blue_in_status_line | cut -d. -f1)" -gt 20 ] && { shown=yes; break; }
+  sleep 0.1
+done
+[ -n "$shown" ] || fail "Free Space did not show the drive's free space"
+[ -n "${QUORVEL_E2E_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_E2E_SHOTS/free-space-status.png"
+echo "ok: u, f and Enter show the free space in the status line"
+sleep 2.5  # the report stays 35 ticks
 
 press "$main" Escape
 question=$(window_named "QuorvelW") || fail "Esc did not ask"
