@@ -1,27 +1,10 @@
 #pragma once
-// TEMPORARY: the item form, the item view and the index viewer are not built yet, and no
-// installed command opens them. Until they are, these stand in for them and end every
-// loop at once, as a right click would.
+// TEMPORARY: the index viewer is not built yet, and no installed command opens it. Until
+// it is, this stands in for it and ends every loop at once, as a right click would.
 
 #include "IndexViewer.h"
-#include "ItemWindows.h"
 
 namespace quorvel {
-
-class ItemWindowsStillToCome final : public ItemWindows {
-public:
-    void open(const ItemWindowContent&) override {}
-    void focus(ItemControl) override {}
-    ItemWindowEvent nextEvent() override {
-        ItemWindowEvent event;
-        event.type = ItemWindowEvent::Type::RightButton;
-        return event;
-    }
-    void showPressed(ItemControl, bool) override {}
-    QString fieldText(ItemControl) override { return QString(); }
-    void dropPendingInput() override {}
-    void close() override {}
-};
 
 class IndexViewerStillToCome final : public IndexViewer {
 public:

@@ -3,10 +3,13 @@
 #include "App.h"
 #include "CommandLine.h"
 #include "Dispatcher.h"
+#include "EditCommands.h"
+#include "FormColours.h"
 #include "MainWindow.h"
 #include "PendingCommands.h"
 #include "QtClock.h"
 #include "QtHost.h"
+#include "QtItemWindows.h"
 #include "QtPrinter.h"
 #include "QtUi.h"
 #include "QtVelkit.h"
@@ -34,9 +37,10 @@ int main(int argc, char* argv[]) {
     QtVelkit velkit(ui);
     QtPrinter printer;
     QtHost host;
-    ItemWindowsStillToCome itemWindows;
+    QtItemWindows itemWindows(applyFormColours);
     IndexViewerStillToCome indexViewer;
     App app(Ports{ui, velkit, printer, host, clock, itemWindows, indexViewer});
+    installEditCommands(app);
     installUtilityCommands(app);
     installPendingCommands(app);
     CommandRunner runner(app);
@@ -51,6 +55,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(window.get(), &MainWindow::quitRequested, window.get(),
                          [&runner](bool confirm) { runner.quitRequest(confirm); });
         ui.setSurface(window.get());
+        itemWindows.setSurface(window.get());
         window->show();
         window->redraw();
     });

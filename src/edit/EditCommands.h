@@ -1,0 +1,10 @@
+#pragma once
+// Puts the editing commands (Input, View Item, Modify, Sort) into the App's procedures.
+
+#include "App.h"
+
+namespace quorvel {
+
+void installEditCommands(App& app);
+
+}  // namespace quorvel

@@ -1,0 +1,60 @@
+#include "InputCommand.h"
+
+#include "Captions.h"
+#include "ItemForm.h"
+
+namespace quorvel {
+
+namespace {
+
+// The store holds as many items as its capacity: say so before anything is typed.
+void refuseFullStore(App& app) {
+    app.ui().playSound(SoundId::Wave2);
+    app.ui().messageBox(BoxKind::Notice, captionFor(app.store),
+                        QStringLiteral("The index is full: ") +
+                            QString::number(app.store.capacity()) +
+                            QStringLiteral(" items!") + crlf() +
+                            QStringLiteral("Nothing was added. WRITE the index && start a new "
+                                           "file for more items ..."));
+}
+
+void refuseText(App& app) {
+    app.ui().playSound(SoundId::Wave2);
+    app.ui().showStatus(QStringLiteral("Text not storable: nothing added!"), colours::DarkRed,
+                        StatusTicks);
+}
+
+}  // namespace
+
+void enterItem(App& app) {
+    IndexStore& store = app.store;
+    if (store.itemCount() >= store.capacity()) {
+        refuseFullStore(app);
+        return;
+    }
+    store.currentItemNumber = store.itemCount() + 1;
+    ItemForm form(app, FormMode::Entry, store.currentItemNumber);
+    app.ui().playSound(SoundId::Wave1);
+    if (form.run() == FormAnswer::Cancel) return;
+
+    if (trimBlanks(form.editText(ItemControl::RecipeField)).isEmpty()) {
+        app.ui().playSound(SoundId::Wave2);
+        return;
+    }
+    const std::optional<std::array<QByteArray, 4>> texts = form.editBytes();
+    if (!texts) {
+        refuseText(app);
+        return;
+    }
+    const auto& [recipe, category, source, page] = *texts;
+    const QByteArray line = composeLine(recipe, category, source, page, PageRule::Numeric);
+    if (store.isDuplicate(line)) {
+        app.ui().playSound(SoundId::Wave2);
+        app.ui().showStatus(QStringLiteral("This info already exists ..."), colours::DarkRed,
+                            StatusTicks);
+        return;
+    }
+    if (!store.append(line)) refuseFullStore(app);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,85 @@
+#include "ModifyCommand.h"
+
+#include "Captions.h"
+#include "FieldMatch.h"
+#include "ItemForm.h"
+#include "ItemPrompts.h"
+#include "Windows1252.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int ResultTicks = 18;  // 990 ms
+
+// Yes: the form's fields into item n. A blank Recipe keeps the stored one behind the mark.
+void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) {
+    IndexStore& store = app.store;
+    store.modified = true;
+    const std::optional<std::array<QByteArray, 4>> texts = form.editBytes();
+    if (!texts) {
+        app.ui().playSound(SoundId::Wave2);
+        app.ui().showStatus(QStringLiteral("Text not storable: item #") + QString::number(n) +
+                                QStringLiteral(" unchanged!"),
+                            colours::DarkRed, StatusTicks);
+        return;
+    }
+    auto [recipe, category, source, page] = *texts;
+    if (trimBlanks(form.editText(ItemControl::RecipeField)).isEmpty()) {
+        recipe = storedRecipe;
+        recipe[0] = DeletedMark;
+    }
+    const PageRule rule = beginsWithNumber(page) ? PageRule::Numeric : PageRule::AsTyped;
+    store.replace(n, composeLine(recipe, category, source, page, rule));
+}
+
+}  // namespace
+
+void modifyItems(App& app, FieldKind field) {
+    IndexStore& store = app.store;
+    Ui& ui = app.ui();
+    int matches = 0;
+    const SearchQuery query = askSearchText(app, field);
+    if (query.text.isEmpty()) {
+        ui.playSound(SoundId::Wave2);
+        return;
+    }
+    // A character the code page lacks is in no item: such a query matches nothing.
+    const std::optional<QByteArray> queryBytes = toWindows1252(query.text);
+    const FieldMatcher matcher(query.window, queryBytes.value_or(QByteArray()));
+
+    store.currentItemNumber = 0;
+    bool stop = false;
+    while (!stop && store.currentItemNumber < store.itemCount()) {
+        ui.setCursor(CursorShape::Wait);
+        const int n = ++store.currentItemNumber;
+        ui.writeStatus(QStringLiteral("Checking ... File #") + QString::number(n), colours::DarkRed);
+        if (!queryBytes || !matcher.matches(store.lineView(n))) continue;
+
+        ++matches;
+        ui.setCursor(CursorShape::Arrow);
+        const QByteArray storedRecipe = store.itemLine(n).left(fieldWindow(FieldKind::Recipe).length);
+        ItemForm form(app, FormMode::Modify, n, store.lineView(n));
+        form.focusField(field);
+        ui.playSound(SoundId::Wave1);
+        ui.redrawMainWindow();
+        switch (form.run()) {
+            case FormAnswer::Yes: storeForm(app, form, n, storedRecipe); break;
+            case FormAnswer::Abort: stop = true; break;
+            default: break;
+        }
+        form.close();
+        ui.redrawMainWindow();
+    }
+    ui.setCursor(CursorShape::Arrow);
+    if (matches > 0) {
+        ui.playSound(SoundId::Wave1);
+        ui.showStatus(QString::number(matches) + QStringLiteral(" matches found ..."), colours::Blue,
+                      ResultTicks);
+    } else {
+        ui.playSound(SoundId::Wave2);
+        ui.showStatus(QStringLiteral("NO matches found!"), colours::DarkRed, ResultTicks);
+    }
+}
+
+}  // namespace quorvel

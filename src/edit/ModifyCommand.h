@@ -1,0 +1,11 @@
+#pragma once
+// Modify: walks the items, shows each whose field holds the query in the modify form, and
+// stores, skips or stops at the user's answer. A Recipe left blank marks the item deleted.
+
+#include "App.h"
+
+namespace quorvel {
+
+void modifyItems(App& app, FieldKind field);
+
+}  // namespace quorvel

@@ -1,0 +1,26 @@
+#include "SortCommand.h"
+
+#include "Captions.h"
+#include "ItemSort.h"
+
+namespace quorvel {
+
+void sortCommand(App& app, FieldKind field) {
+    Ui& ui = app.ui();
+    ui.playSound(SoundId::Wave1);
+    const int choice = ui.choicePopup(QStringLiteral("SORT Order|-|&Ascending|&Descending"),
+                                      popupCentre(app));
+    if (choice != 2 && choice != 3) return;
+    const SortOrder order = choice == 2 ? SortOrder::Ascending : SortOrder::Descending;
+
+    IndexStore& store = app.store;
+    store.modified = true;
+    ui.setCursor(CursorShape::Wait);
+    ui.writeStatus(QStringLiteral("SORTing ... Data in memory!"), colours::Blue);
+    store.compact();
+    if (store.itemCount() >= 2) sortItems(store, field, order);
+    ui.redrawMainWindow();
+    ui.setCursor(CursorShape::Arrow);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,11 @@
+#pragma once
+// Sort: removes the items marked for deletion, then puts the others in order of one field,
+// ascending or descending as the user chooses.
+
+#include "App.h"
+
+namespace quorvel {
+
+void sortCommand(App& app, FieldKind field);
+
+}  // namespace quorvel

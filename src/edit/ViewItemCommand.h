@@ -1,0 +1,11 @@
+#pragma once
+// View Item: the items one at a time, from a number the user gives, stepping back and
+// forth or going to another number.
+
+#include "App.h"
+
+namespace quorvel {
+
+void viewItem(App& app);
+
+}  // namespace quorvel

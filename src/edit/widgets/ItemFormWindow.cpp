@@ -1,0 +1,69 @@
+#include "ItemFormWindow.h"
+
+#include "FaceButton.h"
+#include "InputStringDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolTip>
+#include <span>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int fieldWidths[] = {28, 16, 25, 3};
+
+struct ButtonPlace {
+    ItemControl control;
+    int x;
+};
+
+constexpr ButtonPlace entryButtons[] = {{ItemControl::Ok, 160}, {ItemControl::Cancel, 256}};
+constexpr ButtonPlace modifyButtons[] = {
+    {ItemControl::Yes, 128}, {ItemControl::No, 208}, {ItemControl::Abort, 288}};
+
+// A refused paste or keystroke is said, not swallowed without a word.
+void sayRefused(QLineEdit* edit, int width) {
+    QApplication::beep();
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
+                       edit->accessibleName() + QStringLiteral(": at most ") +
+                           QString::number(width) +
+                           QStringLiteral(" characters, each of the Western (Windows-1252) set"),
+                       edit);
+}
+
+}  // namespace
+
+ItemFormWindow::ItemFormWindow(const ItemWindowContent& content, EventSink sink)
+    : ItemWindow(content, Height, 460, std::move(sink)) {
+    setObjectName(content.kind == ItemWindowKind::EntryForm ? QStringLiteral("entryForm")
+                                                            : QStringLiteral("modifyForm"));
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* edit = field(i);
+        edit->setMaxLength(fieldWidths[i]);
+        edit->setValidator(new Windows1252Validator(edit));
+        connect(edit, &QLineEdit::inputRejected, this,
+                [edit, width = fieldWidths[i]] { sayRefused(edit, width); });
+    }
+    const bool entry = content.kind == ItemWindowKind::EntryForm;
+    for (const ButtonPlace& place : entry ? std::span<const ButtonPlace>(entryButtons)
+                                          : std::span<const ButtonPlace>(modifyButtons))
+        addButton(new FaceButton(place.control, this), place.control, QRect(place.x, 120, 64, 40));
+}
+
+bool ItemFormWindow::takeEnter(QWidget* focused) {
+    if (auto* b = qobject_cast<QAbstractButton*>(focused)) {
+        b->click();
+        return true;
+    }
+    reportButton(ItemControl::Ok);
+    return true;
+}
+
+bool ItemFormWindow::takeEscape() {
+    reportButton(ItemControl::Cancel);
+    return true;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,20 @@
+#pragma once
+// The item view: 480 x 180, the item's fields as they stand (read-only, not focusable),
+// and the picture buttons Previous, Next, Go to and Exit. Escape is Exit.
+
+#include "ItemWindow.h"
+
+namespace quorvel {
+
+class ItemViewWindow final : public ItemWindow {
+public:
+    ItemViewWindow(const ItemWindowContent& content, EventSink sink);
+
+    static constexpr int Height = 180;
+
+protected:
+    bool takeEnter(QWidget* focused) override;
+    bool takeEscape() override;
+};
+
+}  // namespace quorvel

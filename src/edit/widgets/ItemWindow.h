@@ -1,0 +1,57 @@
+#pragma once
+// What the item form and the item view share: a fixed-size top-level window of light grey
+// with the title line, the four labels and the four fields at their places, the program's
+// fixed font, and the keyboard rules. Events a command's loop acts on go to the sink.
+
+#include "ItemWindows.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+
+namespace quorvel {
+
+class ItemWindow : public QWidget {
+public:
+    using EventSink = std::function<void(const ItemWindowEvent&)>;
+
+    QString fieldText(ItemControl field) const;
+    void focusControl(ItemControl control);
+    void showPressed(ItemControl button, bool pressed);
+
+    QLabel* titleLine() const { return title_; }
+    QLabel* label(int index) const { return labels_[std::size_t(index)]; }
+    QLineEdit* field(int index) const { return fields_[std::size_t(index)]; }
+    QAbstractButton* button(ItemControl control) const;
+
+    static QFont itemFont();  // a 13-pixel fixed-pitch face
+
+protected:
+    ItemWindow(const ItemWindowContent& content, int height, int titleWidth, EventSink sink);
+
+    void addButton(QAbstractButton* button, ItemControl control, QRect place);
+    void report(const ItemWindowEvent& event) const;
+    void reportButton(ItemControl control) const;
+
+    // Enter and Escape, as each window maps them; true when taken.
+    virtual bool takeEnter(QWidget* focused) = 0;
+    virtual bool takeEscape() = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool takeKey(QKeyEvent* key);
+
+    EventSink sink_;
+    QLabel* title_;
+    std::array<QLabel*, 4> labels_{};
+    std::array<QLineEdit*, 4> fields_{};
+    std::vector<std::pair<ItemControl, QAbstractButton*>> buttons_;
+};
+
+}  // namespace quorvel

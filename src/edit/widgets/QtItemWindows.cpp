@@ -1,0 +1,89 @@
+#include "QtItemWindows.h"
+
+#include "ItemFormWindow.h"
+#include "ItemViewWindow.h"
+#include "MainSurface.h"
+#include "NestedLoopFilter.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace quorvel {
+
+QtItemWindows::QtItemWindows(std::function<void(QWidget*)> colourHook)
+    : colourHook_(std::move(colourHook)) {}
+
+QtItemWindows::~QtItemWindows() { close(); }
+
+void QtItemWindows::open(const ItemWindowContent& content) {
+    close();
+    auto sink = [this](const ItemWindowEvent& event) { take(event); };
+    if (content.kind == ItemWindowKind::ItemView)
+        window_ = std::make_unique<ItemViewWindow>(content, sink);
+    else
+        window_ = std::make_unique<ItemFormWindow>(content, sink);
+    if (colourHook_) colourHook_(window_.get());
+    filter_ = std::make_unique<NestedLoopFilter>(window_.get(), [this] {
+        ItemWindowEvent right;
+        right.type = ItemWindowEvent::Type::RightButton;
+        take(right);
+    });
+    if (surface_) surface_->setCommandsEnabled(false);
+    window_->show();
+    // Where no window manager hands out the keyboard, the window takes it itself.
+    window_->raise();
+    window_->activateWindow();
+}
+
+void QtItemWindows::focus(ItemControl control) {
+    if (window_) window_->focusControl(control);
+}
+
+ItemWindowEvent QtItemWindows::nextEvent() {
+    if (pending_.empty() && window_) {
+        QEventLoop loop;
+        waiting_ = &loop;
+        loop.exec();
+        waiting_ = nullptr;
+    }
+    if (pending_.empty()) {
+        // The window is gone (the program is ending): leave the loop as a right click does.
+        ItemWindowEvent gone;
+        gone.type = ItemWindowEvent::Type::RightButton;
+        return gone;
+    }
+    const ItemWindowEvent event = pending_.front();
+    pending_.pop_front();
+    return event;
+}
+
+void QtItemWindows::showPressed(ItemControl button, bool pressed) {
+    if (window_) window_->showPressed(button, pressed);
+}
+
+QString QtItemWindows::fieldText(ItemControl field) {
+    return window_ ? window_->fieldText(field) : QString();
+}
+
+void QtItemWindows::dropPendingInput() {
+    discarding_ = true;
+    QCoreApplication::processEvents();
+    discarding_ = false;
+    pending_.clear();
+}
+
+void QtItemWindows::close() {
+    filter_.reset();
+    const bool wasOpen = window_ != nullptr;
+    window_.reset();
+    pending_.clear();
+    if (wasOpen && surface_) surface_->setCommandsEnabled(true);
+}
+
+void QtItemWindows::take(const ItemWindowEvent& event) {
+    if (discarding_) return;
+    pending_.push_back(event);
+    if (waiting_) waiting_->quit();
+}
+
+}  // namespace quorvel
