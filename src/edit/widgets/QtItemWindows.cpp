@@ -31,7 +31,6 @@ void QtItemWindows::open(const ItemWindowContent& content) {
     if (surface_) surface_->setCommandsEnabled(false);
     window_->show();
     // Where no window manager hands out the keyboard, the window takes it itself.
-    window_->raise();
     window_->activateWindow();
 }
 
