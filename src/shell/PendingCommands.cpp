@@ -28,10 +28,6 @@ void installPendingCommands(App& app) {
     fill(app, p.printIndex, "Print Index");
     fill(app, p.printItems, "Print Item");
     fill(app, p.find, "Find");
-    fill(app, p.viewIndex, "View Index");
-    fill(app, p.printIndex, "Print Index");
-    fill(app, p.printItems, "Print Item");
-    fill(app, p.find, "Find");
 }
 
 }  // namespace quorvel
