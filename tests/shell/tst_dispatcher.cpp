@@ -428,12 +428,12 @@ void DispatcherTest::pendingCommandsSaySo() {
     installPendingCommands(f.app);
 
     dispatchCommand(f.app, 200);
-    dispatchCommand(f.app, 201);
+    dispatchCommand(f.app, 241);
     dispatchCommand(f.app, 212);
 
     QCOMPARE(f.rec.lines(QStringLiteral("box")),
              (QStringList{QStringLiteral("box Notice | QuorvelW - View | View Index is not available in this version yet. -> Ok"),
-                          QStringLiteral("box Notice | QuorvelW - View | View Item is not available in this version yet. -> Ok")}));
+                          QStringLiteral("box Notice | QuorvelW - Find | Find is not available in this version yet. -> Ok")}));
     QVERIFY(sortInstalled);  // an installed procedure is kept
 }
 
