@@ -63,6 +63,43 @@ QByteArray sampleIndex() {
     return readAll(QStringLiteral(QUORVEL_SOURCE_DIR "/resources/sample/Quorvel.oqx"));
 }
 
+// The lines an export refused as lossy, by the numbers its messages give.
+QList<int> lossyLines(const QString& path, const QByteArray& err) {
+    QList<int> lines;
+    const QRegularExpression named(u"^"_s % QRegularExpression::escape(path) % u":(\\d+): "_s,
+                                   QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : named.globalMatch(QString::fromUtf8(err)))
+        lines.append(match.captured(1).toInt());
+    return lines;
+}
+
+// Exports the lines and names those refused; the others must then export and import back
+// byte for byte.
+QList<int> refusedOrComeBack(const QList<QByteArray>& lines) {
+    FixtureDir dir;
+    const QString all = dir.write(u"all.oqx"_s, indexBytes(lines));
+    const Outcome first = run({u"export"_s, all});
+    const QList<int> lossy = lossyLines(all, first.err);
+    QList<QByteArray> kept;
+    for (qsizetype n = 1; n <= lines.size(); ++n) {
+        if (!lossy.contains(int(n))) kept.append(lines.at(n - 1));
+    }
+    const QByteArray index = indexBytes(kept);
+    const QString path = dir.write(u"kept.oqx"_s, index);
+    const QString csv = dir.path(u"kept.csv"_s);
+    const Outcome exported = run({u"export"_s, path, u"-o"_s, csv});
+    if (exported.status != 0 || !exported.err.isEmpty()) {
+        qWarning("%s", exported.err.constData());
+        return {-1};
+    }
+    const Outcome imported = run({u"import"_s, csv});
+    if (imported.status != 0 || imported.out != index) {
+        qWarning("%s", imported.err.constData());
+        return {-1};
+    }
+    return lossy;
+}
+
 }  // namespace
 
 class TestOqxCsv : public QObject {
@@ -82,6 +119,8 @@ private Q_SLOTS:
     void refusesExportsThatWouldLoseBytes_data();
     void refusesExportsThatWouldLoseBytes();
     void exportsRepeatsWithAWarning();
+    void everyByteComesBackOrIsRefused();
+    void everyShortPageComesBackOrIsRefused();
     void helpShowsAnExample_data();
     void helpShowsAnExample();
     void showsTheVersion();
@@ -331,6 +370,50 @@ void TestOqxCsv::exportsRepeatsWithAWarning() {
              path % u":3: warning: repeats line 1 (letter case aside); import will skip it\n"_s);
     QCOMPARE(exported.status, 0);
     QVERIFY(exported.out.endsWith("\r\nAPPLE PIE,Desserts,Orchard Lane Almanac,12\r\n"));
+}
+
+// Export refuses an item only when its bytes would not come back as they are; each byte in
+// a text field, the mark among them, either comes back or names its item.
+void TestOqxCsv::everyByteComesBackOrIsRefused() {
+    QList<QByteArray> lines;
+    QList<int> refused;  // the control characters and the bytes the code page leaves out
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\n' || b == '\r') continue;  // they end a line of the index
+        const QByteArray source = "Item " + QByteArray::number(b);
+        lines.append(patched(item("x", "y", source.constData(), "1"), 1, QByteArray(1, char(b))));
+        const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if (b < 0x20 || b == 0x7F || undefined) refused.append(int(lines.size()));
+    }
+    QCOMPARE(refusedOrComeBack(lines), refused);
+}
+
+// The page rule reads a number from the start of the text: every text of up to three
+// characters that mixes digits, signs, points, exponents, letters and blanks either comes
+// back as it is or names its item.
+void TestOqxCsv::everyShortPageComesBackOrIsRefused() {
+    const QByteArray characters = " 0179-+.eEx,\"\xE9";
+    QList<QByteArray> lines;
+    for (char a : characters) {
+        for (char b : characters) {
+            for (char c : characters) {
+                const QByteArray recipe = "Page " + QByteArray::number(lines.size() + 1);
+                const char page[] = {a, b, c, '\0'};
+                lines.append(withPage(item(recipe.constData(), "y", "z", "1"), page));
+            }
+        }
+    }
+    const QList<int> lossy = refusedOrComeBack(lines);
+    QVERIFY(!lossy.contains(-1));
+    const auto lineOf = [&lines](const char* page) {
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            if (lines.at(n).endsWith(page)) return int(n + 1);
+        }
+        return 0;
+    };
+    for (const char* back : {"  7", "-17", " -1", "197", "x 1", "x  ", "\xE9, ", "   "})
+        QVERIFY2(!lossy.contains(lineOf(back)), back);
+    for (const char* lost : {"007", "7  ", " x ", "1e7", "+7 ", ".7 "})
+        QVERIFY2(lossy.contains(lineOf(lost)), lost);
 }
 
 void TestOqxCsv::helpShowsAnExample_data() {

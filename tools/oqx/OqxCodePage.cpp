@@ -1,6 +1,7 @@
 #include "OqxCodePage.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 
 #include "Windows1252.h"
@@ -15,6 +16,7 @@ struct Tables {
     std::array<quint8, 256> utf8Length{};
     std::array<std::pair<char32_t, char>, 32> beyondLatin1{};  // code points above U+00FF
     int beyondCount = 0;
+    std::array<bool, 256> keptThroughUtf8{};
 
     Tables() {
         QByteArray all(256, '\0');
@@ -28,6 +30,8 @@ struct Tables {
             std::copy(bytes.cbegin(), bytes.cend(), utf8[b].begin());
             if (cp > 0xFF) beyondLatin1[std::size_t(beyondCount++)] = {cp, char(b)};
         }
+        for (int b = 0; b < 256; ++b)
+            keptThroughUtf8[b] = !isControlCharacter(codePoint[b]) && byteOf(codePoint[b]) == b;
     }
 
     int byteOf(char32_t cp) const {
@@ -78,29 +82,46 @@ bool isControlByte(char byte) {
     return isControlCharacter(tables().codePoint[uchar(byte)]);
 }
 
+bool isKeptThroughUtf8(QByteArrayView bytes) {
+    const Tables& t = tables();
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [&t](char c) { return t.keptThroughUtf8[uchar(c)]; });
+}
+
 // Both conversions write through a pointer into room made beforehand (a character takes
 // at most 3 bytes of UTF-8, a byte of Windows-1252 at least one): appending byte by byte
 // cost more than everything else an export or import does.
-void appendUtf8(QByteArray& out, QByteArrayView windows1252) {
+char* writeUtf8(char* to, QByteArrayView windows1252) {
     const Tables& t = tables();
-    const qsizetype start = out.size();
-    out.resize(start + 3 * windows1252.size());
-    char* to = out.data() + start;
     for (char c : windows1252) {
         const uchar b = uchar(c);
+        if (b < 0x80) {
+            *to++ = c;
+            continue;
+        }
         const auto& bytes = t.utf8[b];
         for (int k = 0; k < t.utf8Length[b]; ++k) *to++ = bytes[std::size_t(k)];
     }
-    out.resize(to - out.constData());
+    return to;
 }
 
-Utf8Failure appendWindows1252(QByteArray& out, QByteArrayView utf8) {
-    const Tables& t = tables();
+void appendUtf8(QByteArray& out, QByteArrayView windows1252) {
     const qsizetype start = out.size();
-    out.resize(start + utf8.size());
-    char* to = out.data() + start;
+    out.resize(start + 3 * windows1252.size());
+    out.resize(writeUtf8(out.data() + start, windows1252) - out.constData());
+}
+
+Utf8Failure writeWindows1252(char* to, QByteArrayView utf8, qsizetype& written) {
+    const Tables& t = tables();
+    char* const start = to;
     Utf8Failure failure;
     for (qsizetype i = 0; i < utf8.size();) {
+        const uchar lead = uchar(utf8[i]);
+        if (lead >= 0x20 && lead < 0x7F) {  // printable ASCII: the same byte
+            *to++ = char(lead);
+            ++i;
+            continue;
+        }
         const qint64 cp = decodeOne(utf8, i);
         if (cp < 0) {
             failure = {Utf8Failure::NotUtf8, 0};
@@ -117,7 +138,7 @@ Utf8Failure appendWindows1252(QByteArray& out, QByteArrayView utf8) {
         }
         *to++ = char(byte);
     }
-    out.resize(to - out.constData());
+    written = to - start;
     return failure;
 }
 

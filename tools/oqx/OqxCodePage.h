@@ -11,6 +11,12 @@ namespace quorvel::oqx {
 bool isControlCharacter(char32_t codePoint);
 bool isControlByte(char byte);
 
+// True when the character of each byte is no control character and comes back from UTF-8
+// as the same byte: such bytes go to a CSV and back unchanged.
+bool isKeptThroughUtf8(QByteArrayView bytes);
+
+// The UTF-8 of the bytes written at to, at most 3 bytes for each; returns the end.
+char* writeUtf8(char* to, QByteArrayView windows1252);
 void appendUtf8(QByteArray& out, QByteArrayView windows1252);
 
 struct Utf8Failure {
@@ -18,8 +24,9 @@ struct Utf8Failure {
     char32_t codePoint = 0;  // Control and NoByte: the character
 };
 
-// Appends the UTF-8 text as Windows-1252 bytes; stops at the first character that is not
-// UTF-8, is a control character, or has no byte.
-Utf8Failure appendWindows1252(QByteArray& out, QByteArrayView utf8);
+// Writes the UTF-8 text as Windows-1252 bytes at to, which has room for utf8.size() bytes,
+// and sets written to their count; stops at the first character that is not UTF-8, is a
+// control character, or has no byte.
+Utf8Failure writeWindows1252(char* to, QByteArrayView utf8, qsizetype& written);
 
 }  // namespace quorvel::oqx

@@ -18,84 +18,69 @@ void CsvReader::skipLineEnd() {
     pos_ += text_[pos_] == '\r' ? 2 : 1;
 }
 
-void CsvReader::readQuoted(QByteArray& field, CsvRecord& record) {
-    ++pos_;  // the opening quote
+// A field in quotes is most often a plain text between them: then it is the text itself;
+// otherwise it is put together in buffer.
+QByteArrayView CsvReader::readQuoted(QByteArray& buffer, CsvRecord& record) {
+    const qsizetype start = pos_ + 1;  // after the opening quote
+    if (const qsizetype quote = text_.indexOf('"', start); quote >= 0) {
+        pos_ = quote + 1;
+        if (pos_ == text_.size() || text_[pos_] == ',' || atLineEnd())
+            return text_.sliced(start, quote - start);
+    }
+    pos_ = start;
+    buffer.resize(0);
     while (true) {
         const qsizetype quote = text_.indexOf('"', pos_);
         if (quote < 0) {
-            field += text_.sliced(pos_);
+            buffer += text_.sliced(pos_);
             pos_ = text_.size();
             record.error = u"a quoted field is not closed"_s;
-            return;
+            return buffer;
         }
-        field += text_.sliced(pos_, quote - pos_);
+        buffer += text_.sliced(pos_, quote - pos_);
         pos_ = quote + 1;
         if (pos_ < text_.size() && text_[pos_] == '"') {
-            field += '"';
+            buffer += '"';
             ++pos_;
             continue;
         }
         if (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) {
             // Keep the rest up to the next separator, so that the count of fields holds.
             if (record.error.isEmpty()) record.error = u"text after the closing quote of a field"_s;
-            readPlain(field);
+            buffer += readPlain();
         }
-        return;
+        return buffer;
     }
 }
 
-void CsvReader::readPlain(QByteArray& field) {
+QByteArrayView CsvReader::readPlain() {
     const char* data = text_.data();
     qsizetype end = pos_;
     while (end < text_.size() && data[end] != ',' && data[end] != '\n') ++end;
     if (end < text_.size() && data[end] == '\n' && end > pos_ && data[end - 1] == '\r') --end;
-    field += text_.sliced(pos_, end - pos_);
+    const QByteArrayView field = text_.sliced(pos_, end - pos_);
     pos_ = end;
+    return field;
 }
 
 bool CsvReader::next(CsvRecord& record) {
     if (pos_ >= text_.size()) return false;
     record.row = ++row_;
     record.error.clear();
-    qsizetype count = 0;
-    // The record's field buffers are kept from one record to the next.
-    auto nextField = [&record, &count]() -> QByteArray& {
-        if (record.fields.size() <= count) record.fields.append(QByteArray());
-        QByteArray& field = record.fields[count++];
-        field.resize(0);
-        return field;
-    };
+    record.fields.resize(0);
     while (true) {
-        QByteArray& field = nextField();
-        if (text_[pos_] == '"')
-            readQuoted(field, record);
-        else
-            readPlain(field);
+        if (buffers_.size() <= record.fields.size()) buffers_.append(QByteArray());
+        QByteArray& buffer = buffers_[record.fields.size()];
+        record.fields.append(text_[pos_] == '"' ? readQuoted(buffer, record) : readPlain());
         if (pos_ < text_.size() && text_[pos_] == ',') {
             ++pos_;
             if (pos_ < text_.size()) continue;
-            nextField();  // a comma at the very end: one more, empty field
+            record.fields.append(QByteArrayView());  // a comma at the very end: one more, empty field
         } else if (pos_ < text_.size()) {
             skipLineEnd();
         }
-        record.fields.resize(count);
         return true;
     }
-}
-
-void appendCsvField(QByteArray& out, QByteArrayView field) {
-    const bool quoted = field.startsWith(' ') || field.contains(',') || field.contains('"') ||
-                        field.contains('\n') || field.contains('\r');
-    if (!quoted) {
-        out.append(field);
-        return;
-    }
-    out.append('"');
-    for (char c : field) {
-        if (c == '"') out.append('"');
-        out.append(c);
-    }
-    out.append('"');
 }
 
 }  // namespace quorvel::oqx

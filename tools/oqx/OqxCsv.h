@@ -12,7 +12,9 @@ namespace quorvel::oqx {
 
 struct CsvRecord {
     int row = 0;  // 1 for the first record, as a spreadsheet numbers its rows
-    QList<QByteArray> fields;
+    // Into the text, or into the reader's buffers for a field that had to be put together
+    // (doubled quotes): valid until the next record is read.
+    QList<QByteArrayView> fields;
     QString error;  // not empty: the record is malformed (its fields are what could be read)
 };
 
@@ -28,17 +30,13 @@ public:
 private:
     bool atLineEnd() const;
     void skipLineEnd();
-    void readQuoted(QByteArray& field, CsvRecord& record);
-    void readPlain(QByteArray& field);
+    QByteArrayView readQuoted(QByteArray& buffer, CsvRecord& record);
+    QByteArrayView readPlain();
 
     QByteArrayView text_;
+    QList<QByteArray> buffers_;  // one for each field of a record, kept from record to record
     qsizetype pos_ = 0;
     int row_ = 0;
 };
-
-// Appends the field as it stands in a record: in double quotes, inner quotes doubled, when it
-// holds a comma, a quote, a line break, or begins with a blank (which some spreadsheets
-// would drop); otherwise as it is.
-void appendCsvField(QByteArray& out, QByteArrayView field);
 
 }  // namespace quorvel::oqx

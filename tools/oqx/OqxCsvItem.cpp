@@ -39,10 +39,35 @@ QString codePoint(char32_t cp) {
     return u"U+"_s % QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0');
 }
 
-// Appends the field's text as Windows-1252 bytes to out; false, with the reason, when it
-// cannot be.
-bool encodeField(QByteArray& out, QByteArrayView utf8, const Column& column, QString& refusal) {
-    const Utf8Failure failure = appendWindows1252(out, utf8);
+// Whether a CSV field needs quotes: the same for the Windows-1252 bytes as for their UTF-8,
+// whose bytes beyond ASCII are all above 0x7F.
+bool needsQuotes(QByteArrayView field) {
+    if (field.startsWith(' ')) return true;
+    for (char c : field) {
+        if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
+    }
+    return false;
+}
+
+char* writeCsvField(char* to, QByteArrayView field) {
+    if (!needsQuotes(field)) return writeUtf8(to, field);
+    *to++ = '"';
+    for (qsizetype from = 0; from < field.size();) {
+        const qsizetype quote = field.indexOf('"', from);
+        const qsizetype end = quote < 0 ? field.size() : quote + 1;
+        to = writeUtf8(to, field.sliced(from, end - from));
+        if (quote >= 0) *to++ = '"';
+        from = end;
+    }
+    *to++ = '"';
+    return to;
+}
+
+// The field's Windows-1252 text at to, which has room for utf8.size() bytes; false, with
+// the reason, when it cannot be.
+bool encodeField(char* to, QByteArrayView utf8, const Column& column, qsizetype& written,
+                 QString& refusal) {
+    const Utf8Failure failure = writeWindows1252(to, utf8, written);
     switch (failure.kind) {
         case Utf8Failure::None:
             return true;
@@ -64,7 +89,7 @@ bool encodeField(QByteArray& out, QByteArrayView utf8, const Column& column, QSt
 
 }  // namespace
 
-bool isCsvHeader(const QList<QByteArray>& fields) {
+bool isCsvHeader(const QList<QByteArrayView>& fields) {
     if (fields.size() != qsizetype(Columns.size())) return false;
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const QByteArrayView name = withoutBlanks(fields.at(qsizetype(i)));
@@ -84,36 +109,86 @@ void itemFields(QByteArrayView line, QList<QByteArray>& fields) {
     }
 }
 
-RowItem rowItem(const QList<QByteArray>& fields) {
-    if (fields.size() != qsizetype(Columns.size())) {
-        return {{},
-                u"has "_s % QString::number(fields.size()) %
-                    (fields.size() == 1 ? u" field"_s : u" fields"_s) % u", not 4"_s};
+char* writeCsvRow(char* to, QByteArrayView line) {
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+        if (i > 0) *to++ = ',';
+        const QByteArrayView text = windowText(line, Columns[i].window);
+        to = writeCsvField(to, i == PageColumn ? withoutBlanks(text) : withoutTrailingBlanks(text));
     }
-    QByteArray line(RecordLength, ' ');
-    QByteArray bytes;
-    bytes.reserve(RecordLength);
+    *to++ = '\r';
+    *to++ = '\n';
+    return to;
+}
+
+QString ItemMaker::makeItem(const QList<QByteArrayView>& fields, char* line) {
+    if (fields.size() != qsizetype(Columns.size())) {
+        return u"has "_s % QString::number(fields.size()) %
+               (fields.size() == 1 ? u" field"_s : u" fields"_s) % u", not 4"_s;
+    }
+    std::fill_n(line, RecordLength, ' ');
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const Column& column = Columns[i];
+        const QByteArrayView utf8 = fields.at(qsizetype(i));
+        if (bytes_.size() < utf8.size()) bytes_.resize(utf8.size());
+        qsizetype written = 0;
         QString refusal;
-        bytes.resize(0);
-        if (!encodeField(bytes, fields.at(qsizetype(i)), column, refusal)) return {{}, refusal};
+        if (!encodeField(bytes_.data(), utf8, column, written, refusal)) return refusal;
+        const QByteArrayView bytes(bytes_.constData(), written);
         QByteArrayView text = i == PageColumn ? withoutBlanks(bytes) : withoutTrailingBlanks(bytes);
         if (text.size() > column.window.length) {
-            return {{},
-                    u"the "_s % column.name % u" has "_s % QString::number(text.size()) %
-                        u" characters, more than "_s % QString::number(column.window.length)};
+            return u"the "_s % column.name % u" has "_s % QString::number(text.size()) %
+                   u" characters, more than "_s % QString::number(column.window.length);
         }
         if (i == PageColumn) {
-            const QByteArray page = beginsWithNumber(text) ? numericPage(text) : text.toByteArray();
-            std::copy(page.cbegin(), page.cend(), line.begin() + PageWindow.offset);
+            const PageBytes page = pageColumns(text);
+            std::copy(page.cbegin(), page.cend(), line + PageWindow.offset);
         } else if (i == 0 && text.isEmpty()) {
-            return {{}, u"the Recipe is empty"_s};
+            return u"the Recipe is empty"_s;
         } else {
-            std::copy(text.begin(), text.end(), line.begin() + column.window.offset);
+            std::copy(text.begin(), text.end(), line + column.window.offset);
         }
     }
-    return {line, {}};
+    return {};
+}
+
+// Each byte comes back through UTF-8, the separator columns are blank (a row has no place
+// for them), the Recipe is not blank, and the page's columns come back from its text: then
+// makeItem gives the line back, as each text field is the window without trailing blanks
+// and goes back left-aligned into the same window.
+bool ItemMaker::surelyComesBack(QByteArrayView line) {
+    if (line.size() != RecordLength || !isKeptThroughUtf8(line)) return false;
+    for (int column : SeparatorColumns) {
+        if (line[column - 1] != ' ') return false;
+    }
+    if (withoutTrailingBlanks(windowText(line, Columns[0].window)).isEmpty()) return false;
+    const PageBytes page = pageColumns(withoutBlanks(windowText(line, PageWindow)));
+    return std::equal(page.cbegin(), page.cend(), line.begin() + PageWindow.offset);
+}
+
+// A page is one of a few hundred texts in a large index: each is worked out by the page
+// rule once and then found in a small table (once that is half full, the rest are worked
+// out each time).
+ItemMaker::PageBytes ItemMaker::pageColumns(QByteArrayView text) {
+    Q_ASSERT(text.size() <= PageWindow.length);
+    quint32 key = quint32(text.size() + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) key |= quint32(uchar(text[i])) << (8 * (i + 1));
+    constexpr std::size_t mask = PageSlots - 1;
+    std::size_t slot = (key * 2654435761u) >> (32 - PageSlotBits);
+    while (pages_[slot].key != 0 && pages_[slot].key != key) slot = (slot + 1) & mask;
+    if (pages_[slot].key == key) return pages_[slot].columns;
+    PageBytes columns;
+    columns.fill(' ');
+    if (beginsWithNumber(text)) {
+        const QByteArray page = numericPage(text);
+        std::copy(page.cbegin(), page.cend(), columns.begin());
+    } else {
+        std::copy(text.begin(), text.end(), columns.begin());
+    }
+    if (pagesKept_ < PageSlots / 2) {
+        pages_[slot] = {key, columns};
+        ++pagesKept_;
+    }
+    return columns;
 }
 
 }  // namespace quorvel::oqx

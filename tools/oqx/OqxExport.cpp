@@ -1,11 +1,10 @@
-#include <QHash>
+#include <array>
 
-#include "CaseFold.h"
 #include "OqxAccepted.h"
 #include "OqxCommands.h"
-#include "OqxCsv.h"
 #include "OqxCsvItem.h"
 #include "OqxFiles.h"
+#include "OqxFoldedItems.h"
 #include "OqxOutput.h"
 #include "Windows1252.h"
 
@@ -15,26 +14,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The 1-based columns between the fields; the CSV has no place for what they hold.
-constexpr int SeparatorColumns[] = {29, 46, 72};
-
 QString quotedBytes(QByteArrayView bytes) {
     return u'"' % fromWindows1252(bytes) % u'"';
 }
 
 // Why the item would not come back byte for byte from its row; empty when it would.
-QString lossOf(QByteArrayView line, const QList<QByteArray>& fields) {
+QString lossOf(QByteArrayView line, ItemMaker& maker) {
     for (int column : SeparatorColumns) {
         if (line[column - 1] != ' ')
             return u"column "_s % QString::number(column) % u" holds "_s %
                    quotedBytes(line.sliced(column - 1, 1)) % u", not a blank"_s;
     }
-    const RowItem back = rowItem(fields);
-    if (!back.refusal.isEmpty()) return back.refusal;
-    if (back.line == line) return {};
+    QList<QByteArray> fields;
+    itemFields(line, fields);
+    std::array<char, RecordLength> back;
+    const QList<QByteArrayView> views(fields.cbegin(), fields.cend());
+    if (QString refusal = maker.makeItem(views, back.data()); !refusal.isEmpty()) return refusal;
+    const QByteArrayView backLine(back.data(), back.size());
+    if (backLine == line) return {};
     const QByteArrayView page = windowText(line, PageWindow);
     return u"the page "_s % quotedBytes(page) % u" would come back as "_s %
-           quotedBytes(windowText(back.line, PageWindow));
+           quotedBytes(windowText(backLine, PageWindow));
 }
 
 }  // namespace
@@ -52,38 +52,31 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitRejected;
     }
 
+    // Room for the longest rows is taken at once; the pages not written to are never touched.
     QByteArray csv = QByteArray(CsvHeader) + "\r\n";
-    csv.reserve(store.itemCount() * (RecordLength + 8));
-    QHash<QByteArray, int> seen;  // each item folded to lower case, and its line
-    seen.reserve(store.itemCount());
-    QList<QByteArray> fields;
+    const qsizetype headerSize = csv.size();
+    csv.resize(headerSize + store.itemCount() * MaxCsvRowBytes);
+    char* to = csv.data() + headerSize;
+    FoldedItems seen(store.itemCount());  // each item letter case aside, and its line
+    ItemMaker maker;
     QString losses;
     QString warnings;
     int lost = 0;
     for (int n = 1; n <= store.itemCount(); ++n) {
         const QByteArrayView line = store.lineView(n);
-        itemFields(line, fields);
-        QString loss = lossOf(line, fields);
-        const QByteArray folded = foldLower(line);
-        if (const auto earlier = seen.constFind(folded); earlier != seen.cend()) {
-            if (loss.isEmpty())
-                warnings += args.file % u':' % QString::number(n) % u": warning: repeats line "_s %
-                            QString::number(earlier.value()) %
-                            u" (letter case aside); import will skip it\n"_s;
-        } else {
-            seen.insert(folded, n);
+        const QString loss = maker.surelyComesBack(line) ? QString() : lossOf(line, maker);
+        if (const int earlier = seen.findOrAdd(line, n); earlier != 0 && loss.isEmpty()) {
+            warnings += args.file % u':' % QString::number(n) % u": warning: repeats line "_s %
+                        QString::number(earlier) % u" (letter case aside); import will skip it\n"_s;
         }
         if (!loss.isEmpty()) {
             losses += args.file % u':' % QString::number(n) % u": "_s % loss % u'\n';
             ++lost;
             continue;
         }
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0) csv += ',';
-            appendCsvField(csv, fields.at(i));
-        }
-        csv += "\r\n";
+        to = writeCsvRow(to, line);
     }
+    csv.resize(to - csv.constData());
     writeMessage(err, warnings);
     if (lost > 0) {
         writeMessage(err, losses % u"oqx: "_s % QString::number(lost) %

@@ -1,12 +1,12 @@
-#include <QHash>
+#include <array>
 #include <limits>
 
-#include "CaseFold.h"
 #include "IndexFile.h"
 #include "OqxCommands.h"
 #include "OqxCsv.h"
 #include "OqxCsvItem.h"
 #include "OqxFiles.h"
+#include "OqxFoldedItems.h"
 #include "OqxOutput.h"
 
 namespace quorvel::oqx {
@@ -50,28 +50,29 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
 
     IndexStore store;
     store.initialise(AmpleFreeMemory, {});
-    QHash<QByteArray, int> seen;  // each item folded to lower case, and its row
-    QString messages;             // refusals and warnings, in row order
+    FoldedItems seen(store.capacity());  // each item letter case aside, and its row
+    ItemMaker maker;
+    std::array<char, RecordLength> line;
+    QString messages;  // refusals and warnings, in row order
     int refused = 0;
     int skipped = 0;
     int overflow = 0;  // item rows beyond the capacity
     while (reader.next(record)) {
-        const RowItem item =
-            record.error.isEmpty() ? rowItem(record.fields) : RowItem{{}, record.error};
-        if (!item.refusal.isEmpty()) {
-            messages += where(record.row) % item.refusal % u'\n';
+        const QString refusal =
+            record.error.isEmpty() ? maker.makeItem(record.fields, line.data()) : record.error;
+        if (!refusal.isEmpty()) {
+            messages += where(record.row) % refusal % u'\n';
             ++refused;
             continue;
         }
-        const QByteArray folded = foldLower(item.line);
-        if (const auto earlier = seen.constFind(folded); earlier != seen.cend()) {
-            messages += where(record.row) % u"warning: repeats row "_s %
-                        QString::number(earlier.value()) % u" (letter case aside); skipped\n"_s;
+        const QByteArrayView item(line.data(), line.size());
+        if (const int earlier = seen.findOrAdd(item, record.row); earlier != 0) {
+            messages += where(record.row) % u"warning: repeats row "_s % QString::number(earlier) %
+                        u" (letter case aside); skipped\n"_s;
             ++skipped;
             continue;
         }
-        seen.insert(folded, record.row);
-        if (!store.append(item.line)) {
+        if (!store.append(item)) {
             if (overflow++ == 0)
                 messages += where(record.row) % u"item "_s % QString::number(store.capacity() + 1) %
                             u": an index holds at most "_s % QString::number(store.capacity()) %
