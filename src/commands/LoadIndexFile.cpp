@@ -31,7 +31,9 @@ void readIntoStore(const QString& path, IndexStore& store, const IndexFileOpener
     const ErrorNumber number = result.failure == ReadFailure::NotAFile  ? ErrorNumber::NotAFile
                                : result.failure == ReadFailure::BrokeOff ? ErrorNumber::CannotRead
                                                                          : ErrorNumber::CannotOpen;
-    fail(number, describeReadFailure(result, shownName(path)) + QLatin1Char('.'));
+    const QString description = describeReadFailure(result, shownName(path)) + QLatin1Char('.');
+    store.currentFilePath.clear();  // nothing of the file is held, so no file is current
+    fail(number, description);
 }
 
 void loadIndexFile(App& app, LoadMode mode) {

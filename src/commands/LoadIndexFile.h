@@ -16,7 +16,7 @@ enum class LoadMode {
 void loadIndexFile(App& app, LoadMode mode);
 
 // Reads the file at path, refusing anything but a regular file; fails with the error
-// report's number and words, leaving the store empty.
+// report's number and words, leaving the store empty and its currentFilePath too.
 void readIntoStore(const QString& path, IndexStore& store,
                    const IndexFileOpener& open = openIndexFile);
 

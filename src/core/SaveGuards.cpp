@@ -44,13 +44,16 @@ QString keepOwnership(int fd, const FileOwnership& old) {
 }
 
 void removeSaveLeftovers(const QString& path) {
+    removeLeftovers(path, QStringLiteral("\\.[A-Za-z0-9]{6}"));
+}
+
+void removeLeftovers(const QString& path, const QString& suffixPattern) {
     const QFileInfo file = savedFile(path);
-    static const QString suffix = QStringLiteral("\\.[A-Za-z0-9]{6}");
-    const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + suffix));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + suffixPattern));
     QDir folder = file.absoluteDir();
     const QStringList candidates =
-        folder.entryList({file.fileName() + QStringLiteral(".??????")},
+        folder.entryList({file.fileName() + QStringLiteral("*")},
                          QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : candidates)
         if (pattern.match(name).hasMatch()) folder.remove(name);

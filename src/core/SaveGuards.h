@@ -25,6 +25,9 @@ QString keepOwnership(int fd, const FileOwnership& old);
 // copy as NAME.XXXXXX beside the file (the pattern of the save's temporary file); the next
 // save removes such copies, and nothing else.
 void removeSaveLeftovers(const QString& path);
+// The same for another pattern: regular files named NAME + a suffix matching the
+// regular expression suffixPattern.
+void removeLeftovers(const QString& path, const QString& suffixPattern);
 
 bool onReadOnlyFileSystem(const QString& path);
 
