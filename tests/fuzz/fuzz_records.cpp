@@ -28,16 +28,22 @@ void require(bool condition, const char* what) {
     }
 }
 
-// A letter's two cases by the program's ranges: 65-90 and 192-222, and the lower ones
-// 32 above.
-bool sameFolded(QByteArrayView a, QByteArrayView b) {
-    if (a.size() != b.size()) return false;
-    const auto lower = [](unsigned char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222) ? c + 32 : c;
-    };
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (lower(uchar(a[i])) != lower(uchar(b[i]))) return false;
-    return true;
+// The lower case by the program's ranges: 65-90 and 192-222 become the bytes 32 above.
+QByteArray modelLower(QByteArrayView text) {
+    QByteArray lower = text.toByteArray();
+    for (char& byte : lower) {
+        const auto c = uchar(byte);
+        if ((c >= 'A' && c <= 'Z') || (c >= 192 && c <= 222)) byte = char(c + 32);
+    }
+    return lower;
+}
+
+bool sameFolded(QByteArrayView a, QByteArrayView b) { return modelLower(a) == modelLower(b); }
+
+// "*" matches every item; otherwise the folded query anywhere in the folded field.
+bool modelMatch(QByteArrayView line, FieldWindow window, QByteArrayView query) {
+    if (query == "*") return true;
+    return modelLower(windowText(line, window)).contains(modelLower(query));
 }
 
 }  // namespace
@@ -53,12 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PageRule rule = settings & 1 ? PageRule::AsTyped : PageRule::Numeric;
     const QByteArray line = composeLine(texts[0], texts[1], texts[2], texts[3], rule);
     require(line.size() == RecordLength, "a composed line is 75 bytes");
+    if (rule == PageRule::Numeric)
+        require(line.sliced(PageWindow.offset) == numericPage(texts[3]), "the numeric page columns");
+    require(numericPage(texts[3]).size() == PageWindow.length, "a numeric page is 3 columns");
 
     // Folds: same length, settled after one pass, and by the model above.
     for (const QByteArray& text : texts) {
         const QByteArray lower = foldLower(text);
         require(lower.size() == text.size() && foldLower(lower) == lower, "foldLower settles");
-        require(sameFolded(lower, text), "foldLower by the model");
+        require(lower == modelLower(text), "foldLower by the model");
         const QByteArray upper = foldUpper(QByteArrayView(text));
         require(upper.size() == text.size() && foldUpper(QByteArrayView(upper)) == upper, "foldUpper settles");
         require(foldLower(upper) == lower, "both folds agree");
@@ -70,14 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(toWindows1252(shown) == rest, "the round trip keeps every byte");
     require(windows1252::encodeWithTable(shown) == rest, "the table's round trip");
 
-    // The match: the prepared matcher and the plain function agree.
+    // The match, on the composed line and on the texts as lines of any length.
     const FieldKind kind = FieldKind(1 + (settings >> 1) % 3);
     const FieldWindow window = fieldWindow(kind);
-    for (const QByteArray& text : texts) {
-        const QByteArrayView query = QByteArrayView(texts[3]).first(std::min<qsizetype>(texts[3].size(), window.length));
-        require(FieldMatcher(window, query).matches(text) == fieldMatches(text, window, query),
-                "two ways of matching");
-    }
+    const QByteArray query = texts[settings >> 5 & 3].left(window.length + 2);
+    const FieldMatcher matcher(window, query);
+    require(matcher.matches(line) == modelMatch(line, window, query), "the match on an item");
+    for (const QByteArray& text : texts)
+        require(matcher.matches(text) == modelMatch(text, window, query), "the match on a line");
 
     // A store of 75-byte items cut from the input, some marked.
     IndexStore store;
