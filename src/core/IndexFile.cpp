@@ -223,16 +223,25 @@ ReadResult readIndexFile(const QString& path, IndexStore& store, const IndexFile
     return result;
 }
 
+QString readFailureReason(ReadFailure failure, const QString& reason) {
+    switch (failure) {
+        case ReadFailure::None: break;
+        case ReadFailure::Missing: return QStringLiteral("there is no such file");
+        case ReadFailure::NotAFile:
+            return QStringLiteral("not a file that can be read (a folder, pipe or device)");
+        case ReadFailure::CannotOpen: return reason;
+        case ReadFailure::BrokeOff: return QStringLiteral("reading broke off: ") % reason;
+    }
+    return {};
+}
+
 QString describeReadFailure(const ReadResult& result, const QString& name) {
+    const QString why = readFailureReason(result.failure, result.reason);
     switch (result.failure) {
         case ReadFailure::None: break;
         case ReadFailure::Missing:
-            return name % QStringLiteral(" cannot be opened: there is no such file");
-        case ReadFailure::NotAFile:
-            return name %
-                   QStringLiteral(" is not a file that can be read (a folder, pipe or device)");
-        case ReadFailure::CannotOpen:
-            return name % QStringLiteral(" cannot be opened: ") % result.reason;
+        case ReadFailure::CannotOpen: return name % QStringLiteral(" cannot be opened: ") % why;
+        case ReadFailure::NotAFile: return name % QStringLiteral(" is ") % why;
         case ReadFailure::BrokeOff:
             return QStringLiteral("Reading ") % name % QStringLiteral(" broke off: ") % result.reason;
     }
@@ -269,7 +278,7 @@ bool writeIndex(QIODevice& device, const IndexStore& store, QString* error) {
 // unbuffered, which makes each write meet the disk and report its own failure with the
 // reason; every write is checked, the device is flushed and its error state looked at
 // before commit, and any failure cancels the save, which removes the temporary file.
-bool saveIndexFile(const QString& path, const IndexStore& store, QString* error) {
+bool saveFileSafely(const QString& path, const FileWriter& write, QString* error) {
     if (refuseIfNotRegularFile(QFileInfo(path), error)) return false;
     if (holdsForeignBytes(path)) {
         setError(error, QStringLiteral("A name that is not UTF-8 cannot be written"));
@@ -296,7 +305,7 @@ bool saveIndexFile(const QString& path, const IndexStore& store, QString* error)
         if (!kept.isEmpty()) return fail(kept);
     }
     QString writeError;
-    if (!writeIndex(file, store, &writeError)) return fail(writeError);
+    if (!write(file, &writeError)) return fail(writeError);
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail(describeWriteError(file));
     if (!file.commit()) {
@@ -305,6 +314,16 @@ bool saveIndexFile(const QString& path, const IndexStore& store, QString* error)
         return false;
     }
     return true;
+}
+
+bool saveIndexFile(const QString& path, const IndexStore& store, QString* error) {
+    return saveFileSafely(
+        path, [&](QIODevice& file, QString* writeError) { return writeIndex(file, store, writeError); },
+        error);
+}
+
+bool writeBytes(QIODevice& device, QByteArrayView bytes, QString* error) {
+    return writeAll(device, bytes.data(), bytes.size(), error);
 }
 
 }  // namespace quorvel

@@ -58,6 +58,10 @@ ReadResult readIndexFile(const QString& path, IndexStore& store,
 // opened: there is no such file", "Reading NAME broke off: REASON", ...
 QString describeReadFailure(const ReadResult& result, const QString& name);
 
+// The reason alone, for a message that names the file its own way: "there is no such
+// file", "not a file that can be read (a folder, pipe or device)", "reading broke off: ..."
+QString readFailureReason(ReadFailure failure, const QString& reason);
+
 enum class CheckOutcome { Accepted, Empty, Corrupted };
 
 struct CheckResult {
@@ -81,5 +85,14 @@ bool writeIndex(QIODevice& device, const IndexStore& store, QString* error = nul
 // someone else) nothing is written and the error says why. Copies that a killed save
 // left beside the file are removed first.
 bool saveIndexFile(const QString& path, const IndexStore& store, QString* error = nullptr);
+
+// The same safe save for any content: write gets the new file and tells whether all of
+// it went in (with the reason when not).
+using FileWriter = std::function<bool(QIODevice& file, QString* error)>;
+bool saveFileSafely(const QString& path, const FileWriter& write, QString* error = nullptr);
+
+// All the bytes, offered again as long as the device takes part of them; false with the
+// device's words (a full disk, for a file) when a write takes nothing.
+bool writeBytes(QIODevice& device, QByteArrayView bytes, QString* error = nullptr);
 
 }  // namespace quorvel

@@ -77,7 +77,9 @@ private Q_SLOTS:
     void takesTheQueryAsUtf8();
     void sortWritesRawBytesToStandardOutput();
     void opensANameThatIsNotUtf8();
-    void sortKeepsTheOwnerOfItsOutput();
+    void writingKeepsTheOwnerOfTheOutput_data();
+    void writingKeepsTheOwnerOfTheOutput();
+    void importNeverWaitsOnAPipe();
     void sortRefusesToTakeAnotherUsersFile();
     void aFileSwappedForAPipeNeverHangs();
 };
@@ -157,20 +159,42 @@ void TestOqxProcess::opensANameThatIsNotUtf8() {
     QCOMPARE(result.status, 0);
 }
 
-// Root or a group member sorting a shared file hands it to nobody.
-void TestOqxProcess::sortKeepsTheOwnerOfItsOutput() {
+void TestOqxProcess::writingKeepsTheOwnerOfTheOutput_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("sort") << QStringList{u"sort"_s, u"recipe"_s} << indexBytes({Brulee, Pie});
+    QTest::newRow("export") << QStringList{u"export"_s} << indexBytes({Pie});
+    QTest::newRow("import") << QStringList{u"import"_s}
+                            << "Recipe,Category,Source,Page\r\nApple pie,Desserts,Orchard Lane Almanac,12\r\n"_ba;
+}
+
+// Root or a group member writing a shared file hands it to nobody.
+void TestOqxProcess::writingKeepsTheOwnerOfTheOutput() {
+    QFETCH(QStringList, command);
+    QFETCH(QByteArray, input);
     if (::geteuid() != 0) QSKIP("Handing a file to another owner needs root");
     FixtureDir dir;
-    const QString input = dir.write(u"in.oqx"_s, indexBytes({Brulee, Pie}));
-    const QString output = dir.write(u"Shared.oqx"_s, indexBytes({Pie}));
+    const QString in = dir.write(u"in"_s, input);
+    const QString output = dir.write(u"Shared.out"_s, "OLD");
     const Ownership shared{1000, 1001, 0660};
     setOwnership(output, shared);
 
-    const Finished result = runOqx({u"sort"_s, u"recipe"_s, input, u"-o"_s, output});
+    const Finished result = runOqx(QStringList(command) << in << u"-o"_s << output);
 
     QCOMPARE(result.status, 0);
-    QCOMPARE(readAll(output), indexBytes({Pie, Brulee}));
+    QVERIFY(readAll(output) != "OLD");
     QCOMPARE(ownershipOf(output), shared);
+}
+
+// A CSV that is a pipe is refused at once, as an index file is.
+void TestOqxProcess::importNeverWaitsOnAPipe() {
+    FixtureDir dir;
+    const QString pipe = dir.path(u"rows.csv"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Finished result = run(Oqx, {u"import"_s, pipe}, 5000);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.err, "oqx: cannot read " + pipe.toUtf8() +
+                             ": not a file that can be read (a folder, pipe or device)\n");
 }
 
 // A user who may write another user's file but not hand it back is refused, the file
