@@ -28,7 +28,7 @@ void report(App& app, LoadMode mode, SoundId sound, const QString& text, Rgb col
 void readIntoStore(const QString& path, IndexStore& store, const IndexFileOpener& open) {
     const ReadResult result = readIndexFile(path, store, open);
     if (result) return;
-    const ErrorNumber number = result.failure == ReadFailure::NotAFile  ? ErrorNumber::NotAFile
+    const ErrorNumber number = result.failure == ReadFailure::NotAFile   ? ErrorNumber::NotAFile
                                : result.failure == ReadFailure::BrokeOff ? ErrorNumber::CannotRead
                                                                          : ErrorNumber::CannotOpen;
     const QString description = describeReadFailure(result, shownName(path)) + QLatin1Char('.');

@@ -185,7 +185,7 @@ OpenedIndexFile openIndexFile(const QString& path) {
         const int code = errno;
         opened.failure = code == ENOENT || code == ENOTDIR ? ReadFailure::Missing
                          : code == ENXIO || code == EISDIR ? ReadFailure::NotAFile
-                                                            : ReadFailure::CannotOpen;
+                                                           : ReadFailure::CannotOpen;
         opened.reason = QString::fromLocal8Bit(std::strerror(code));
         return opened;
     }
@@ -197,7 +197,8 @@ OpenedIndexFile openIndexFile(const QString& path) {
     }
     auto file = std::make_unique<QFile>();
     // Unbuffered, so that no more of the file is read than readIndex asks for.
-    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         opened.failure = ReadFailure::CannotOpen;
         opened.reason = file->errorString();
@@ -243,7 +244,8 @@ QString describeReadFailure(const ReadResult& result, const QString& name) {
         case ReadFailure::CannotOpen: return name % QStringLiteral(" cannot be opened: ") % why;
         case ReadFailure::NotAFile: return name % QStringLiteral(" is ") % why;
         case ReadFailure::BrokeOff:
-            return QStringLiteral("Reading ") % name % QStringLiteral(" broke off: ") % result.reason;
+            return QStringLiteral("Reading ") % name % QStringLiteral(" broke off: ") %
+                   result.reason;
     }
     return {};
 }
@@ -318,7 +320,8 @@ bool saveFileSafely(const QString& path, const FileWriter& write, QString* error
 
 bool saveIndexFile(const QString& path, const IndexStore& store, QString* error) {
     return saveFileSafely(
-        path, [&](QIODevice& file, QString* writeError) { return writeIndex(file, store, writeError); },
+        path,
+        [&](QIODevice& file, QString* writeError) { return writeIndex(file, store, writeError); },
         error);
 }
 

@@ -405,7 +405,8 @@ void IndexFileTest::readFailuresAreTyped_data() {
     QTest::newRow("pipe without a writer") << "fifo" << ReadFailure::NotAFile << notAFile;
     QTest::newRow("device") << "device" << ReadFailure::NotAFile << notAFile;
     // A regular file whose first read fails.
-    QTest::newRow("refused read") << "/proc/self/mem" << ReadFailure::BrokeOff << "Reading F broke off: ";
+    QTest::newRow("refused read") << "/proc/self/mem" << ReadFailure::BrokeOff
+                                  << "Reading F broke off: Input/output error";
     QTest::newRow("device failing after records")
         << "failing" << ReadFailure::BrokeOff << "Reading F broke off: Input/output error";
 }
@@ -437,9 +438,7 @@ void IndexFileTest::readFailuresAreTyped() {
 
     QCOMPARE(result.failure, failure);
     QCOMPARE(store.itemCount(), 0);
-    const QString described = describeReadFailure(result, QStringLiteral("F"));
-    QVERIFY2(described.startsWith(text) && described.size() > text.size() - (text.endsWith(u' ') ? 0 : 1),
-             qPrintable(described));
+    QCOMPARE(describeReadFailure(result, QStringLiteral("F")), text);
 }
 
 // Names from old disks need not be UTF-8; the bytes decoded into the path open that file.

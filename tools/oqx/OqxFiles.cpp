@@ -34,7 +34,8 @@ std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QStri
 
 bool saveBytes(const QString& path, const QByteArray& bytes, QString& error) {
     return saveFileSafely(
-        path, [&](QIODevice& file, QString* writeError) { return writeBytes(file, bytes, writeError); },
+        path,
+        [&](QIODevice& file, QString* writeError) { return writeBytes(file, bytes, writeError); },
         &error);
 }
 

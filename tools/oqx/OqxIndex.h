@@ -11,7 +11,7 @@ namespace quorvel::oqx {
 struct LoadedIndex {
     IndexStore store;  // capacity 16000, as with ample free memory
     CheckResult check;
-    QString name;  // the file name without directory, upper-cased as the program shows it, visible
+    QString name;  // the file name without directory, upper-cased and made visible
     bool complete = false;  // every byte of the file is in the items read
 };
 

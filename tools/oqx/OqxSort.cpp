@@ -45,10 +45,10 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitFailure;
     }
     if (!saveIndexFile(args.outputPath, store, &error)) {
-        writeMessage(err, u"oqx: cannot write "_s % visibleText(args.outputPath) % u": "_s % error % u'\n');
+        writeMessage(err, u"oqx: cannot write "_s % args.outputPath % u": "_s % error % u'\n');
         return ExitFailure;
     }
-    writeMessage(out, u"Wrote "_s % itemsText(store.itemCount()) % u" to "_s % visibleText(args.outputPath) %
+    writeMessage(out, u"Wrote "_s % itemsText(store.itemCount()) % u" to "_s % args.outputPath %
                           u", dropped "_s % QString::number(dropped) % u" marked for deletion\n"_s);
     return ExitDone;
 }

@@ -1,7 +1,7 @@
 // oqx: the command-line tool for Quorvel index files. See "oqx --help".
 
-#include "OqxCommands.h"
 #include "NativePath.h"
+#include "OqxCommands.h"
 #include "OqxRun.h"
 
 #include <QCoreApplication>
