@@ -4,6 +4,7 @@
 
 #include "CommandProcedures.h"
 #include "DisplaySettings.h"
+#include "IndexFile.h"
 #include "IndexStore.h"
 #include "Ports.h"
 
@@ -16,6 +17,8 @@ struct App {
     DisplaySettings display;
     CommandProcedures procedures;
     Ports ports;
+    // Where Read takes an index file's bytes from; a test may hand out a device of its own.
+    IndexFileOpener openIndexFile = quorvel::openIndexFile;
 
     Ui& ui() { return ports.ui; }
     Velkit& velkit() { return ports.velkit; }

@@ -1,9 +1,14 @@
 #include "Backup.h"
 
+#include "SaveGuards.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
+
+#include <unistd.h>
 
 namespace quorvel {
 
@@ -21,6 +26,9 @@ QString keepBackup(const QString& path, const QString& backupPath) {
         backupPath + QStringLiteral(".~") +
         QString::number(QRandomGenerator::global()->generate(), 16));
 
+    // A backup killed between staging and renaming left a complete copy; it goes now.
+    removeLeftovers(backupPath, QStringLiteral("\\.~[0-9a-f]{1,8}"));
+
     std::error_code ec;
     // A link to a symbolic link would follow the file's new content; such a file is copied.
     if (fs::is_symlink(source, ec) || ec)
@@ -31,6 +39,9 @@ QString keepBackup(const QString& path, const QString& backupPath) {
         ec.clear();
         fs::copy_file(source, staged, ec);
         if (ec) return QString::fromStdString(ec.message());
+        // A copy belongs to whoever made it; where allowed, it goes back to the owner.
+        if (const auto old = ownershipOf(path))
+            std::ignore = ::chown(staged.c_str(), old->owner, old->group);
     }
     fs::rename(staged, target, ec);
     if (ec) {

@@ -5,9 +5,6 @@
 #include "IndexFile.h"
 #include "Captions.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace quorvel {
 
 namespace {
@@ -28,26 +25,15 @@ void report(App& app, LoadMode mode, SoundId sound, const QString& text, Rgb col
 
 }  // namespace
 
-void readIntoStore(const QString& path, IndexStore& store) {
-    const QString name = shownName(path);
-    const QFileInfo info(path);
-    if (!info.exists())
-        fail(ErrorNumber::CannotOpen, name + QStringLiteral(" cannot be opened: there is no such file."));
-    if (!info.isFile())
-        fail(ErrorNumber::NotAFile,
-             name + QStringLiteral(" is not a file that can be read (a folder, pipe or device)."));
-    QFile file(path);
-    // Unbuffered: nothing of the file is read beyond the lines the store can take.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail(ErrorNumber::CannotOpen,
-             name + QStringLiteral(" cannot be opened: ") + file.errorString() + QLatin1Char('.'));
-    QString error;
-    if (!readIndex(file, store, &error)) {
-        store.clearAll();  // the count must match what is held
-        fail(ErrorNumber::CannotRead,
-             QStringLiteral("Reading ") + name + QStringLiteral(" broke off: ") + error +
-                 QLatin1Char('.'));
-    }
+void readIntoStore(const QString& path, IndexStore& store, const IndexFileOpener& open) {
+    const ReadResult result = readIndexFile(path, store, open);
+    if (result) return;
+    const ErrorNumber number = result.failure == ReadFailure::NotAFile   ? ErrorNumber::NotAFile
+                               : result.failure == ReadFailure::BrokeOff ? ErrorNumber::CannotRead
+                                                                         : ErrorNumber::CannotOpen;
+    const QString description = describeReadFailure(result, shownName(path)) + QLatin1Char('.');
+    store.currentFilePath.clear();  // nothing of the file is held, so no file is current
+    fail(number, description);
 }
 
 void loadIndexFile(App& app, LoadMode mode) {
@@ -56,7 +42,7 @@ void loadIndexFile(App& app, LoadMode mode) {
         Ui& ui = app.ui();
         store.clearAll();
         ui.setCursor(CursorShape::Wait);
-        readIntoStore(store.currentFilePath, store);
+        readIntoStore(store.currentFilePath, store, app.openIndexFile);
 
         const QString name = foldUpper(store.currentFileName);
         const QString title = store.commandTitle + QStringLiteral("/Verify ... ") + name;

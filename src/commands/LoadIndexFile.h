@@ -2,6 +2,7 @@
 // Reads the current index file into the store, checks it and reports the outcome.
 
 #include "App.h"
+#include "IndexFile.h"
 
 namespace quorvel {
 
@@ -14,8 +15,9 @@ enum class LoadMode {
 // report and leaves the store empty.
 void loadIndexFile(App& app, LoadMode mode);
 
-// Opens the file at path for reading, refusing anything but a regular file; fails with
-// the error report's number and words.
-void readIntoStore(const QString& path, IndexStore& store);
+// Reads the file at path, refusing anything but a regular file; fails with the error
+// report's number and words, leaving the store empty and its currentFilePath too.
+void readIntoStore(const QString& path, IndexStore& store,
+                   const IndexFileOpener& open = openIndexFile);
 
 }  // namespace quorvel

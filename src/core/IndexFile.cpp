@@ -1,5 +1,8 @@
 #include "IndexFile.h"
 
+#include "NativePath.h"
+#include "SaveGuards.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,8 +10,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvel {
 
@@ -169,19 +177,77 @@ bool readIndex(QIODevice& device, IndexStore& store, QString* error, bool* compl
     return true;
 }
 
-bool readIndexFile(const QString& path, IndexStore& store, QString* error, bool* complete) {
-    if (refuseIfNotRegularFile(QFileInfo(path), error)) {
-        store.beginReplace();
-        return false;
+OpenedIndexFile openIndexFile(const QString& path) {
+    OpenedIndexFile opened;
+    const QByteArray native = encodeNativePath(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        opened.failure = code == ENOENT || code == ENOTDIR ? ReadFailure::Missing
+                         : code == ENXIO || code == EISDIR ? ReadFailure::NotAFile
+                                                           : ReadFailure::CannotOpen;
+        opened.reason = QString::fromLocal8Bit(std::strerror(code));
+        return opened;
     }
-    QFile file(path);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        opened.failure = ReadFailure::NotAFile;
+        return opened;
+    }
+    auto file = std::make_unique<QFile>();
     // Unbuffered, so that no more of the file is read than readIndex asks for.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        store.beginReplace();
-        setError(error, file.errorString());
-        return false;
+    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        opened.failure = ReadFailure::CannotOpen;
+        opened.reason = file->errorString();
+        return opened;
     }
-    return readIndex(file, store, error, complete);
+    opened.device = std::move(file);
+    return opened;
+}
+
+ReadResult readIndexFile(const QString& path, IndexStore& store, const IndexFileOpener& open) {
+    ReadResult result;
+    OpenedIndexFile opened = open(path);
+    if (opened.failure != ReadFailure::None) {
+        store.beginReplace();
+        result.failure = opened.failure;
+        result.reason = opened.reason;
+        return result;
+    }
+    if (!readIndex(*opened.device, store, &result.reason, &result.complete)) {
+        store.beginReplace();  // the count must match what is held: nothing
+        result.failure = ReadFailure::BrokeOff;
+    }
+    return result;
+}
+
+QString readFailureReason(ReadFailure failure, const QString& reason) {
+    switch (failure) {
+        case ReadFailure::None: break;
+        case ReadFailure::Missing: return QStringLiteral("there is no such file");
+        case ReadFailure::NotAFile:
+            return QStringLiteral("not a file that can be read (a folder, pipe or device)");
+        case ReadFailure::CannotOpen: return reason;
+        case ReadFailure::BrokeOff: return QStringLiteral("reading broke off: ") % reason;
+    }
+    return {};
+}
+
+QString describeReadFailure(const ReadResult& result, const QString& name) {
+    const QString why = readFailureReason(result.failure, result.reason);
+    switch (result.failure) {
+        case ReadFailure::None: break;
+        case ReadFailure::Missing:
+        case ReadFailure::CannotOpen: return name % QStringLiteral(" cannot be opened: ") % why;
+        case ReadFailure::NotAFile: return name % QStringLiteral(" is ") % why;
+        case ReadFailure::BrokeOff:
+            return QStringLiteral("Reading ") % name % QStringLiteral(" broke off: ") %
+                   result.reason;
+    }
+    return {};
 }
 
 CheckResult checkIndex(const IndexStore& store, const std::function<void(int item)>& onAccepted) {
@@ -214,8 +280,18 @@ bool writeIndex(QIODevice& device, const IndexStore& store, QString* error) {
 // unbuffered, which makes each write meet the disk and report its own failure with the
 // reason; every write is checked, the device is flushed and its error state looked at
 // before commit, and any failure cancels the save, which removes the temporary file.
-bool saveIndexFile(const QString& path, const IndexStore& store, QString* error) {
+bool saveFileSafely(const QString& path, const FileWriter& write, QString* error) {
     if (refuseIfNotRegularFile(QFileInfo(path), error)) return false;
+    if (holdsForeignBytes(path)) {
+        setError(error, QStringLiteral("A name that is not UTF-8 cannot be written"));
+        return false;
+    }
+    if (onReadOnlyFileSystem(path)) {
+        setError(error, QStringLiteral("Read-only file system"));
+        return false;
+    }
+    removeSaveLeftovers(path);
+    const std::optional<FileOwnership> old = ownershipOf(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(error, describeWriteError(file));
@@ -226,8 +302,12 @@ bool saveIndexFile(const QString& path, const IndexStore& store, QString* error)
         file.cancelWriting();
         return false;
     };
+    if (old) {
+        const QString kept = keepOwnership(int(file.handle()), *old);
+        if (!kept.isEmpty()) return fail(kept);
+    }
     QString writeError;
-    if (!writeIndex(file, store, &writeError)) return fail(writeError);
+    if (!write(file, &writeError)) return fail(writeError);
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail(describeWriteError(file));
     if (!file.commit()) {
@@ -236,6 +316,17 @@ bool saveIndexFile(const QString& path, const IndexStore& store, QString* error)
         return false;
     }
     return true;
+}
+
+bool saveIndexFile(const QString& path, const IndexStore& store, QString* error) {
+    return saveFileSafely(
+        path,
+        [&](QIODevice& file, QString* writeError) { return writeIndex(file, store, writeError); },
+        error);
+}
+
+bool writeBytes(QIODevice& device, QByteArrayView bytes, QString* error) {
+    return writeAll(device, bytes.data(), bytes.size(), error);
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include "ReadCommand.h"
 #include "WriteCommand.h"
 #include "LoadIndexFile.h"
+#include "TestDevices.h"
 
 #include <QDir>
 #include <QProcess>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void chosenFileIsLoaded();
     void unreadableFileIsReported_data();
     void unreadableFileIsReported();
+    void readBrokenOffLeavesNothingToSave();
 };
 
 // Start-up reads the default file and answers in message boxes.
@@ -217,6 +219,34 @@ void ReadCommandTest::unreadableFileIsReported() {
     QCOMPARE(f.app.store.itemCount(), 0);
     QVERIFY(f.app.store.currentFileName.isEmpty());
     QCOMPARE(f.app.store.startDirectory, f.dirPath());
+}
+
+// A disk that fails after some records: the lines read so far must not stay behind, or
+// Write would save them over the complete file.
+void ReadCommandTest::readBrokenOffLeavesNothingToSave() {
+    CommandFixture f;
+    f.initialise();
+    f.writeFile(QStringLiteral("notes.oqx"), indexFileOf(20));
+    f.app.openIndexFile = [](const QString&) {
+        return OpenedIndexFile{std::make_unique<PiecewiseDevice>(indexFileOf(20), 100, 77 * 7 + 3),
+                               ReadFailure::None, {}};
+    };
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("notes.oqx")}};
+
+    readCommand(f.app);
+
+    QCOMPARE(f.rec.lines(QStringLiteral("box")),
+             QStringList{QStringLiteral("box Notice | QuorvelW - Read | Error #57/Reading NOTES.OQX broke off: "
+                                        "Input/output error. -> Ok")});
+    QCOMPARE(f.app.store.itemCount(), 0);
+    QCOMPARE(f.app.store.currentFilePath, QString());
+
+    f.rec.clearTranscript();
+    writeCommand(f.app);
+    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_2"),
+                                            QStringLiteral("show-status dark red 35 | Write - No data in memory!"),
+                                            QStringLiteral("cursor arrow")}));
+    QCOMPARE(f.readFile(QStringLiteral("notes.oqx")), indexFileOf(20));
 }
 
 QTEST_GUILESS_MAIN(ReadCommandTest)

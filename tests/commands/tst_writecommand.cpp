@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void backupQuestionCancelled();
     void backupOfALinkedFileKeepsTheOldContent();
     void backupNameTakenByAFolder();
+    void writeHandsNothingToTheSaver_data();
+    void writeHandsNothingToTheSaver();
     void notARegularFileIsRefused_data();
     void notARegularFileIsRefused();
     void readOnlyDirectoryKeepsTheOldFile();
@@ -243,6 +246,44 @@ void WriteCommandTest::backupNameTakenByAFolder() {
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak/inside")), QByteArray("KEPT"));
     QCOMPARE(QDir(f.dirPath()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.oqx")});
     QCOMPARE(f.app.store.modified, true);
+}
+
+void WriteCommandTest::writeHandsNothingToTheSaver_data() {
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("the file") << false;
+    QTest::newRow("through a symbolic link, backup copied") << true;
+}
+
+// A group-shared index written by root keeps its owner, group and mode, and so does its
+// backup; complete copies left by a killed save or backup are removed.
+void WriteCommandTest::writeHandsNothingToTheSaver() {
+    QFETCH(bool, throughLink);
+    if (::geteuid() != 0) QSKIP("Handing a file to another owner needs root");
+    CommandFixture f;
+    typedItems(f, 2);
+    const QString real = throughLink ? QStringLiteral("real.oqx") : QStringLiteral("Quorvel.oqx");
+    f.writeFile(real, "OLD FILE");
+    if (throughLink) QVERIFY(QFile::link(f.pathOf(real), f.pathOf(QStringLiteral("Quorvel.oqx"))));
+    const QByteArray native = QFile::encodeName(f.pathOf(real));
+    QCOMPARE(::chown(native.constData(), 1000, 1001), 0);
+    QCOMPARE(::chmod(native.constData(), 0640), 0);
+    const QStringList leftovers{real + QStringLiteral(".Xy12Zq"), QStringLiteral("Quorvel.bak.~1f2e3d")};
+    for (const QString& name : leftovers) f.writeFile(name, "COMPLETE COPY");
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::Yes};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.readFile(real).size(), 2 * 77);
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak")), QByteArray("OLD FILE"));
+    for (const QString& name : {real, QStringLiteral("Quorvel.bak")}) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(f.pathOf(name)).constData(), &status), 0);
+        QCOMPARE(status.st_uid, uid_t(1000));
+        QCOMPARE(status.st_gid, gid_t(1001));
+        QCOMPARE(status.st_mode & 07777, mode_t(0640));
+    }
+    for (const QString& name : leftovers) QVERIFY2(!QFile::exists(f.pathOf(name)), qPrintable(name));
 }
 
 void WriteCommandTest::notARegularFileIsRefused_data() {

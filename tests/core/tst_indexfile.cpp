@@ -1,5 +1,7 @@
 // The index file: the reading rules, the check, writing to devices and saving to disk.
 #include "IndexFile.h"
+#include "NativePath.h"
+#include "TestDevices.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,9 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvel;
+using quorvel::testing::PiecewiseDevice;
 
 namespace {
 
@@ -119,6 +124,10 @@ public:
         if (mounted_) QProcess::execute(QStringLiteral("umount"), {dir_.path()});
     }
     bool mounted() const { return mounted_; }
+    bool makeReadOnly() {
+        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
+                                                          dir_.path()}) == 0;
+    }
     QString path() const { return dir_.path(); }
 
 private:
@@ -141,7 +150,9 @@ private Q_SLOTS:
     void readingStopsAtCapacity_data();
     void readingStopsAtCapacity();
     void hugeSparseFileIsReadOnlyAsFarAsNeeded();
-    void readRefusesWhatIsNotAFile();
+    void readFailuresAreTyped_data();
+    void readFailuresAreTyped();
+    void foreignBytesInANameReachTheFile();
     void writeRoundTrip();
     void writeToFailingDevice_data();
     void writeToFailingDevice();
@@ -149,6 +160,11 @@ private Q_SLOTS:
     void saveOnFullDiskKeepsTheOldFile_data();
     void saveOnFullDiskKeepsTheOldFile();
     void saveRefusesWhatIsNotAFile();
+    void saveKeepsOwnerGroupAndMode_data();
+    void saveKeepsOwnerGroupAndMode();
+    void saveOnReadOnlyFileSystemSaysSo_data();
+    void saveOnReadOnlyFileSystemSaysSo();
+    void saveRemovesOnlyItsOwnLeftovers();
 };
 
 // Thousands of distinct records, so that some straddle the reader's chunks, each read back
@@ -221,6 +237,13 @@ void IndexFileTest::tellsWhetherTheWholeFileWasRead_data() {
     QTest::newRow("last line without LF") << QByteArray(record + "tail") << qint64(8'388'608) << false;
     QTest::newRow("exactly full") << record.repeated(1000) << FreeFor1000 << true;
     QTest::newRow("one line past full") << record.repeated(1001) << FreeFor1000 << false;
+    // 536 lines of 66 bytes and 464 of 65 fill the first 64 KiB read exactly: only the
+    // one-byte probe can tell that more follows.
+    const QByteArray onChunkEnd =
+        QByteArray(65, 'a').append('\n').repeated(536) + QByteArray(64, 'b').append('\n').repeated(464);
+    QTest::newRow("full on a chunk end, one more line") << QByteArray(onChunkEnd + record) << FreeFor1000
+                                                        << false;
+    QTest::newRow("full on a chunk end, nothing more") << onChunkEnd << FreeFor1000 << true;
 }
 
 void IndexFileTest::tellsWhetherTheWholeFileWasRead() {
@@ -278,8 +301,8 @@ void IndexFileTest::readAndCheck() {
     QFETCH(int, badLength);
 
     IndexStore store = emptyStore();
-    QString error;
-    QVERIFY2(readIndexFile(DataDir + file, store, &error), qPrintable(error));
+    const ReadResult result = readIndexFile(DataDir + file, store);
+    QVERIFY2(result, qPrintable(result.reason));
     QList<int> read;
     for (int n = 1; n <= store.itemCount(); ++n) read.append(store.lineLength(n));
     QCOMPARE(read, lengths);
@@ -369,20 +392,80 @@ void IndexFileTest::hugeSparseFileIsReadOnlyAsFarAsNeeded() {
     if (before >= 0 && after >= 0) QVERIFY(after - before <= 1000 * MaxLineBytes + 4096);
 }
 
-void IndexFileTest::readRefusesWhatIsNotAFile() {
+void IndexFileTest::readFailuresAreTyped_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<ReadFailure>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing") << "missing" << ReadFailure::Missing
+                             << "F cannot be opened: there is no such file";
+    QTest::newRow("below a file") << "below a file" << ReadFailure::Missing
+                                  << "F cannot be opened: there is no such file";
+    const QString notAFile = QStringLiteral("F is not a file that can be read (a folder, pipe or device)");
+    QTest::newRow("folder") << "folder" << ReadFailure::NotAFile << notAFile;
+    QTest::newRow("pipe without a writer") << "fifo" << ReadFailure::NotAFile << notAFile;
+    QTest::newRow("device") << "device" << ReadFailure::NotAFile << notAFile;
+    // A regular file whose first read fails.
+    QTest::newRow("refused read") << "/proc/self/mem" << ReadFailure::BrokeOff
+                                  << "Reading F broke off: Input/output error";
+    QTest::newRow("device failing after records")
+        << "failing" << ReadFailure::BrokeOff << "Reading F broke off: Input/output error";
+}
+
+// Each failure says what went wrong, never waits for a writer, and leaves the store empty.
+void IndexFileTest::readFailuresAreTyped() {
+    QFETCH(QString, kind);
+    QFETCH(ReadFailure, failure);
+    QFETCH(QString, text);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString fifo = dir.filePath(QStringLiteral("pipe.oqx"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-
-    for (const QString& path : {dir.path(), fifo, dir.filePath(QStringLiteral("missing.oqx"))}) {
-        IndexStore store = emptyStore();
-        QVERIFY(readIndexFile(DataDir + QStringLiteral("three_items.oqx"), store));
-        QString error;
-        QVERIFY(!readIndexFile(path, store, &error));
-        QVERIFY2(!error.isEmpty(), qPrintable(path));
-        QCOMPARE(store.itemCount(), 0);
+    QString path = dir.filePath(QStringLiteral("x.oqx"));
+    IndexFileOpener open = openIndexFile;
+    if (kind == QLatin1String("below a file")) path = DataDir + QStringLiteral("three_items.oqx/x.oqx");
+    if (kind == QLatin1String("folder")) path = dir.path();
+    if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == QLatin1String("device")) path = QStringLiteral("/dev/null");
+    if (kind.startsWith(u'/')) path = kind;
+    if (kind == QLatin1String("failing")) {
+        open = [](const QString&) {
+            return OpenedIndexFile{std::make_unique<PiecewiseDevice>(fileOf(20), 100, 77 * 7 + 3),
+                                   ReadFailure::None, {}};
+        };
     }
+    IndexStore store = emptyStore();
+    QVERIFY(readIndexFile(DataDir + QStringLiteral("three_items.oqx"), store));
+
+    const ReadResult result = readIndexFile(path, store, open);
+
+    QCOMPARE(result.failure, failure);
+    QCOMPARE(store.itemCount(), 0);
+    QCOMPARE(describeReadFailure(result, QStringLiteral("F")), text);
+}
+
+// Names from old disks need not be UTF-8; the bytes decoded into the path open that file.
+void IndexFileTest::foreignBytesInANameReachTheFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray name = QFile::encodeName(dir.path()) + "/K\xdc" "CHE.OQX";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    const QByteArray bytes = fileOf(4);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+
+    const QString path = decodeNativePath(name);
+    QCOMPARE(encodeNativePath(path), name);
+    IndexStore store = emptyStore();
+    const ReadResult result = readIndexFile(path, store);
+    QVERIFY2(result, qPrintable(result.reason));
+    QCOMPARE(store.itemCount(), 4);
+
+    // QSaveFile cannot take such a name; the save refuses rather than write another file.
+    QString error;
+    QVERIFY(!saveIndexFile(path, store, &error));
+    QCOMPARE(error, QStringLiteral("A name that is not UTF-8 cannot be written"));
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("K\uFFFDCHE.OQX"))), QByteArray());
+    QCOMPARE(::unlink(name.constData()), 0);  // QDir cannot name it
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 void IndexFileTest::writeRoundTrip() {
@@ -488,6 +571,84 @@ void IndexFileTest::saveRefusesWhatIsNotAFile() {
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(QDir(folder).isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(AllEntries).size(), 2);
+}
+
+void IndexFileTest::saveKeepsOwnerGroupAndMode_data() {
+    QTest::addColumn<uint>("owner");
+    QTest::addColumn<uint>("group");
+    QTest::addColumn<uint>("mode");
+    QTest::newRow("group-shared") << 1000u << 1001u << 0660u;
+    QTest::newRow("private to its owner") << 1000u << 1000u << 0600u;
+    QTest::newRow("set-group bit on a folder share") << 1002u << 1001u << 02664u;
+    QTest::newRow("read-only for others, the saver's own") << 0u << 0u << 0644u;
+}
+
+// A save by root or a group member hands nothing to the saver: the owner keeps the file.
+void IndexFileTest::saveKeepsOwnerGroupAndMode() {
+    QFETCH(uint, owner);
+    QFETCH(uint, group);
+    QFETCH(uint, mode);
+    if (::geteuid() != 0 && owner != ::geteuid()) QSKIP("Handing a file to another owner needs root");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Shared.oqx"));
+    QVERIFY(saveIndexFile(path, storeOf(3)));
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chown(native.constData(), owner, group), 0);
+    QCOMPARE(::chmod(native.constData(), mode), 0);
+
+    QString error;
+    QVERIFY2(saveIndexFile(path, storeOf(5), &error), qPrintable(error));
+
+    struct stat status {};
+    QCOMPARE(::stat(native.constData(), &status), 0);
+    QCOMPARE(uint(status.st_uid), owner);
+    QCOMPARE(uint(status.st_gid), group);
+    QCOMPARE(uint(status.st_mode & 07777), mode);
+    QCOMPARE(fileBytes(path), fileOf(5));
+}
+
+void IndexFileTest::saveOnReadOnlyFileSystemSaysSo_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("replacing a file") << true;
+    QTest::newRow("a new file") << false;
+}
+
+void IndexFileTest::saveOnReadOnlyFileSystemSaysSo() {
+    QFETCH(bool, existing);
+    SmallVolume volume(QStringLiteral("64k"));
+    if (!volume.mounted()) QSKIP("Cannot mount a small tmpfs here (needs root)");
+    const QString path = volume.path() + QStringLiteral("/Quorvel.oqx");
+    if (existing) QVERIFY(saveIndexFile(path, storeOf(3)));
+    QVERIFY(volume.makeReadOnly());
+
+    QString error;
+    QVERIFY(!saveIndexFile(path, storeOf(5), &error));
+
+    QCOMPARE(error, QStringLiteral("Read-only file system"));
+    if (existing) QCOMPARE(fileBytes(path), fileOf(3));
+}
+
+// A save killed after naming its new file leaves NAME.XXXXXX; the next save of NAME
+// removes those, and nothing of another name or shape.
+void IndexFileTest::saveRemovesOnlyItsOwnLeftovers() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Quorvel.oqx"));
+    QVERIFY(saveIndexFile(path, storeOf(3)));
+    const QStringList leftovers{QStringLiteral("Quorvel.oqx.aB3dE9"), QStringLiteral("Quorvel.oqx.ZZZZZZ")};
+    const QStringList kept{QStringLiteral("Other.oqx.aB3dE9"), QStringLiteral("Quorvel.oqx.aB3dE"),
+                           QStringLiteral("Quorvel.oqx.aB3dE9x"), QStringLiteral("Quorvel.oqx.a-3dE9"),
+                           QStringLiteral("Quorvel.bak"), QStringLiteral("xQuorvel.oqx.aB3dE9")};
+    for (const QString& name : leftovers + kept) QVERIFY(QFile::copy(path, dir.filePath(name)));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Quorvel.oqx.folder")));
+
+    QVERIFY(saveIndexFile(path, storeOf(4)));
+
+    QStringList expected = kept + QStringList{QStringLiteral("Quorvel.oqx"), QStringLiteral("Quorvel.oqx.folder")};
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(AllEntries, QDir::Name), expected);
+    QCOMPARE(fileBytes(path), fileOf(4));
 }
 
 QTEST_GUILESS_MAIN(IndexFileTest)

@@ -66,6 +66,9 @@ private Q_SLOTS:
     void itemCommandsRefuseWhatTheProgramRejects();
     void listShowsNumberedLines();
     void listConvertsWindows1252UnlessRaw();
+    void controlCharactersAreShownUnlessRaw_data();
+    void controlCharactersAreShownUnlessRaw();
+    void fileNamesCannotSteerTheTerminal();
     void findSelectsByField_data();
     void findSelectsByField();
     void findPrintsTheNumberedLinesOfMatches();
@@ -158,9 +161,9 @@ void TestOqxCommands::unreadableFileIsAFailure() {
     const Outcome result = run(command << path);
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QByteArray());
-    const QByteArray expectedStart = "oqx: cannot read " + path.toUtf8() + ": ";
-    QVERIFY2(result.err.startsWith(expectedStart), result.err.constData());
-    QVERIFY2(result.err.size() > expectedStart.size() + 1, "the reason is missing");
+    const QByteArray reason = directory ? " is not a file that can be read (a folder, pipe or device)\n"
+                                        : " cannot be opened: there is no such file\n";
+    QCOMPARE(result.err, "oqx: " + path.toUtf8() + reason);
 }
 
 void TestOqxCommands::itemCommandsRefuseWhatTheProgramRejects_data() {
@@ -218,6 +221,42 @@ void TestOqxCommands::listConvertsWindows1252UnlessRaw() {
     QCOMPARE(raw.status, 0);
     QCOMPARE(raw.out, numberedLine(1, Brulee) + '\n' + numberedLine(2, Oeufs) + '\n');
     QCOMPARE(raw.out.size(), 2 * (NumberedLineLength + 1));
+}
+
+void TestOqxCommands::controlCharactersAreShownUnlessRaw_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("list") << QStringList{u"list"_s};
+    QTest::newRow("find") << QStringList{u"find"_s, u"category"_s, u"x"_s};
+}
+
+// An item that would retitle and clear the terminal is shown as text; --raw stays exact.
+void TestOqxCommands::controlCharactersAreShownUnlessRaw() {
+    QFETCH(QStringList, command);
+    // ESC ] 0 ; title BEL ESC [ 2 J, a tab, and byte 0x9D (U+009D, a C1 control).
+    const QByteArray hostile = item("\x1b]0;owned\x07\x1b[2J\tA\x9d", "x", "y", "1");
+    FixtureDir dir;
+    const QString path = dir.write(u"a.oqx"_s, indexBytes({hostile}));
+
+    const Outcome shown = run(QStringList(command) << path);
+    QCOMPARE(shown.status, 0);
+    QVERIFY2(shown.out.startsWith("    1 \\x1b]0;owned\\x07\\x1b[2J\\x09A\\x9d    "), shown.out.constData());
+    for (const char byte : shown.out.chopped(1))
+        QVERIFY2(uchar(byte) >= 0x20 && byte != 0x7f, shown.out.constData());
+
+    const Outcome raw = run(QStringList(command) << u"--raw"_s << path);
+    QCOMPARE(raw.out, numberedLine(1, hostile) + '\n');
+}
+
+// A file name is shown the same way in every message, including a read failure.
+void TestOqxCommands::fileNamesCannotSteerTheTerminal() {
+    FixtureDir dir;
+    const QString path = dir.write(u"\x1b]0;owned\x07.oqx"_s, {});
+    const Outcome empty = run({u"check"_s, path});
+    QCOMPARE(empty.out, "\\x1b]0;OWNED\\x07.OQX is empty!\n"_ba);
+
+    const Outcome missing = run({u"list"_s, path + u"\x1b[2J"_s});
+    QCOMPARE(missing.err, "oqx: " + dir.path(u"\\x1b]0;owned\\x07.oqx\\x1b[2J"_s).toUtf8() +
+                              " cannot be opened: there is no such file\n");
 }
 
 void TestOqxCommands::findSelectsByField_data() {

@@ -1,10 +1,19 @@
 // The built oqx executable: exit statuses, the split between standard output and error,
-// the query taken from a UTF-8 command line, and binary output of sort.
+// the query taken from a UTF-8 command line, file names that are not UTF-8, binary output
+// of sort, the owner of the file sort writes, and a file swapped for a pipe while read.
 
 #include "OqxFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvel;
 using namespace quorvel::oqx::testing;
@@ -18,12 +27,39 @@ struct Finished {
     QByteArray err;
 };
 
-Finished runOqx(const QStringList& args) {
+const QString Oqx = QString::fromUtf8(OQX_EXECUTABLE);
+
+// A run that takes longer than the limit is killed and has status -1.
+Finished run(const QString& program, const QStringList& args, int limitMs = 60000) {
     QProcess process;
-    process.start(QString::fromUtf8(OQX_EXECUTABLE), args);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    process.start(program, args);
+    if (!process.waitForFinished(limitMs) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
         return {-1, {}, process.errorString().toUtf8()};
+    }
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Finished runOqx(const QStringList& args) { return run(Oqx, args); }
+
+struct Ownership {
+    uint owner;
+    uint group;
+    uint mode;
+    bool operator==(const Ownership&) const = default;
+};
+
+Ownership ownershipOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {0, 0, 0};
+    return {uint(status.st_uid), uint(status.st_gid), uint(status.st_mode & 07777)};
+}
+
+void setOwnership(const QString& path, const Ownership& wanted) {
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chown(native.constData(), wanted.owner, wanted.group), 0);
+    QCOMPARE(::chmod(native.constData(), wanted.mode), 0);
 }
 
 const QByteArray Pie = item("Apple pie", "Desserts", "Orchard Lane Almanac", "12");
@@ -40,6 +76,12 @@ private Q_SLOTS:
     void exitStatuses();
     void takesTheQueryAsUtf8();
     void sortWritesRawBytesToStandardOutput();
+    void opensANameThatIsNotUtf8();
+    void writingKeepsTheOwnerOfTheOutput_data();
+    void writingKeepsTheOwnerOfTheOutput();
+    void importNeverWaitsOnAPipe();
+    void sortRefusesToTakeAnotherUsersFile();
+    void aFileSwappedForAPipeNeverHangs();
 };
 
 void TestOqxProcess::exitStatuses_data() {
@@ -94,6 +136,124 @@ void TestOqxProcess::sortWritesRawBytesToStandardOutput() {
     const Finished result = runOqx({u"sort"_s, u"recipe"_s, path});
     QCOMPARE(result.status, 0);
     QCOMPARE(result.out, indexBytes({Pie, Brulee}));
+}
+
+// Such names come from old DOS disks; the message shows the byte escaped.
+void TestOqxProcess::opensANameThatIsNotUtf8() {
+    FixtureDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path(u""_s)) + '/';
+    const QByteArray name = folder + "K\xdc" "CHE.OQX";
+    {
+        FILE* stream = std::fopen(name.constData(), "wb");
+        QVERIFY(stream);
+        const QByteArray bytes = indexBytes({Pie, Brulee});
+        QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream), size_t(bytes.size()));
+        std::fclose(stream);
+    }
+    // The shell hands over the bytes as they are; QProcess could not.
+    const Finished result = run(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" check \"$1$(printf 'K\\334CHE.OQX')\""_s,
+                                               Oqx, QString::fromUtf8(folder)});
+    ::unlink(name.constData());
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.out, "K\\xdcCHE.OQX contains 2 items!\n"_ba);
+    QCOMPARE(result.status, 0);
+}
+
+void TestOqxProcess::writingKeepsTheOwnerOfTheOutput_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("sort") << QStringList{u"sort"_s, u"recipe"_s} << indexBytes({Brulee, Pie});
+    QTest::newRow("export") << QStringList{u"export"_s} << indexBytes({Pie});
+    QTest::newRow("import") << QStringList{u"import"_s}
+                            << "Recipe,Category,Source,Page\r\nApple pie,Desserts,Orchard Lane Almanac,12\r\n"_ba;
+}
+
+// Root or a group member writing a shared file hands it to nobody.
+void TestOqxProcess::writingKeepsTheOwnerOfTheOutput() {
+    QFETCH(QStringList, command);
+    QFETCH(QByteArray, input);
+    if (::geteuid() != 0) QSKIP("Handing a file to another owner needs root");
+    FixtureDir dir;
+    const QString in = dir.write(u"in"_s, input);
+    const QString output = dir.write(u"Shared.out"_s, "OLD");
+    const Ownership shared{1000, 1001, 0660};
+    setOwnership(output, shared);
+
+    const Finished result = runOqx(QStringList(command) << in << u"-o"_s << output);
+
+    QCOMPARE(result.status, 0);
+    QVERIFY(readAll(output) != "OLD");
+    QCOMPARE(ownershipOf(output), shared);
+}
+
+// A CSV that is a pipe is refused at once, as an index file is.
+void TestOqxProcess::importNeverWaitsOnAPipe() {
+    FixtureDir dir;
+    const QString pipe = dir.path(u"rows.csv"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Finished result = run(Oqx, {u"import"_s, pipe}, 5000);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.err, "oqx: cannot read " + pipe.toUtf8() +
+                             ": not a file that can be read (a folder, pipe or device)\n");
+}
+
+// A user who may write another user's file but not hand it back is refused, the file
+// unchanged, rather than locking its owner out.
+void TestOqxProcess::sortRefusesToTakeAnotherUsersFile() {
+    if (::geteuid() != 0) QSKIP("Running as a second user needs root");
+    FixtureDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path(u""_s)).constData(), 0777), 0);
+    const QString input = dir.write(u"in.oqx"_s, indexBytes({Brulee, Pie}));
+    const QString output = dir.write(u"Shared.oqx"_s, indexBytes({Pie}));
+    const Ownership shared{1000, 1001, 0660};
+    setOwnership(output, shared);
+    QCOMPARE(::chmod(QFile::encodeName(input).constData(), 0644), 0);
+
+    const Finished result =
+        run(u"setpriv"_s, {u"--reuid=1002"_s, u"--regid=1002"_s, u"--groups=1001"_s, Oqx, u"sort"_s,
+                           u"recipe"_s, input, u"-o"_s, output});
+
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.err, "oqx: cannot write " + output.toUtf8() +
+                             ": It belongs to another user or group, and a saved copy could not keep "
+                             "its owner\n");
+    QCOMPARE(readAll(output), indexBytes({Pie}));
+    QCOMPARE(ownershipOf(output), shared);
+    QCOMPARE(QDir(dir.path(u""_s)).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A second process keeps swapping the file for a pipe. Opening the pipe by name after
+// looking at the path would wait for a writer for ever; every run must end at once.
+void TestOqxProcess::aFileSwappedForAPipeNeverHangs() {
+    FixtureDir dir;
+    const QString fileSource = dir.write(u"file"_s, indexBytes({Pie, Brulee}));
+    const QByteArray file = QFile::encodeName(fileSource);
+    const QByteArray pipe = QFile::encodeName(dir.path(u"pipe"_s));
+    const QByteArray staged = QFile::encodeName(dir.path(u"staged"_s));
+    const QString path = dir.path(u"x.oqx"_s);
+    const QByteArray target = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QCOMPARE(::link(file.constData(), target.constData()), 0);
+
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        for (bool toPipe = true; !stop; toPipe = !toPipe) {
+            ::link(toPipe ? pipe.constData() : file.constData(), staged.constData());
+            ::rename(staged.constData(), target.constData());
+        }
+    });
+    int hung = 0;
+    QList<int> statuses;
+    for (int run = 0; run < 150 && hung == 0; ++run) {
+        const Finished result = ::run(Oqx, {u"check"_s, path}, 5000);
+        if (result.status == -1) ++hung;
+        else statuses.append(result.status);
+    }
+    stop = true;
+    swapper.join();
+
+    QCOMPARE(hung, 0);
+    for (int status : statuses) QVERIFY2(status == 0 || status == 2, qPrintable(QString::number(status)));
 }
 
 QTEST_GUILESS_MAIN(TestOqxProcess)

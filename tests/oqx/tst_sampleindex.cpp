@@ -1,5 +1,6 @@
 // The sample index shipped with the program: the program accepts it, it matches the table
-// it is made from, and it shows a marked item and accented names.
+// it is made from, it shows a marked item and accented names, and the README counts it
+// right.
 
 #include "OqxIndex.h"
 
@@ -46,6 +47,13 @@ void TestSampleIndex::programAcceptsTheSample() {
     }
     QCOMPARE(markedItems, 1);
     QVERIFY(accented);
+
+    QFile readme(QStringLiteral(QUORVEL_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QByteArray text = readme.readAll();
+    const QByteArray number = QByteArray::number(count);
+    QVERIFY2(text.contains(QByteArray("is a sample of " + number + " items")), "README miscounts the sample");
+    QVERIFY2(text.contains(QByteArray("contains " + number + " items!")), "README's oqx check example miscounts");
 }
 
 QTEST_GUILESS_MAIN(TestSampleIndex)

@@ -7,14 +7,14 @@ namespace quorvel::oqx {
 
 using namespace Qt::StringLiterals;
 
-QString cannotRead(const QString& path, const QString& reason) {
-    return u"oqx: cannot read "_s % path % u": "_s % reason % u'\n';
+QString cannotRead(const QString& failure) {
+    return u"oqx: "_s % failure % u'\n';
 }
 
 std::optional<int> loadAccepted(const QString& path, LoadedIndex& index, QIODevice& err) {
     QString error;
     if (!loadIndex(path, index, &error)) {
-        writeMessage(err, cannotRead(path, error));
+        writeMessage(err, cannotRead(error));
         return ExitFailure;
     }
     if (index.check.outcome != CheckOutcome::Accepted) {

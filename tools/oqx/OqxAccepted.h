@@ -13,7 +13,7 @@ namespace quorvel::oqx {
 // file was accepted.
 std::optional<int> loadAccepted(const QString& path, LoadedIndex& index, QIODevice& err);
 
-// "oqx: cannot read FILE: REASON"
-QString cannotRead(const QString& path, const QString& reason);
+// "oqx: " and the failure, as loadIndex tells it.
+QString cannotRead(const QString& failure);
 
 }  // namespace quorvel::oqx

@@ -18,7 +18,7 @@ int runCheck(const Arguments& args, QIODevice& out, QIODevice& err) {
     LoadedIndex index;
     QString error;
     if (!loadIndex(args.file, index, &error)) {
-        writeMessage(err, cannotRead(args.file, error));
+        writeMessage(err, cannotRead(error));
         return ExitFailure;
     }
     writeMessage(out, outcomeMessage(index));

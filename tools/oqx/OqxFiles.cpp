@@ -1,22 +1,29 @@
 #include "OqxFiles.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "IndexFile.h"
 
 namespace quorvel::oqx {
 
 using namespace Qt::StringLiterals;
 
 std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    // As an index file is opened: a pipe or device in its place does not block.
+    const OpenedIndexFile opened = openIndexFile(path);
+    if (!opened.device) {
+        error = readFailureReason(opened.failure, opened.reason);
         return std::nullopt;
     }
-    QByteArray bytes = file.read(maxBytes + 1);  // one more byte tells a file too large
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return std::nullopt;
+    QIODevice& file = *opened.device;
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    while (bytes.size() <= maxBytes) {  // one more byte tells a file too large
+        const qint64 got = file.read(chunk, qint64(sizeof chunk));
+        if (got == 0) break;
+        if (got < 0) {
+            error = readFailureReason(ReadFailure::BrokeOff, file.errorString());
+            return std::nullopt;
+        }
+        bytes.append(chunk, got);
     }
     if (bytes.size() > maxBytes) {
         error = u"larger than "_s % QString::number(maxBytes / (1024 * 1024)) % u" MiB"_s;
@@ -26,12 +33,10 @@ std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QStri
 }
 
 bool saveBytes(const QString& path, const QByteArray& bytes, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return saveFileSafely(
+        path,
+        [&](QIODevice& file, QString* writeError) { return writeBytes(file, bytes, writeError); },
+        &error);
 }
 
 }  // namespace quorvel::oqx

@@ -1,6 +1,7 @@
 #include "OqxIndex.h"
 
 #include "CaseFold.h"
+#include "OqxOutput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,8 +24,13 @@ bool loadIndex(const QString& path, LoadedIndex& index, QString* error) {
                                                 QDir::separator());
     index.store.currentFileName = info.fileName();
     index.store.currentFilePath = path;
-    index.name = foldUpper(info.fileName());
-    if (!readIndexFile(path, index.store, error, &index.complete)) return false;
+    index.name = visibleText(foldUpper(info.fileName()));
+    const ReadResult read = readIndexFile(path, index.store);
+    if (!read) {
+        if (error) *error = describeReadFailure(read, visibleText(path));
+        return false;
+    }
+    index.complete = read.complete;
     index.check = checkIndex(index.store);
     return true;
 }

@@ -11,12 +11,12 @@ namespace quorvel::oqx {
 struct LoadedIndex {
     IndexStore store;  // capacity 16000, as with ample free memory
     CheckResult check;
-    QString name;  // the file name without directory, upper-cased as the program shows it
+    QString name;  // the file name without directory, upper-cased and made visible
     bool complete = false;  // every byte of the file is in the items read
 };
 
-// Reads the file by the program's reading rules and checks it. False, with the reason in
-// error, when the file cannot be read.
+// Reads the file by the program's reading rules and checks it. False when the file cannot
+// be read, with error saying why in the program's words ("PATH cannot be opened: ...").
 bool loadIndex(const QString& path, LoadedIndex& index, QString* error);
 
 // The outcome message after a read, each line ending with '\n':

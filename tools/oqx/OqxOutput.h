@@ -8,13 +8,19 @@
 namespace quorvel::oqx {
 
 enum class ItemText {
-    Terminal,  // Windows-1252 converted to UTF-8
+    Terminal,  // Windows-1252 converted to UTF-8, control characters made visible
     Raw,       // the stored bytes
 };
 
+// Control characters other than the line end, and the bytes of a file name that are not
+// UTF-8, are shown as \xHH (ESC as \x1b), so that no file name or item can steer the
+// terminal.
+QString visibleText(const QString& text);
+
+// The text made visible, as UTF-8.
 void writeMessage(QIODevice& device, const QString& text);
 
-// One item or numbered line, then '\n'.
+// One item or numbered line, then '\n': as visible text or, raw, byte for byte.
 void writeItemLine(QIODevice& device, QByteArrayView line, ItemText mode);
 
 }  // namespace quorvel::oqx

@@ -38,8 +38,10 @@ QString description(Command command) {
             return u"Drops the items marked for deletion, sorts the rest on the field (byte\n"
                    u"order from the field's column to the end of the line) and writes the\n"
                    u"index, 77 bytes an item with CR LF, to standard output or to OUT.\n"
-                   u"OUT is replaced only once it is written whole. When every item is\n"
-                   u"marked, nothing is written (status 1).\n"_s;
+                   u"OUT is replaced only once it is written whole, and keeps its owner,\n"
+                   u"group and permissions; when they cannot be kept (OUT belongs to someone\n"
+                   u"else), nothing is written (status 2). When every item is marked,\n"
+                   u"nothing is written (status 1).\n"_s;
         case Command::Export:
             return u"Writes the index as CSV (UTF-8, CR LF) to standard output or to OUT:\n"
                    u"the header Recipe,Category,Source,Page, then one row per item in file\n"
@@ -87,6 +89,9 @@ const QString& commonNotes() {
         u"                 once it is written whole\n"
         u"  -h, --help     show this help (oqx COMMAND --help for one command)\n"
         u"  --version      show the version\n"
+        u"\nWithout --raw, control characters in items are shown as \\xHH (ESC as \\x1b,\n"
+        u"TAB as \\x09), so that no item can steer the terminal. Messages show file\n"
+        u"names the same way, and bytes of a name that are not UTF-8 as \\xHH too.\n"
         u"\nlist, find and sort refuse a file that is empty or corrupted: the check's\n"
         u"message goes to standard error and the status is 1.\n"
         u"\nExit status: 0 done; 1 the file is empty or corrupted, or find matched\n"

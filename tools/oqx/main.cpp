@@ -1,5 +1,6 @@
 // oqx: the command-line tool for Quorvel index files. See "oqx --help".
 
+#include "NativePath.h"
 #include "OqxCommands.h"
 #include "OqxRun.h"
 
@@ -13,7 +14,10 @@ int main(int argc, char** argv) {
     QFile err;
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    int status = quorvel::oqx::runOqx(QCoreApplication::arguments().mid(1), out, err);
+    // The arguments' own bytes: a file name that is not UTF-8 must still name its file.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args.append(quorvel::decodeNativePath(argv[i]));
+    int status = quorvel::oqx::runOqx(args, out, err);
     // Results go through a buffer; a full disk or closed pipe shows only now.
     if (!out.flush()) {
         err.write("oqx: cannot write to standard output\n");

@@ -1,0 +1,69 @@
+#include "SaveGuards.h"
+
+#include "NativePath.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace quorvel {
+
+namespace {
+
+constexpr mode_t PermissionBits = 07777;
+
+// The file a save replaces: the target of a symbolic link, as QSaveFile does.
+QFileInfo savedFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() && info.exists() ? QFileInfo(info.canonicalFilePath()) : info;
+}
+
+}  // namespace
+
+std::optional<FileOwnership> ownershipOf(const QString& path) {
+    struct stat status {};
+    if (::stat(encodeNativePath(path).constData(), &status) != 0) return std::nullopt;
+    return FileOwnership{status.st_uid, status.st_gid, unsigned(status.st_mode & PermissionBits)};
+}
+
+QString keepOwnership(int fd, const FileOwnership& old) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return QStringLiteral("The new file cannot be examined");
+    if ((status.st_uid != old.owner || status.st_gid != old.group) &&
+        ::fchown(fd, old.owner, old.group) != 0)
+        return QStringLiteral("It belongs to another user or group, and a saved copy could not "
+                              "keep its owner");
+    // After fchown, which clears the set-user and set-group bits.
+    if (::fchmod(fd, mode_t(old.mode)) != 0)
+        return QStringLiteral("Its permissions could not be kept");
+    return {};
+}
+
+void removeSaveLeftovers(const QString& path) {
+    removeLeftovers(path, QStringLiteral("\\.[A-Za-z0-9]{6}"));
+}
+
+void removeLeftovers(const QString& path, const QString& suffixPattern) {
+    const QFileInfo file = savedFile(path);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + suffixPattern));
+    QDir folder = file.absoluteDir();
+    const QStringList candidates =
+        folder.entryList({file.fileName() + QStringLiteral("*")},
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : candidates)
+        if (pattern.match(name).hasMatch()) folder.remove(name);
+}
+
+bool onReadOnlyFileSystem(const QString& path) {
+    struct statvfs volume {};
+    const QString folder = savedFile(path).absolutePath();
+    return ::statvfs(encodeNativePath(folder).constData(), &volume) == 0 &&
+           (volume.f_flag & ST_RDONLY) != 0;
+}
+
+}  // namespace quorvel

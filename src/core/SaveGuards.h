@@ -1,0 +1,34 @@
+#pragma once
+// What a save keeps of the file it replaces, and what it tidies up beside it.
+
+#include <QString>
+#include <optional>
+
+namespace quorvel {
+
+struct FileOwnership {
+    unsigned owner = 0;
+    unsigned group = 0;
+    unsigned mode = 0;  // the permission bits, with set-user, set-group and sticky
+};
+
+// The ownership of the file at path (a symbolic link is followed); nothing when there is
+// no file.
+std::optional<FileOwnership> ownershipOf(const QString& path);
+
+// Gives the new file, open as fd, the old file's owner, group and permission bits. Only
+// its owner or root can hand a file to someone else; when that is not possible the
+// replacement would lock the owner out, and an error text says so.
+QString keepOwnership(int fd, const FileOwnership& old);
+
+// A save killed between naming its new file and moving it into place leaves a complete
+// copy as NAME.XXXXXX beside the file (the pattern of the save's temporary file); the next
+// save removes such copies, and nothing else.
+void removeSaveLeftovers(const QString& path);
+// The same for another pattern: regular files named NAME + a suffix matching the
+// regular expression suffixPattern.
+void removeLeftovers(const QString& path, const QString& suffixPattern);
+
+bool onReadOnlyFileSystem(const QString& path);
+
+}  // namespace quorvel
