@@ -3,6 +3,8 @@
 #include "App.h"
 #include "CommandLine.h"
 #include "Dispatcher.h"
+#include "FindCommand.h"
+#include "IndexViewerWindow.h"
 #include "MainWindow.h"
 #include "PendingCommands.h"
 #include "QtClock.h"
@@ -12,6 +14,7 @@
 #include "QtVelkit.h"
 #include "StartUp.h"
 #include "UtilityCommands.h"
+#include "ViewCommands.h"
 #include "WindowsStillToCome.h"
 
 #include <QApplication>
@@ -35,9 +38,11 @@ int main(int argc, char* argv[]) {
     QtPrinter printer;
     QtHost host;
     ItemWindowsStillToCome itemWindows;
-    IndexViewerStillToCome indexViewer;
+    IndexViewerWindow indexViewer;
     App app(Ports{ui, velkit, printer, host, clock, itemWindows, indexViewer});
     installUtilityCommands(app);
+    installViewCommands(app);
+    installFindCommand(app);
     installPendingCommands(app);
     CommandRunner runner(app);
     std::unique_ptr<MainWindow> window;
@@ -51,6 +56,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(window.get(), &MainWindow::quitRequested, window.get(),
                          [&runner](bool confirm) { runner.quitRequest(confirm); });
         ui.setSurface(window.get());
+        indexViewer.setSurface(window.get());
         window->show();
         window->redraw();
     });

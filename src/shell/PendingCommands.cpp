@@ -24,13 +24,9 @@ void fill(App& app, std::function<void(FieldKind)>& procedure, const char* comma
 
 void installPendingCommands(App& app) {
     CommandProcedures& p = app.procedures;
-    fill(app, p.viewIndex, "View Index");
     fill(app, p.viewItem, "View Item");
-    fill(app, p.printIndex, "Print Index");
-    fill(app, p.printItems, "Print Item");
     fill(app, p.enterItem, "Input");
     fill(app, p.modify, "Modify");
-    fill(app, p.find, "Find");
     fill(app, p.sort, "Sort");
 }
 

@@ -427,13 +427,13 @@ void DispatcherTest::pendingCommandsSaySo() {
     f.app.procedures.sort = [&](FieldKind) { sortInstalled = true; };
     installPendingCommands(f.app);
 
-    dispatchCommand(f.app, 200);
     dispatchCommand(f.app, 201);
+    dispatchCommand(f.app, 220);
     dispatchCommand(f.app, 212);
 
     QCOMPARE(f.rec.lines(QStringLiteral("box")),
-             (QStringList{QStringLiteral("box Notice | QuorvelW - View | View Index is not available in this version yet. -> Ok"),
-                          QStringLiteral("box Notice | QuorvelW - View | View Item is not available in this version yet. -> Ok")}));
+             (QStringList{QStringLiteral("box Notice | QuorvelW - View | View Item is not available in this version yet. -> Ok"),
+                          QStringLiteral("box Notice | QuorvelW - Modify | Modify is not available in this version yet. -> Ok")}));
     QVERIFY(sortInstalled);  // an installed procedure is kept
 }
 
