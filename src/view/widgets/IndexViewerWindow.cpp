@@ -199,7 +199,6 @@ void IndexViewerWindow::open(const QString& title, const std::vector<QByteArray>
     open_ = true;
     move(0, 0);
     show();
-    raise();
     activateWindow();
     setFocus();
 }
