@@ -1,6 +1,7 @@
 # Sourced by the printing tests: a print spooler of their own, never the machine's.
 # start_private_cups DIR starts cupsd with every path under DIR, listening on DIR/cups.sock,
-# and exports CUPS_SERVER; it returns 1 (with the reason on stdout) when it cannot start.
+# and exports CUPS_SERVER; it returns 1, with the reason in cups_reason, when it cannot
+# start. Call it directly, not in $(...): the daemon's id must stay in this shell.
 # add_pdf_queue NAME adds a cups-pdf queue and makes it the default printer.
 # spooled_document prints the path of the first document the spooler holds, waiting up to 15 s.
 # stop_private_cups ends the daemon.
@@ -9,9 +10,9 @@ start_private_cups() {
   cups_dir=$1
   local tool
   for tool in /usr/sbin/cupsd lpadmin lpstat; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/bootstrap installs cups)"; return 1; }
+    command -v "$tool" >/dev/null || { cups_reason="$tool is not installed (scripts/bootstrap installs cups)"; return 1; }
   done
-  [ -x /usr/lib/cups/backend/cups-pdf ] || { echo "the cups-pdf backend is not installed"; return 1; }
+  [ -x /usr/lib/cups/backend/cups-pdf ] || { cups_reason="the cups-pdf backend is not installed"; return 1; }
   mkdir -p "$cups_dir"/{spool,tmp,cache,state,log,ppd}
   cat >"$cups_dir/cupsd.conf" <<CONF
 Listen $cups_dir/cups.sock
@@ -49,7 +50,8 @@ CONF
     kill -0 "$cups_pid" 2>/dev/null || break
     sleep 0.1
   done
-  echo "the private cupsd did not start: $(cat "$cups_dir/log/cupsd.out" "$cups_dir/log/error_log" 2>/dev/null | tail -3)"
+  stop_private_cups
+  cups_reason="the private cupsd did not start: $(cat "$cups_dir/log/cupsd.out" "$cups_dir/log/error_log" 2>/dev/null | tail -3)"
   return 1
 }
 

@@ -11,11 +11,11 @@ done
 
 work=$(mktemp -d)
 trap 'stop_private_cups; rm -rf "$work"' EXIT
-if ! reason=$(start_private_cups "$work/cups"); then
-  echo "SKIP: $reason"
+if ! start_private_cups "$work/cups"; then
+  echo "SKIP: $cups_reason"
   exit 77
 fi
-export CUPS_SERVER=$work/cups/cups.sock QUORVEL_CUPS_DIR=$work/cups
+export QUORVEL_CUPS_DIR=$work/cups
 export QT_QPA_PLATFORM=offscreen
 
 QUORVEL_CUPS_QUEUE=none "$test_program" noPrinterIsNotReady
