@@ -72,12 +72,18 @@ void StatusPanelWidget::showText(const QString& text, Rgb colour) {
     const bool changed = text != text_;
     text_ = text;
     colour_ = colour;
-    if (changed) announce();
-    if (!isVisible()) return;
-    if (!sincePaint_.isValid() || sincePaint_.elapsed() >= FrameMs)
+    if (!isVisible()) {
+        if (changed) announce();
+    } else if (paintPending_) {
+        // drawn with the frame already asked for
+    } else if (!sincePaint_.isValid() || sincePaint_.elapsed() >= FrameMs) {
+        sincePaint_.start();
         repaint();
-    else
-        update();
+        announceIfNew();
+    } else {
+        paintPending_ = true;
+        update();   // the text is drawn, and announced, with the next frame
+    }
 }
 
 void StatusPanelWidget::forgetText() {
@@ -88,6 +94,10 @@ void StatusPanelWidget::forgetText() {
     if (isVisible()) repaint();
 }
 
+void StatusPanelWidget::announceIfNew() {
+    if (shownText(text_) != accessibleDescription()) announce();
+}
+
 void StatusPanelWidget::announce() {
     if (!announcer_) return;
     QAccessibleEvent changed(this, QAccessible::NameChanged);
@@ -96,7 +106,8 @@ void StatusPanelWidget::announce() {
 }
 
 void StatusPanelWidget::paintEvent(QPaintEvent*) {
-    sincePaint_.start();
+    paintPending_ = false;
+    announceIfNew();
     QPainter painter(this);
     drawPanel(painter, 0, 0, width() - 1, height() - 1, PanelStyle::Sunken);
     if (textDrawable_) drawPanelText(painter, textBox_, alignment_, text_, colour_);

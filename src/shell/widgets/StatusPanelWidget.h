@@ -40,6 +40,7 @@ protected:
 
 private:
     void announce();
+    void announceIfNew();
 
     static constexpr int FrameMs = 16;
 
@@ -50,6 +51,7 @@ private:
     QRect textBox_;               // in the panel's own coordinates
     bool textDrawable_ = true;    // no text where the rectangle has a negative coordinate
     QElapsedTimer sincePaint_;
+    bool paintPending_ = false;   // an update() is on its way
 };
 
 }  // namespace quorvel
