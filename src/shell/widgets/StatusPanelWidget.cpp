@@ -72,17 +72,15 @@ void StatusPanelWidget::showText(const QString& text, Rgb colour) {
     const bool changed = text != text_;
     text_ = text;
     colour_ = colour;
-    if (!isVisible()) {
-        if (changed) announce();
-    } else if (paintPending_) {
-        // drawn with the frame already asked for
-    } else if (!sincePaint_.isValid() || sincePaint_.elapsed() >= FrameMs) {
+    if (changed) announce();
+    if (!isVisible()) return;
+    if (!sincePaint_.isValid() || sincePaint_.elapsed() >= FrameMs) {
         sincePaint_.start();
+        paintPending_ = false;
         repaint();
-        announceIfNew();
-    } else {
-        paintPending_ = true;
-        update();   // the text is drawn, and announced, with the next frame
+    } else if (!paintPending_) {
+        paintPending_ = true;  // the next frame draws the latest text
+        update();
     }
 }
 
@@ -94,10 +92,6 @@ void StatusPanelWidget::forgetText() {
     if (isVisible()) repaint();
 }
 
-void StatusPanelWidget::announceIfNew() {
-    if (shownText(text_) != accessibleDescription()) announce();
-}
-
 void StatusPanelWidget::announce() {
     if (!announcer_) return;
     QAccessibleEvent changed(this, QAccessible::NameChanged);
@@ -107,7 +101,6 @@ void StatusPanelWidget::announce() {
 
 void StatusPanelWidget::paintEvent(QPaintEvent*) {
     paintPending_ = false;
-    announceIfNew();
     QPainter painter(this);
     drawPanel(painter, 0, 0, width() - 1, height() - 1, PanelStyle::Sunken);
     if (textDrawable_) drawPanelText(painter, textBox_, alignment_, text_, colour_);

@@ -40,7 +40,6 @@ protected:
 
 private:
     void announce();
-    void announceIfNew();
 
     static constexpr int FrameMs = 16;
 
