@@ -5,8 +5,8 @@
 #include "Dispatcher.h"
 #include "EditCommands.h"
 #include "FormColours.h"
+#include "IndexViewerWindow.h"
 #include "MainWindow.h"
-#include "PendingCommands.h"
 #include "QtClock.h"
 #include "QtHost.h"
 #include "QtItemWindows.h"
@@ -15,7 +15,7 @@
 #include "QtVelkit.h"
 #include "StartUp.h"
 #include "UtilityCommands.h"
-#include "WindowsStillToCome.h"
+#include "ViewCommands.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -38,11 +38,11 @@ int main(int argc, char* argv[]) {
     QtPrinter printer;
     QtHost host;
     QtItemWindows itemWindows(applyFormColours);
-    IndexViewerStillToCome indexViewer;
+    IndexViewerWindow indexViewer;
     App app(Ports{ui, velkit, printer, host, clock, itemWindows, indexViewer});
     installEditCommands(app);
     installUtilityCommands(app);
-    installPendingCommands(app);
+    installViewCommands(app);
     CommandRunner runner(app);
     std::unique_ptr<MainWindow> window;
 
@@ -56,6 +56,7 @@ int main(int argc, char* argv[]) {
                          [&runner](bool confirm) { runner.quitRequest(confirm); });
         ui.setSurface(window.get());
         itemWindows.setSurface(window.get());
+        indexViewer.setSurface(window.get());
         window->show();
         window->redraw();
     });

@@ -1,5 +1,6 @@
 #include "EditCommands.h"
 
+#include "FindCommand.h"
 #include "InputCommand.h"
 #include "ModifyCommand.h"
 #include "SortCommand.h"
@@ -12,6 +13,7 @@ void installEditCommands(App& app) {
     p.enterItem = [&app] { enterItem(app); };
     p.viewItem = [&app] { viewItem(app); };
     p.modify = [&app](FieldKind field) { modifyItems(app, field); };
+    p.find = [&app](FieldKind field) { findCommand(app, field); };
     p.sort = [&app](FieldKind field) { sortCommand(app, field); };
 }
 

@@ -3,7 +3,6 @@
 
 #include "CommandFixture.h"
 #include "Dispatcher.h"
-#include "PendingCommands.h"
 
 #include <QFile>
 #include <QTest>
@@ -36,7 +35,6 @@ private Q_SLOTS:
     void help();
     void commandsDoNotOverlap();
     void runnerRecoversFromAnEscapingFailure();
-    void pendingCommandsSaySo();
 
 private:
     // Installs procedures that only say that they ran.
@@ -415,26 +413,6 @@ void DispatcherTest::runnerRecoversFromAnEscapingFailure() {
 
     QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_1"),
                                             QStringLiteral("show-status blue 70 | Files in Memory: 1      Room Left: 15999")}));
-}
-
-// Procedures that no subsystem installed yet answer with a notice, never with silence.
-void DispatcherTest::pendingCommandsSaySo() {
-    CommandFixture f;
-    f.initialise();
-    f.fill({QStringLiteral("a"), QStringLiteral("b")});
-    f.app.store.modified = false;
-    bool sortInstalled = false;
-    f.app.procedures.sort = [&](FieldKind) { sortInstalled = true; };
-    installPendingCommands(f.app);
-
-    dispatchCommand(f.app, 200);
-    dispatchCommand(f.app, 241);
-    dispatchCommand(f.app, 212);
-
-    QCOMPARE(f.rec.lines(QStringLiteral("box")),
-             (QStringList{QStringLiteral("box Notice | QuorvelW - View | View Index is not available in this version yet. -> Ok"),
-                          QStringLiteral("box Notice | QuorvelW - Find | Find is not available in this version yet. -> Ok")}));
-    QVERIFY(sortInstalled);  // an installed procedure is kept
 }
 
 QTEST_GUILESS_MAIN(DispatcherTest)

@@ -73,7 +73,15 @@ void StatusPanelWidget::showText(const QString& text, Rgb colour) {
     text_ = text;
     colour_ = colour;
     if (changed) announce();
-    if (isVisible()) repaint();
+    if (!isVisible()) return;
+    if (!sincePaint_.isValid() || sincePaint_.elapsed() >= FrameMs) {
+        sincePaint_.start();
+        paintPending_ = false;
+        repaint();
+    } else if (!paintPending_) {
+        paintPending_ = true;  // the next frame draws the latest text
+        update();
+    }
 }
 
 void StatusPanelWidget::forgetText() {
@@ -92,6 +100,7 @@ void StatusPanelWidget::announce() {
 }
 
 void StatusPanelWidget::paintEvent(QPaintEvent*) {
+    paintPending_ = false;
     QPainter painter(this);
     drawPanel(painter, 0, 0, width() - 1, height() - 1, PanelStyle::Sunken);
     if (textDrawable_) drawPanelText(painter, textBox_, alignment_, text_, colour_);

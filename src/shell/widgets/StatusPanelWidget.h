@@ -7,6 +7,7 @@
 #include "Colours.h"
 #include "StatusBarLayout.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 namespace quorvel {
@@ -24,7 +25,8 @@ public:
     // The panel and text rectangles in the work area's coordinates.
     void place(const StatusPanelPlace& place);
 
-    // Replaces the text and draws the panel at once; an empty text leaves it blank.
+    // Replaces the text and draws the panel at once, or, when it was drawn less than a frame
+    // ago (a text written once per item), at the next frame; an empty text leaves it blank.
     void showText(const QString& text, Rgb colour);
     // Forgets the text and draws the empty panel.
     void forgetText();
@@ -39,12 +41,16 @@ protected:
 private:
     void announce();
 
+    static constexpr int FrameMs = 16;
+
     Qt::Alignment alignment_;
     Announcer* announcer_ = nullptr;  // the status line's alone
     QString text_;
     Rgb colour_ = colours::Black;
     QRect textBox_;               // in the panel's own coordinates
     bool textDrawable_ = true;    // no text where the rectangle has a negative coordinate
+    QElapsedTimer sincePaint_;
+    bool paintPending_ = false;   // an update() is on its way
 };
 
 }  // namespace quorvel

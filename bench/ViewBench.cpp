@@ -1,0 +1,177 @@
+// The viewer, Find and printing on 16000 items, each beside a bare Qt baseline:
+// Find through the real status line against the core's find, one page of the viewer
+// against QPainter::drawText of the same lines, Print Index into a PDF against a plain
+// QPdfWriter loop over the same rows. Runs offscreen.
+
+#include "App.h"
+#include "BenchData.h"
+#include "FieldMatch.h"
+#include "FindCommand.h"
+#include "IndexFile.h"
+#include "IndexViewerWindow.h"
+#include "MainWindow.h"
+#include "PrintGrid.h"
+#include "PrintIndex.h"
+#include "QtHost.h"
+#include "QtPrinter.h"
+#include "QtUi.h"
+#include "RecordingPorts.h"
+#include "ViewIndex.h"
+#include "Windows1252.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace quorvel::bench {
+namespace {
+
+const char NoMatch[] = "zzqx";  // tests every item, shows no viewer, reads nothing again
+
+class NoWait final : public Clock {
+public:
+    void waitTicks(int) override {}
+};
+
+void loadStore(IndexStore& store) {
+    initialiseFullStore(store);
+    if (!readIndexFile(benchData().path, store)) std::abort();
+}
+
+void Find_StatusLine(benchmark::State& state) {
+    NoWait clock;
+    QtUi ui(clock);
+    QtHost host;
+    testing::RecordingPorts rec;
+    MainWindow window(ui, host, QStringLiteral("Mon, Dec 21/26"), 480);
+    ui.setSurface(&window);
+    window.show();
+    App app(Ports{ui, rec.velkit, rec.printer, host, clock, rec.itemWindows, rec.viewer});
+    loadStore(app.store);
+    app.store.commandTitle = QStringLiteral("Find");
+    for (auto _ : state) {
+        rec.velkit.inputAnswers = {QString::fromLatin1(NoMatch)};
+        rec.clearTranscript();
+        findCommand(app, FieldKind::Category);
+    }
+    ui.setCursor(CursorShape::Arrow);
+}
+BENCHMARK(Find_StatusLine)->Unit(benchmark::kMillisecond);
+
+void Baseline_CoreFind(benchmark::State& state) {
+    IndexStore store;
+    loadStore(store);
+    for (auto _ : state) {
+        const FieldMatcher matcher(fieldWindow(FieldKind::Category), NoMatch);
+        int matches = 0;
+        for (int n = 1; n <= store.itemCount(); ++n) matches += matcher.matches(store.lineView(n));
+        benchmark::DoNotOptimize(matches);
+    }
+}
+BENCHMARK(Baseline_CoreFind)->Unit(benchmark::kMillisecond);
+
+std::vector<QByteArray> viewerLines() {
+    IndexStore store;
+    loadStore(store);
+    return displayLines(store);
+}
+
+void Viewer_PaintPage(benchmark::State& state) {
+    IndexViewerWindow viewer;
+    viewer.open(QStringLiteral("BENCH.OQX"), viewerLines());
+    viewer.showPage(8000, 1);
+    ViewerCanvas* canvas = viewer.canvas();
+    QImage target(canvas->size(), QImage::Format_RGB32);
+    for (auto _ : state) canvas->render(&target);
+    viewer.close();
+}
+BENCHMARK(Viewer_PaintPage)->Unit(benchmark::kMicrosecond);
+
+void Baseline_DrawTextPage(benchmark::State& state) {
+    IndexViewerWindow viewer;  // for the same page, size and font only
+    viewer.open(QStringLiteral("BENCH.OQX"), viewerLines());
+    viewer.showPage(8000, 1);
+    const QStringList texts = viewer.canvas()->pageTexts();
+    const QSize size = viewer.canvas()->size();
+    const QFont font = viewerFont();
+    const int lineHeight = viewer.canvas()->lineHeight();
+    viewer.close();
+    QImage target(size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.fillRect(target.rect(), Qt::black);
+        painter.setFont(font);
+        painter.setPen(QColor(255, 255, 0));
+        const int ascent = painter.fontMetrics().ascent();
+        for (int k = 0; k < texts.size(); ++k) painter.drawText(2, k * lineHeight + ascent, texts[k]);
+    }
+}
+BENCHMARK(Baseline_DrawTextPage)->Unit(benchmark::kMicrosecond);
+
+std::unique_ptr<QPagedPaintDevice> pdfInto(QBuffer& buffer) {
+    buffer.close();
+    buffer.setData(QByteArray());
+    buffer.open(QIODevice::WriteOnly);
+    auto writer = std::make_unique<QPdfWriter>(&buffer);
+    writer->setResolution(600);
+    return writer;
+}
+
+void Print_IndexToPdf(benchmark::State& state) {
+    QBuffer buffer;
+    QtPrinter printer([&buffer](const QString&) { return pdfInto(buffer); }, [] { return true; });
+    testing::RecordingPorts rec;
+    NoWait clock;
+    App app(Ports{rec.ui, rec.velkit, printer, rec.host, clock, rec.itemWindows, rec.viewer});
+    loadStore(app.store);
+    app.store.currentFileName = QStringLiteral("BENCH.OQX");
+    for (auto _ : state) {
+        rec.clearTranscript();
+        app.store.commandTitle = QStringLiteral("Print");
+        printIndex(app);
+    }
+    state.SetLabel(std::to_string(buffer.data().size()) + " bytes of PDF");
+}
+BENCHMARK(Print_IndexToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void Baseline_PdfWriterRows(benchmark::State& state) {
+    IndexStore store;
+    loadStore(store);
+    QBuffer buffer;
+    for (auto _ : state) {
+        std::unique_ptr<QPagedPaintDevice> device = pdfInto(buffer);
+        QPainter painter(device.get());
+        const PrintGrid grid = printGridFor(device->width(), device->height());
+        QFont font(QStringLiteral("Liberation Mono"));
+        font.setPixelSize(grid.cellHeight);
+        painter.setFont(font);
+        for (int i = 0; i < store.itemCount(); ++i) {
+            if (i > 0 && i % ItemsPerPage == 0) device->newPage();
+            const int row = 3 + i % ItemsPerPage;
+            const QRect cells(grid.left, grid.top + row * grid.cellHeight, 81 * grid.cellWidth, grid.cellHeight);
+            painter.drawText(cells, Qt::AlignLeft | Qt::AlignVCenter,
+                             fromWindows1252(numberedLine(i + 1, store.lineView(i + 1))));
+        }
+        painter.end();
+    }
+    state.SetLabel(std::to_string(buffer.data().size()) + " bytes of PDF");
+}
+BENCHMARK(Baseline_PdfWriterRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace quorvel::bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    quorvel::bench::benchData();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

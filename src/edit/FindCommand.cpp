@@ -1,0 +1,81 @@
+#include "FindCommand.h"
+
+#include "Captions.h"
+#include "ErrorReport.h"
+#include "FieldMatch.h"
+#include "ItemPrompts.h"
+#include "LoadIndexFile.h"
+#include "ViewIndex.h"
+#include "Windows1252.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int NoMatchTicks = 18;  // 990 ms
+
+// Writes the matches over the first positions of the table; returns their number.
+int collectMatches(App& app, const SearchQuery& query, bool& listWritten) {
+    IndexStore& store = app.store;
+    // A character the index files cannot hold matches no item.
+    const std::optional<QByteArray> text = toWindows1252(query.text);
+    const FieldMatcher matcher(query.window, text.value_or(QByteArray()));
+    int matches = 0;
+    store.currentItemNumber = 0;
+    while (store.currentItemNumber < store.itemCount()) {
+        const int n = ++store.currentItemNumber;
+        app.ui().writeStatus(QStringLiteral("Checking ... File #") + QString::number(n),
+                             colours::DarkRed);
+        if (text && matcher.matches(store.lineView(n))) {
+            listWritten = true;
+            store.writeFoundLine(++matches, n);
+        }
+    }
+    return matches;
+}
+
+void reload(App& app) {
+    app.ui().writeStatus(QStringLiteral("Reloading ... ") + shownName(app.store.currentFileName),
+                         colours::Blue);
+    loadIndexFile(app, LoadMode::StatusLine);
+}
+
+}  // namespace
+
+void findCommand(App& app, FieldKind field) {
+    Ui& ui = app.ui();
+    bool listWritten = false;  // the table holds matches over items
+    bool restored = false;
+    runGuarded(app, [&] {
+        const SearchQuery query = askSearchText(app, field);
+        if (query.text.isEmpty()) {
+            ui.playSound(SoundId::Wave2);
+            return;
+        }
+        ui.setCursor(CursorShape::Wait);
+        const int matches = collectMatches(app, query, listWritten);
+        if (matches == 0) {
+            ui.playSound(SoundId::Wave2);
+            ui.showStatus(QStringLiteral("NO matches found!"), colours::DarkRed, NoMatchTicks);
+            ui.setCursor(CursorShape::Arrow);
+            return;
+        }
+        app.store.endFoundList(matches);
+        app.store.foundListMode = true;
+        viewIndex(app);
+        ui.redrawMainWindow();
+        ui.playSound(SoundId::Wave1);
+        reload(app);
+        restored = true;
+        ui.clearStatus();
+        ui.setCursor(CursorShape::Arrow);
+    });
+    // A failure with matches written over items: the file's items come back, or the store
+    // is emptied by the failed read, which says so; never a mix.
+    if (listWritten && !restored) {
+        app.store.foundListMode = false;
+        loadIndexFile(app, LoadMode::StatusLine);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,40 @@
+#include "PrintIndex.h"
+
+#include "CaseFold.h"
+#include "PrintPage.h"
+#include "Windows1252.h"
+
+namespace quorvel {
+
+QString indexPageHeader(App& app, int page) {
+    const IndexStore& store = app.store;
+    QString row(HeaderWidth, QLatin1Char(' '));
+    writeAt(row, 1, store.currentFileName + QStringLiteral(" (") +
+                        QString::number(store.itemCount()) + QStringLiteral(" files)"));
+    writeAt(row, 42, QLatin1Char('-') + QString::number(page) + QLatin1Char('-'));
+    writeAt(row, 60, headerTime(app));
+    return row;
+}
+
+void printIndex(App& app) {
+    IndexStore& store = app.store;
+    store.commandTitle += QStringLiteral(" Index");
+    if (!openPrint(app, QStringLiteral("Printing ... ") + foldUpper(store.currentFileName))) return;
+    Printer& printer = app.ports.printer;
+    int page = 1;
+    // The header in row 1, row 2 blank, the items from row 3.
+    printer.drawText(0, 1, indexPageHeader(app, page));
+    int row = 2;
+    for (int i = 0; i < store.itemCount(); ++i) {
+        if (i > 0 && i % ItemsPerPage == 0) {
+            printer.newPage();
+            printer.drawText(0, 1, indexPageHeader(app, ++page));
+            row = 2;
+        }
+        ++row;
+        printer.drawText(0, row, fromWindows1252(numberedLine(i + 1, store.lineView(i + 1))));
+    }
+    closePrint(app);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,85 @@
+#include "PrintItems.h"
+
+#include "Captions.h"
+#include "CaseFold.h"
+#include "ItemPrompts.h"
+#include "PrintPage.h"
+#include "Windows1252.h"
+
+namespace quorvel {
+
+namespace {
+
+// The sheet holds the header, its rule and up to 11 blocks of 6 lines: 68 lines.
+constexpr int FullSheet = 66;
+
+QString rule() { return QString(HeaderWidth, QLatin1Char('-')); }
+
+QString trimmedField(const IndexStore& store, int n, FieldWindow window) {
+    return fromWindows1252(windowText(store.lineView(n), window)).trimmed();
+}
+
+QString sheetHeader(App& app) {
+    const QString& path = app.store.currentFilePath;
+    QString row(HeaderWidth, QLatin1Char(' '));
+    writeAt(row, 1, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral(" (") +
+                        QString::number(app.store.itemCount()) + QStringLiteral(" files)"));
+    writeAt(row, 60, headerTime(app));
+    return row;
+}
+
+void printSheet(App& app, const QStringList& sheet) {
+    if (!openPrint(app, QStringLiteral("Printing ... Items"))) return;
+    // Row 0 stays empty; sheet line r goes into row r.
+    for (int r = 1; r <= int(sheet.size()); ++r) app.ports.printer.drawText(0, r, sheet[r - 1]);
+    closePrint(app);
+}
+
+}  // namespace
+
+QStringList itemBlock(const IndexStore& store, int n) {
+    return {QStringLiteral("Item #") + QString::number(n),
+            QStringLiteral("  Recipe: ") + trimmedField(store, n, fieldWindow(FieldKind::Recipe)),
+            QStringLiteral("Category: ") + trimmedField(store, n, fieldWindow(FieldKind::Category)),
+            QStringLiteral("  Source: ") + trimmedField(store, n, fieldWindow(FieldKind::Source)),
+            QStringLiteral("    Page #") + trimmedField(store, n, PageWindow),
+            rule()};
+}
+
+void printItems(App& app) {
+    IndexStore& store = app.store;
+    Ui& ui = app.ui();
+    store.commandTitle += QStringLiteral(" Item");
+    const QString answer =
+        askItemNumber(app, store.commandTitle, QStringLiteral("Enter Starting Item #"), QString());
+    if (answer.isEmpty()) {
+        ui.playSound(SoundId::Wave2);
+        return;
+    }
+    ui.redrawMainWindow();
+    const std::optional<int> start = checkedItemNumber(app, answer);
+    if (!start) return;
+    ui.playSound(SoundId::Wave1);
+
+    QStringList sheet;  // empty until the first item is chosen
+    const int count = store.itemCount();
+    int& n = store.currentItemNumber;
+    for (n = *start; n != count + 1; ++n) {
+        const QString recipe = foldUpper(trimmedField(store, n, fieldWindow(FieldKind::Recipe)));
+        const Answer offer = ui.messageBox(BoxKind::ThreeWay, captionFor(store),
+                                           QStringLiteral("File #") + QString::number(n) +
+                                               QStringLiteral(" is ") + recipe +
+                                               QStringLiteral("! Print this one?"));
+        if (offer == Answer::Yes) {
+            ui.writeStatus(QStringLiteral("adding ... Item #") + QString::number(n), colours::Blue);
+            if (sheet.isEmpty()) sheet << sheetHeader(app) << rule();
+            sheet << itemBlock(store, n);
+        } else if (offer == Answer::Cancel) {
+            n = count;
+        }
+        if (sheet.size() > FullSheet) n = count;
+    }
+    if (!sheet.isEmpty()) printSheet(app, sheet);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,38 @@
+#include "PrintPage.h"
+
+#include "Captions.h"
+#include "PrintGrid.h"
+
+namespace quorvel {
+
+void writeAt(QString& row, int column, const QString& text) {
+    const int at = column - 1;
+    if (at < 0 || at >= row.size()) return;
+    const qsizetype length = std::min<qsizetype>(text.size(), row.size() - at);
+    row.replace(at, length, text.left(length));
+}
+
+QString headerTime(App& app) {
+    return app.host().now().time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("    ") +
+           app.display.dateText;
+}
+
+bool openPrint(App& app, const QString& statusText) {
+    Ui& ui = app.ui();
+    ui.setCursor(CursorShape::Wait);
+    ui.writeStatus(statusText, colours::Blue);
+    if (app.ports.printer.beginDocument(app.store.commandTitle, PrintColumns, PrintRows)) return true;
+    ui.clearStatus();
+    ui.setCursor(CursorShape::Arrow);
+    ui.playSound(SoundId::Wave2);
+    ui.showStatus(QStringLiteral("Printer Probs!!!"), colours::Red, StatusTicks);
+    return false;
+}
+
+void closePrint(App& app) {
+    app.ports.printer.endDocument();
+    app.ui().setCursor(CursorShape::Arrow);
+    app.ui().clearStatus();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "App.h"
+
+namespace quorvel {
+
+// Installs View Index, Print Index and Print Item as the dispatcher's procedures.
+void installViewCommands(App& app);
+
+}  // namespace quorvel

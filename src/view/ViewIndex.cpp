@@ -1,0 +1,84 @@
+#include "ViewIndex.h"
+
+#include "Captions.h"
+#include "CaseFold.h"
+#include "ErrorReport.h"
+#include "ViewerRules.h"
+#include "WriteCommand.h"
+
+#include <QScopeGuard>
+
+namespace quorvel {
+
+namespace {
+
+// Yes writes the index first (whatever the Write then does); any other answer ends.
+bool offerWrite(App& app) {
+    IndexStore& store = app.store;
+    const Answer answer =
+        app.ui().messageBox(BoxKind::Question, captionFor(store),
+                            foldUpper(store.currentFileName) +
+                                QStringLiteral(" has changed! WRITE it first?"));
+    if (answer != Answer::Yes) return false;
+    const QString title = store.commandTitle;
+    store.commandTitle = QStringLiteral("Write");
+    writeCommand(app);
+    store.commandTitle = title;
+    return true;
+}
+
+void showPage(IndexViewer& viewer, const ViewerPage& page) {
+    viewer.showPage(page.top, page.column);
+}
+
+}  // namespace
+
+std::vector<QByteArray> displayLines(const IndexStore& store) {
+    std::vector<QByteArray> lines;
+    lines.reserve(std::size_t(store.itemCount()));
+    for (int n = 1; n <= store.itemCount(); ++n) {
+        const QByteArrayView line = store.lineView(n);
+        lines.push_back(store.foundListMode ? line.toByteArray() : numberedLine(n, line));
+    }
+    return lines;
+}
+
+void runIndexViewer(App& app) {
+    IndexStore& store = app.store;
+    IndexViewer& viewer = app.ports.indexViewer;
+    const std::vector<QByteArray> lines = displayLines(store);
+    store.foundListMode = false;
+    const int count = int(lines.size());
+
+    viewer.open(store.currentFileName, lines);
+    const auto closing = qScopeGuard([&viewer] { viewer.close(); });  // also when a step fails
+    app.ui().playSound(SoundId::Wave1);
+    ViewerPage page;
+    showPage(viewer, page);
+    for (;;) {
+        const ViewerEvent event = viewer.nextEvent();
+        const ViewerMetrics metrics{count, viewer.linesPerPage(), viewer.visibleColumns()};
+        const ViewerReaction reaction = react(page, event, metrics);
+        if (reaction == ViewerReaction::ShowPage) {
+            showPage(viewer, page);
+        } else if (reaction == ViewerReaction::Beep) {
+            app.ui().beep();
+        } else {
+            if (reaction == ViewerReaction::CloseWithCue) app.ui().playSound(SoundId::Wave2);
+            break;
+        }
+    }
+}
+
+void viewIndex(App& app) {
+    runGuarded(app, [&] {
+        IndexStore& store = app.store;
+        store.commandTitle += QStringLiteral(" [Index]");
+        if (store.modified && !offerWrite(app)) return;
+        // A Write whose read-back found nothing to show has said so already.
+        if (store.itemCount() == 0) return;
+        runIndexViewer(app);
+    });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,304 @@
+#include "IndexViewerWindow.h"
+
+#include "MainSurface.h"
+#include "NestedLoopFilter.h"
+#include "Windows1252.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+const QColor ViewerText(255, 255, 0);
+constexpr int TextLeft = 2;
+constexpr int WheelLines = 3;  // lines per notch of the wheel
+constexpr int DefaultHeight = 480;
+constexpr int ButtonWaitLimitMs = 5000;  // a release lost outside the program ends the wait
+
+ViewerKey viewerKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Up: return ViewerKey::Up;
+        case Qt::Key_Down: return ViewerKey::Down;
+        case Qt::Key_PageUp: return ViewerKey::PageUp;
+        case Qt::Key_PageDown: return ViewerKey::PageDown;
+        case Qt::Key_Home: return ViewerKey::Home;
+        case Qt::Key_End: return ViewerKey::End;
+        case Qt::Key_Left: return ViewerKey::Left;
+        case Qt::Key_Right: return ViewerKey::Right;
+        case Qt::Key_Escape: return ViewerKey::Escape;
+        default: return ViewerKey::Other;
+    }
+}
+
+ScrollCode scrollCodeOf(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: return ScrollCode::LineUp;
+        case QAbstractSlider::SliderSingleStepAdd: return ScrollCode::LineDown;
+        case QAbstractSlider::SliderPageStepSub: return ScrollCode::PageUp;
+        case QAbstractSlider::SliderPageStepAdd: return ScrollCode::PageDown;
+        case QAbstractSlider::SliderMove: return ScrollCode::ThumbTrack;
+        default: return ScrollCode::Other;
+    }
+}
+
+ViewerEvent eventOfType(ViewerEvent::Type type) {
+    ViewerEvent e;
+    e.type = type;
+    return e;
+}
+
+}  // namespace
+
+QFont viewerFont() {
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPixelSize(14);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// ViewerCanvas
+
+ViewerCanvas::ViewerCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("viewerPage"));
+    setAccessibleName(QStringLiteral("Index lines"));
+    setFont(viewerFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ViewerCanvas::setLines(const std::vector<QByteArray>& lines) {
+    lines_ = lines;
+    top_ = 1;
+    column_ = 1;
+}
+
+void ViewerCanvas::setPage(int topLine, int startColumn) {
+    top_ = topLine;
+    column_ = std::max(startColumn, 1);
+    update();
+    announce();
+}
+
+int ViewerCanvas::lineHeight() const {
+    return std::max(fontMetrics().lineSpacing(), 1);
+}
+
+int ViewerCanvas::characterWidth() const {
+    return std::max(fontMetrics().averageCharWidth(), 1);
+}
+
+int ViewerCanvas::linesPerPage() const { return height() / lineHeight(); }
+
+int ViewerCanvas::visibleColumns() const { return width() / characterWidth(); }
+
+QStringList ViewerCanvas::pageTexts() const {
+    QStringList texts;
+    const int count = int(lines_.size());
+    const int v = visibleColumns();
+    const int lh = lineHeight();
+    for (int k = 0; top_ + k >= 1 && top_ + k <= count; ++k) {
+        const QByteArray& line = lines_[std::size_t(top_ + k - 1)];
+        QString text = fromWindows1252(line.mid(column_ - 1, v));
+        if (text.size() < v - 1) text = text.leftJustified(v);
+        texts.append(text);
+        if ((k + 2) * lh > height()) break;  // the next line would end below the page
+    }
+    return texts;
+}
+
+void ViewerCanvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::black);
+    painter.setPen(ViewerText);
+    painter.setBackground(Qt::black);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    const int lh = lineHeight();
+    const int ascent = fontMetrics().ascent();
+    const QStringList texts = pageTexts();
+    for (int k = 0; k < texts.size(); ++k) {
+        const int y = k * lh;
+        if (y + lh <= event->rect().top() || y > event->rect().bottom()) continue;
+        painter.drawText(TextLeft, y + ascent, texts[k]);
+    }
+}
+
+void ViewerCanvas::announce() {
+    const int count = int(lines_.size());
+    const QStringList texts = pageTexts();
+    const int last = std::min(top_ + int(texts.size()) - 1, count);
+    setAccessibleDescription(QStringLiteral("Lines %1 to %2 of %3\n").arg(top_).arg(last).arg(count) +
+                             texts.join(QLatin1Char('\n')));
+}
+
+// IndexViewerWindow
+
+IndexViewerWindow::IndexViewerWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      canvas_(new ViewerCanvas(this)),
+      bar_(new QScrollBar(Qt::Vertical, this)) {
+    setObjectName(QStringLiteral("indexViewer"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, ViewerText);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    bar_->setObjectName(QStringLiteral("viewerScrollBar"));
+    bar_->setAccessibleName(QStringLiteral("Top line"));
+    bar_->setFocusPolicy(Qt::NoFocus);
+    bar_->setSingleStep(1);
+    connect(bar_, &QAbstractSlider::actionTriggered, this, [this](int action) { reportScroll(action); });
+
+    fitTo(DefaultHeight);
+}
+
+void IndexViewerWindow::fitTo(int height) {
+    setFixedSize(Width, std::max(height, 1));
+    const int barWidth = bar_->sizeHint().width();
+    bar_->setGeometry(Width - barWidth, 0, barWidth, this->height());
+    canvas_->setGeometry(0, 0, Width - barWidth, this->height());
+}
+
+IndexViewerWindow::~IndexViewerWindow() = default;
+
+void IndexViewerWindow::open(const QString& title, const std::vector<QByteArray>& lines) {
+    pending_.clear();
+    if (surface_ && surface_->widget()) fitTo(surface_->widget()->height());
+    canvas_->setLines(lines);
+    setWindowTitle(title);
+    setAccessibleName(title);
+    // The bar's range is 1 to lines - 1, as the paging rules expect; a single line has
+    // nothing to scroll to.
+    bar_->setRange(1, std::max(int(lines.size()) - 1, 1));
+    bar_->setEnabled(lines.size() > 1);
+    bar_->setPageStep(std::max(canvas_->linesPerPage() - 1, 1));
+    bar_->setValue(1);
+    if (surface_) {
+        surface_->setCommandsEnabled(false);
+        surface_->setClockRunning(false);
+    }
+    filter_ = std::make_unique<NestedLoopFilter>(
+        this, [this] { report(eventOfType(ViewerEvent::Type::RightButton)); });
+    open_ = true;
+    move(0, 0);
+    show();
+    activateWindow();
+    setFocus();
+}
+
+void IndexViewerWindow::showPage(int topLine, int startColumn) {
+    const QSignalBlocker quiet(bar_);
+    bar_->setValue(topLine);
+    bar_->setSliderPosition(topLine);
+    canvas_->setPage(topLine, startColumn);
+}
+
+ViewerEvent IndexViewerWindow::nextEvent() {
+    QEventLoop loop;
+    while (pending_.empty() && open_) {
+        if (!isVisible()) {  // closed behind the loop's back: as the close command
+            report(eventOfType(ViewerEvent::Type::CloseRequest));
+            break;
+        }
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (pending_.empty()) return eventOfType(ViewerEvent::Type::CloseRequest);
+    ViewerEvent event = pending_.front();
+    pending_.pop_front();
+    // The bar stands where the last page put it; a request starts from there.
+    if (event.type == ViewerEvent::Type::Scroll) event.barPosition = bar_->value();
+    if (event.type == ViewerEvent::Type::RightButton) waitForButtonsUp();
+    return event;
+}
+
+void IndexViewerWindow::close() {
+    open_ = false;
+    filter_.reset();
+    pending_.clear();
+    hide();
+    if (surface_) {
+        surface_->setCommandsEnabled(true);
+        surface_->setClockRunning(true);
+        if (QWidget* main = surface_->widget()) {
+            main->activateWindow();
+            main->update();
+        }
+    }
+}
+
+bool IndexViewerWindow::event(QEvent* event) {
+    // Every key-down, Tab and auto-repeat included, before focus handling can take it.
+    if (event->type() == QEvent::KeyPress && open_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) {
+            report(eventOfType(ViewerEvent::Type::CloseRequest));
+        } else {
+            ViewerEvent e = eventOfType(ViewerEvent::Type::Key);
+            e.key = viewerKeyOf(key->key());
+            report(e);
+        }
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride && open_) {
+        event->accept();  // keys are the viewer's, not the main window's shortcuts
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void IndexViewerWindow::closeEvent(QCloseEvent* event) {
+    // The command logic decides; the window closes when it says so.
+    event->ignore();
+    if (open_) report(eventOfType(ViewerEvent::Type::CloseRequest));
+}
+
+void IndexViewerWindow::wheelEvent(QWheelEvent* event) {
+    const int notches = event->angleDelta().y() / 120;
+    ViewerEvent e = eventOfType(ViewerEvent::Type::Scroll);
+    e.code = notches > 0 ? ScrollCode::LineUp : ScrollCode::LineDown;
+    for (int i = 0; i < std::abs(notches) * WheelLines; ++i) report(e);
+    event->accept();
+}
+
+void IndexViewerWindow::report(const ViewerEvent& event) {
+    if (!open_) return;
+    pending_.push_back(event);
+}
+
+void IndexViewerWindow::reportScroll(int action) {
+    ViewerEvent e = eventOfType(ViewerEvent::Type::Scroll);
+    e.code = scrollCodeOf(action);
+    e.trackPosition = bar_->sliderPosition();
+    report(e);
+    // The bar moves only when the page does.
+    if (action != QAbstractSlider::SliderMove) bar_->setSliderPosition(bar_->value());
+}
+
+void IndexViewerWindow::waitForButtonsUp() {
+    QEventLoop loop;
+    QTimer wake;  // the button state is looked at again at least this often
+    wake.start(20);
+    QElapsedTimer waited;
+    waited.start();
+    while (QGuiApplication::mouseButtons() != Qt::NoButton && waited.elapsed() < ButtonWaitLimitMs)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace quorvel

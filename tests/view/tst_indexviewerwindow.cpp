@@ -1,0 +1,248 @@
+// The index viewer's window, offscreen: its place, colours and font, the scroll bar, the
+// events it reports, the main window stopped while it is open, and the page it draws.
+
+#include "IndexViewerWindow.h"
+#include "MainSurface.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace quorvel;
+
+Q_DECLARE_METATYPE(quorvel::ViewerKey)
+
+namespace {
+
+// The main window as the viewer sees it: its height and whether it takes commands.
+class FakeSurface final : public MainSurface {
+public:
+    FakeSurface() { main.resize(552, 451); }
+    QWidget main;
+    bool commands = true;
+    bool clock = true;
+    QWidget* widget() override { return &main; }
+    void writeStatus(const QString&, Rgb) override {}
+    void clearStatus() override {}
+    void redraw() override {}
+    void flashCaption() override {}
+    QPoint clientTopLeft() const override { return {}; }
+    void release() override {}
+    void setCommandsEnabled(bool enabled) override { commands = enabled; }
+    void setClockRunning(bool running) override { clock = running; }
+};
+
+std::vector<QByteArray> numbered(int n) {
+    std::vector<QByteArray> lines;
+    for (int i = 1; i <= n; ++i)
+        lines.push_back(QByteArray::number(i).rightJustified(5, ' ') + ' ' +
+                        QByteArray("Recipe ").append(QByteArray::number(i)).leftJustified(75, ' '));
+    return lines;
+}
+
+}  // namespace
+
+class IndexViewerWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void placeColoursAndFont();
+    void scrollRange_data();
+    void scrollRange();
+    void keysAreReported_data();
+    void keysAreReported();
+    void autoRepeatIsReportedEachTime();
+    void closeAndRightButtonAreReported();
+    void scrollBarRequests();
+    void mainWindowStoppedWhileOpen();
+    void drawsThePageAndSaysWhatItShows();
+
+private:
+    FakeSurface* surface_ = nullptr;
+    IndexViewerWindow* viewer_ = nullptr;
+    void openOn(int lines);
+};
+
+void IndexViewerWindowTest::init() {
+    surface_ = new FakeSurface;
+    viewer_ = new IndexViewerWindow;
+    viewer_->setSurface(surface_);
+}
+
+void IndexViewerWindowTest::cleanup() {
+    delete viewer_;
+    delete surface_;
+}
+
+void IndexViewerWindowTest::openOn(int lines) {
+    viewer_->open(QStringLiteral("notes.oqx"), numbered(lines));
+    viewer_->showPage(1, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer_));
+}
+
+void IndexViewerWindowTest::placeColoursAndFont() {
+    openOn(100);
+
+    QCOMPARE(viewer_->windowTitle(), QStringLiteral("notes.oqx"));
+    QCOMPARE(viewer_->pos(), QPoint(0, 0));
+    QCOMPARE(viewer_->size(), QSize(640, 451));
+    QVERIFY(!(viewer_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(viewer_->minimumSize(), viewer_->maximumSize());  // no sizing
+    const QFontInfo font(viewer_->canvas()->font());
+    QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(font.pixelSize(), 14);
+    QVERIFY(font.fixedPitch());
+
+    const QImage page = viewer_->canvas()->grab().toImage();
+    QCOMPARE(page.pixelColor(page.width() - 1, page.height() - 1), QColor(Qt::black));
+    int yellow = 0;
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < viewer_->canvas()->lineHeight(); ++y)
+            if (page.pixelColor(x, y) == QColor(255, 255, 0)) ++yellow;
+    QVERIFY2(yellow > 20, "the first line is drawn in yellow");
+}
+
+void IndexViewerWindowTest::scrollRange_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("100 lines") << 100 << 99 << true;
+    QTest::newRow("2 lines") << 2 << 1 << true;
+    QTest::newRow("1 line: nothing to scroll") << 1 << 1 << false;
+}
+
+void IndexViewerWindowTest::scrollRange() {
+    QFETCH(int, lines);
+    QFETCH(int, maximum);
+    QFETCH(bool, enabled);
+    openOn(lines);
+
+    QCOMPARE(viewer_->scrollBar()->minimum(), 1);
+    QCOMPARE(viewer_->scrollBar()->maximum(), maximum);
+    QCOMPARE(viewer_->scrollBar()->isEnabled(), enabled);
+    QVERIFY(viewer_->scrollBar()->orientation() == Qt::Vertical);
+    viewer_->showPage(qMin(lines, 40), 1);
+    QCOMPARE(viewer_->scrollBar()->value(), qMin(qMin(lines, 40), maximum));
+}
+
+void IndexViewerWindowTest::keysAreReported_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<ViewerKey>("reported");
+    QTest::newRow("Up") << int(Qt::Key_Up) << ViewerKey::Up;
+    QTest::newRow("Down") << int(Qt::Key_Down) << ViewerKey::Down;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << ViewerKey::PageUp;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << ViewerKey::PageDown;
+    QTest::newRow("Home") << int(Qt::Key_Home) << ViewerKey::Home;
+    QTest::newRow("End") << int(Qt::Key_End) << ViewerKey::End;
+    QTest::newRow("Left") << int(Qt::Key_Left) << ViewerKey::Left;
+    QTest::newRow("Right") << int(Qt::Key_Right) << ViewerKey::Right;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << ViewerKey::Escape;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << ViewerKey::Other;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << ViewerKey::Other;
+    QTest::newRow("a letter") << int(Qt::Key_V) << ViewerKey::Other;
+}
+
+void IndexViewerWindowTest::keysAreReported() {
+    QFETCH(int, key);
+    QFETCH(ViewerKey, reported);
+    openOn(100);
+
+    QTest::keyClick(viewer_, Qt::Key(key));
+
+    QCOMPARE(viewer_->pendingEvents(), std::size_t(1));  // the key-down only
+    const ViewerEvent event = viewer_->nextEvent();
+    QCOMPARE(event.type, ViewerEvent::Type::Key);
+    QCOMPARE(event.key, reported);
+}
+
+void IndexViewerWindowTest::autoRepeatIsReportedEachTime() {
+    openOn(100);
+
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), i > 0);
+        QApplication::sendEvent(viewer_, &held);
+    }
+
+    QCOMPARE(viewer_->pendingEvents(), std::size_t(3));
+    for (int i = 0; i < 3; ++i) QCOMPARE(viewer_->nextEvent().key, ViewerKey::Other);
+}
+
+void IndexViewerWindowTest::closeAndRightButtonAreReported() {
+    openOn(100);
+
+    viewer_->QWidget::close();
+    QVERIFY(viewer_->isVisible());  // the command logic closes it
+    QCOMPARE(viewer_->nextEvent().type, ViewerEvent::Type::CloseRequest);
+
+    QTest::keyClick(viewer_, Qt::Key_F4, Qt::AltModifier);
+    QCOMPARE(viewer_->nextEvent().key, ViewerKey::Other);  // Alt, a key-down of its own
+    QCOMPARE(viewer_->nextEvent().type, ViewerEvent::Type::CloseRequest);
+
+    // The right button anywhere in the program's windows, the main window included.
+    QTest::mousePress(&surface_->main, Qt::RightButton);
+    QTest::mouseRelease(&surface_->main, Qt::RightButton);
+    QCOMPARE(viewer_->nextEvent().type, ViewerEvent::Type::RightButton);
+}
+
+void IndexViewerWindowTest::scrollBarRequests() {
+    openOn(100);
+    viewer_->showPage(10, 1);
+
+    viewer_->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    viewer_->scrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+
+    ViewerEvent e = viewer_->nextEvent();
+    QCOMPARE(e.type, ViewerEvent::Type::Scroll);
+    QCOMPARE(e.code, ScrollCode::LineDown);
+    QCOMPARE(e.barPosition, 10);
+    e = viewer_->nextEvent();
+    QCOMPARE(e.code, ScrollCode::PageUp);
+    QCOMPARE(e.barPosition, 10);  // the bar moves only with the page
+    QCOMPARE(viewer_->scrollBar()->value(), 10);
+
+    viewer_->scrollBar()->setSliderPosition(57);  // dragging the thumb
+    e = viewer_->nextEvent();
+    QCOMPARE(e.code, ScrollCode::ThumbTrack);
+    QCOMPARE(e.trackPosition, 57);
+}
+
+void IndexViewerWindowTest::mainWindowStoppedWhileOpen() {
+    openOn(10);
+    QVERIFY(!surface_->commands);
+    QVERIFY(!surface_->clock);
+
+    viewer_->close();
+
+    QVERIFY(surface_->commands);
+    QVERIFY(surface_->clock);
+    QVERIFY(!viewer_->isVisible());
+    QTest::keyClick(viewer_, Qt::Key_Up);
+    QCOMPARE(viewer_->pendingEvents(), std::size_t(0));
+}
+
+void IndexViewerWindowTest::drawsThePageAndSaysWhatItShows() {
+    openOn(16000);
+    ViewerCanvas* canvas = viewer_->canvas();
+    const int p = canvas->linesPerPage();
+    QCOMPARE(p, canvas->height() / canvas->lineHeight());
+    QVERIFY(p >= 20);
+    QCOMPARE(canvas->visibleColumns(), canvas->width() / canvas->characterWidth());
+
+    viewer_->showPage(15000, 3);
+
+    const QStringList texts = canvas->pageTexts();
+    QCOMPARE(texts.size(), p);  // only the lines on the page
+    QCOMPARE(texts.first(), QString::fromLatin1(numbered(15000).back().mid(2, canvas->visibleColumns())));
+    const QString said = canvas->accessibleDescription();
+    QVERIFY2(said.startsWith(QStringLiteral("Lines 15000 to %1 of 16000\n").arg(15000 + p - 1)), qPrintable(said));
+    QVERIFY(said.contains(texts.last()));
+
+    viewer_->showPage(16000 - 2, 1);  // the last lines: fewer than a page
+    QCOMPARE(canvas->pageTexts().size(), 3);
+}
+
+QTEST_MAIN(IndexViewerWindowTest)
+#include "tst_indexviewerwindow.moc"

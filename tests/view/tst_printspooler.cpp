@@ -1,0 +1,119 @@
+// Printing on the default printer of a private print spooler (print-through-spooler.sh
+// starts it): the Print command through the real printer adapter, read back from the PDF
+// the spooler keeps.
+
+#include "App.h"
+#include "Dispatcher.h"
+#include "QtPrinter.h"
+#include "RecordingPorts.h"
+#include "ViewCommands.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+class PrintSpoolerTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void noPrinterIsNotReady();
+    void printIndexReachesTheSpooler();
+
+private:
+    QString spool_;
+};
+
+namespace {
+
+// count items, read from notes.oqx, as the Print command finds them.
+void fill(App& app, int count) {
+    app.store.initialise(qint64(1) << 26, QStringLiteral("/tmp/"));
+    for (int i = 1; i <= count; ++i)
+        QVERIFY(app.store.append(QByteArray(QByteArray("Recipe ").append(QByteArray::number(i)).leftJustified(29, ' ') +
+                                            QByteArray("Soups").leftJustified(17, ' ') +
+                                            QByteArray("Winter Kitchen").leftJustified(26, ' ') + "  7")));
+    app.store.currentFileName = QStringLiteral("notes.oqx");
+    app.store.currentFilePath = QStringLiteral("/tmp/notes.oqx");
+    app.display.dateText = QStringLiteral("Mon, Dec 21/26");
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The first document the spooler holds, once it is a whole PDF.
+QString spooledDocument(const QString& spool) {
+    for (int i = 0; i < 150; ++i) {
+        const QStringList docs = QDir(spool).entryList({QStringLiteral("d*-001")}, QDir::Files);
+        if (!docs.isEmpty()) {
+            const QString path = spool + QLatin1Char('/') + docs.first();
+            if (!run(QStringLiteral("pdfinfo"), {path}).isEmpty()) return path;
+        }
+        QTest::qWait(100);
+    }
+    return QString();
+}
+
+}  // namespace
+
+void PrintSpoolerTest::initTestCase() {
+    const QString dir = qEnvironmentVariable("QUORVEL_CUPS_DIR");
+    if (dir.isEmpty()) QSKIP("needs the private print spooler that print-through-spooler.sh starts");
+    spool_ = dir + QStringLiteral("/spool");
+}
+
+void PrintSpoolerTest::noPrinterIsNotReady() {
+    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") != QStringLiteral("none")) QSKIP("the spooler has a printer");
+    RecordingPorts rec;
+    QtPrinter printer;
+    App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
+    installViewCommands(app);
+    fill(app, 3);
+
+    dispatchCommand(app, 230);
+
+    QCOMPARE(rec.transcript, (QStringList{QStringLiteral("sound WAVE_2"),
+                                          QStringLiteral("show-status dark red 35 | PRINTER not ready!")}));
+}
+
+void PrintSpoolerTest::printIndexReachesTheSpooler() {
+    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") == QStringLiteral("none")) QSKIP("the spooler has no printer");
+    RecordingPorts rec;
+    QtPrinter printer;
+    App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
+    installViewCommands(app);
+    fill(app, 67);
+
+    dispatchCommand(app, 230);
+
+    QVERIFY2(!rec.transcript.contains(QStringLiteral("show-status red 35 | Printer Probs!!!")),
+             qPrintable(rec.transcript.join(u'\n')));
+    const QString document = spooledDocument(spool_);
+    QVERIFY2(!document.isEmpty(), "the spooler holds no document");
+    const QString info = run(QStringLiteral("pdfinfo"), {document});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Print Index\\n"))), qPrintable(info));
+
+    const QStringList pages =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), document, QStringLiteral("-")})
+            .split(QLatin1Char('\f'));
+    QVERIFY(pages.size() >= 2);
+    const QRegularExpression header1(
+        QStringLiteral("notes\\.oqx \\(67 files\\)\\s+-1-\\s+\\d\\d:\\d\\d:\\d\\d\\s+Mon, Dec 21/26"));
+    QVERIFY2(pages[0].contains(header1), qPrintable(pages[0].left(400)));
+    QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("\\n\\s*1 Recipe 1\\s+Soups\\s+Winter Kitchen\\s+7\\n"))));
+    QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("\\n\\s*66 Recipe 66\\s"))));
+    QVERIFY(!pages[0].contains(QStringLiteral("Recipe 67")));
+    QVERIFY2(pages[1].contains(QRegularExpression(QStringLiteral("\\(67 files\\)\\s+-2-"))), qPrintable(pages[1].left(400)));
+    QVERIFY(pages[1].contains(QRegularExpression(QStringLiteral("\\n\\s*67 Recipe 67\\s+Soups"))));
+}
+
+QTEST_MAIN(PrintSpoolerTest)
+#include "tst_printspooler.moc"
