@@ -1,5 +1,5 @@
 #pragma once
-// Puts the editing commands (Input, View Item, Modify, Sort) into the App's procedures.
+// Puts the editing commands (Input, View Item, Modify, Find, Sort) into the App's procedures.
 
 #include "App.h"
 
