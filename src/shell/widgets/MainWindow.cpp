@@ -42,6 +42,9 @@ MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget
     QPalette greys = palette();
     greys.setColor(QPalette::Window, toQColor(colours::LightGrey));
     greys.setColor(QPalette::Button, toQColor(colours::LightGrey));
+    // While a form or the viewer runs, the menu shows its entries greyed, not erased.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        greys.setColor(QPalette::Disabled, role, toQColor(colours::Grey));
     setPalette(greys);
 
     setMenuBar(menus_);

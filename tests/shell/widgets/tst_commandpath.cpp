@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void everySourceRunsTheCommand();
     void commandsAreDroppedWhileDisabled();
     void clockStopsAndRuns();
+    void menuStaysReadableWhileDisabled();
 };
 
 void CommandPathTest::everySourceRunsTheCommand_data() {
@@ -92,6 +94,17 @@ void CommandPathTest::clockStopsAndRuns() {
     QVERIFY(!clock->isActive());
     f.window->setClockRunning(true);
     QVERIFY(clock->isActive());
+}
+
+// Greyed, not erased: the menu's words still show while a form runs.
+void CommandPathTest::menuStaysReadableWhileDisabled() {
+    ProgramFixture f;
+    f.window->setCommandsEnabled(false);
+    const QImage menu = f.window->menuBar()->grab().toImage();
+    int darker = 0;
+    for (int y = 0; y < menu.height(); ++y)
+        for (int x = 0; x < menu.width(); ++x) darker += qGray(menu.pixel(x, y)) < 160;
+    QVERIFY2(darker > 50, qPrintable(QString::number(darker)));
 }
 
 QTEST_MAIN(CommandPathTest)
