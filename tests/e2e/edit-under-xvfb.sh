@@ -117,12 +117,13 @@ pixels_of() {
 press "$(window_named "Quorvel v6.0" || fail "no about box")" Return
 press "$(window_named "QuorvelW - Read" || fail "no read notice")" Return
 main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window"
-read -r main_x main_y main_width main_height <<<"$(geometry_of "$main")"
+read -r _ main_y main_width main_height <<<"$(geometry_of "$main")"
 
 # The status line, left of the date panel: blue text is a result, dark red a running text.
+status_crop="$((main_width - 210))x14+7+$((main_height - 18))"
 status_line() {
   /usr/bin/import -window "$main" "$work/main.png"
-  echo "$work/main.png" "$((main_width - 210))x14+7+$((main_height - 18))"
+  echo "$work/main.png" "$status_crop"
 }
 status_blue() { pixels_of $(status_line) "rgb(0,0,255)"; }
 status_shows() { [ "$(status_blue)" -gt 20 ]; }
@@ -132,7 +133,7 @@ status_clear() {
 # Where the Size report's second part ("Room Left: ...") begins: the first text column after
 # the widest run of empty columns, which the six blanks after the item count make.
 room_left_column() {
-  /usr/bin/convert "$work/size.png" -crop "$((main_width - 210))x14+7+$((main_height - 18))" +repage \
+  /usr/bin/convert "$work/size.png" -crop "$status_crop" +repage \
     -fuzz 35% -fill black +opaque "rgb(0,0,255)" -fill white -opaque "rgb(0,0,255)" -scale x1! \
     -threshold 0 txt:- |
     awk -F'[,:]' 'NR > 1 {ink = /white|#FFFFFF/; x = $1
@@ -185,7 +186,7 @@ after=$(room_left_column)
 shift_=$((after - before))
 [ "$shift_" -ge 4 ] && [ "$shift_" -le 14 ] ||
   fail "the Size report did not grow by one digit (Room Left moved $shift_ columns)"
-echo "ok: z counts the new item (Files in Memory: 10)"
+echo "ok: z counts the new item (the count grows from 9 to two digits)"
 
 # Write over Quorvel.oqx: the file dialog, a name, and Yes to the backup question.
 write_index() {
