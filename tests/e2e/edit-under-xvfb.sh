@@ -12,7 +12,8 @@ for tool in Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-work=$(mktemp -d)
+work=$(mktemp -d)  # the program runs in $work/app; what the test expects lies beside it
+mkdir "$work/app"
 cleanup() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -33,8 +34,8 @@ item() {  # recipe, category, source, page: one line of an index file, CR LF inc
   item "Minestrone" "Soups" "Summer Table" 15
   item "Plum tart" "Cakes" "Home Baking" 64
   item "Rye loaf" "Breads" "Home Baking" 110
-} >"$work/Quorvel.oqx"
-cp "$work/Quorvel.oqx" "$work/original.oqx"
+} >"$work/app/Quorvel.oqx"
+cp "$work/app/Quorvel.oqx" "$work/original.oqx"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -43,7 +44,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM
 
-(cd "$work" && exec "$program") >"$work/app.log" 2>&1 &
+(cd "$work/app" && exec "$program") >"$work/app.log" 2>&1 &
 app_pid=$!
 
 fail() { echo "FAIL: $*"; cat "$work/app.log"; exit 1; }
@@ -200,8 +201,8 @@ write_index() {
   question=$(window_named "QuorvelW - Write" "$dialog") || fail "no question whether to back up"
   [ -z "$shots" ] || /usr/bin/import -window root "$shots/backup-question-$1.png"
   press "$question" alt+y
-  within 50 cmp -s "$work/Quorvel.oqx" "$2" || {
-    od -c "$work/Quorvel.oqx" | head -40
+  within 50 cmp -s "$work/app/Quorvel.oqx" "$2" || {
+    od -c "$work/app/Quorvel.oqx" | head -40
     fail "the file written is not the one expected ($2)"
   }
   within 60 status_clear || fail "the read-back's report did not leave the status line"
@@ -209,8 +210,8 @@ write_index() {
 
 { cat "$work/original.oqx"; item "Apple pie" "Cakes" "Home Baking" 42; } >"$work/with-new-item.oqx"
 write_index 1 "$work/with-new-item.oqx"
-cmp -s "$work/Quorvel.bak" "$work/original.oqx" || fail "Quorvel.bak does not hold the old file"
-[ "$(stat -c %s "$work/Quorvel.oqx")" -eq $((77 * 10)) ] || fail "the file is not 10 lines of 77 bytes"
+cmp -s "$work/app/Quorvel.bak" "$work/original.oqx" || fail "Quorvel.bak does not hold the old file"
+[ "$(stat -c %s "$work/app/Quorvel.oqx")" -eq $((77 * 10)) ] || fail "the file is not 10 lines of 77 bytes"
 echo "ok: Write appends the item: Recipe in 1-28, Category 30-45, Source 47-71, page 42 in 73-75, CR LF; the old file is Quorvel.bak"
 
 # Modify on Recipe: the search prompt, the form on Goulash, its Recipe cleared, Yes.
@@ -240,7 +241,7 @@ within 30 status_clear || fail "the status line still reports the sort"
 
 grep -v '^Goulash ' "$work/with-new-item.oqx" | LC_ALL=C sort >"$work/sorted.oqx"
 write_index 2 "$work/sorted.oqx"
-cmp -s "$work/Quorvel.bak" "$work/with-new-item.oqx" || fail "Quorvel.bak does not hold the file before"
+cmp -s "$work/app/Quorvel.bak" "$work/with-new-item.oqx" || fail "Quorvel.bak does not hold the file before"
 echo "ok: Sort drops the marked item and orders the rest; Write leaves it out of the file"
 
 kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
