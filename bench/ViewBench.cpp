@@ -1,7 +1,8 @@
-// The viewer, Find and printing on 16000 items, each beside a bare Qt baseline:
-// Find through the real status line against the core's find, one page of the viewer
-// against QPainter::drawText of the same lines, Print Index into a PDF against a plain
-// QPdfWriter loop over the same rows. Runs offscreen.
+// The viewer, the queries, Sort and printing on 16000 items, each beside a bare baseline:
+// Find and Modify's walk through the real status line against the core's match loop, the
+// Sort command in the real main window against the core's compact and sort, one page of
+// the viewer against QPainter::drawText of the same lines, Print Index into a PDF against
+// a plain QPdfWriter loop over the same rows. Runs offscreen.
 
 #include "App.h"
 #include "BenchData.h"
@@ -9,13 +10,16 @@
 #include "FindCommand.h"
 #include "IndexFile.h"
 #include "IndexViewerWindow.h"
+#include "ItemSort.h"
 #include "MainWindow.h"
+#include "ModifyCommand.h"
 #include "PrintGrid.h"
 #include "PrintIndex.h"
 #include "QtHost.h"
 #include "QtPrinter.h"
 #include "QtUi.h"
 #include "RecordingPorts.h"
+#include "SortCommand.h"
 #include "ViewIndex.h"
 #include "Windows1252.h"
 
@@ -42,25 +46,45 @@ void loadStore(IndexStore& store) {
     if (!readIndexFile(benchData().path, store)) std::abort();
 }
 
-void Find_StatusLine(benchmark::State& state) {
+// The program's main window offscreen, its Qt Ui, and a store of the 16000 items; the
+// questions a query asks are answered by the recording velkit.
+struct ShownApp {
     NoWait clock;
-    QtUi ui(clock);
+    QtUi ui{clock};
     QtHost host;
     testing::RecordingPorts rec;
-    MainWindow window(ui, host, QStringLiteral("Mon, Dec 21/26"), 480);
-    ui.setSurface(&window);
-    window.show();
-    App app(Ports{ui, rec.velkit, rec.printer, host, clock, rec.itemWindows, rec.viewer});
-    loadStore(app.store);
-    app.store.commandTitle = QStringLiteral("Find");
-    for (auto _ : state) {
-        rec.velkit.inputAnswers = {QString::fromLatin1(NoMatch)};
-        rec.clearTranscript();
-        findCommand(app, FieldKind::Category);
+    MainWindow window{ui, host, QStringLiteral("Mon, Dec 21/26"), 480};
+    App app{Ports{ui, rec.velkit, rec.printer, host, clock, rec.itemWindows, rec.viewer}};
+
+    explicit ShownApp(const QString& title) {
+        ui.setSurface(&window);
+        window.show();
+        loadStore(app.store);
+        app.store.commandTitle = title;
     }
-    ui.setCursor(CursorShape::Arrow);
+    ~ShownApp() { ui.setCursor(CursorShape::Arrow); }
+};
+
+void Find_StatusLine(benchmark::State& state) {
+    ShownApp shown(QStringLiteral("Find"));
+    for (auto _ : state) {
+        shown.rec.velkit.inputAnswers = {QString::fromLatin1(NoMatch)};
+        shown.rec.clearTranscript();
+        findCommand(shown.app, FieldKind::Category);
+    }
 }
 BENCHMARK(Find_StatusLine)->Unit(benchmark::kMillisecond);
+
+void Modify_StatusLine(benchmark::State& state) {
+    ShownApp shown(QStringLiteral("Modify"));
+    for (auto _ : state) {
+        shown.rec.velkit.inputAnswers = {QString::fromLatin1(NoMatch)};
+        shown.rec.clearTranscript();
+        modifyItems(shown.app, FieldKind::Category);
+    }
+    if (shown.app.store.modified) std::abort();  // no item was offered
+}
+BENCHMARK(Modify_StatusLine)->Unit(benchmark::kMillisecond);
 
 void Baseline_CoreFind(benchmark::State& state) {
     IndexStore store;
@@ -73,6 +97,73 @@ void Baseline_CoreFind(benchmark::State& state) {
     }
 }
 BENCHMARK(Baseline_CoreFind)->Unit(benchmark::kMillisecond);
+
+// The Qt Ui with the order popup answered "Ascending" without showing it.
+class AscendingUi final : public Ui {
+public:
+    explicit AscendingUi(QtUi& ui) : ui_(ui) {}
+    Answer messageBox(BoxKind kind, const QString& caption, const QString& text) override {
+        return ui_.messageBox(kind, caption, text);
+    }
+    void writeStatus(const QString& text, Rgb colour) override { ui_.writeStatus(text, colour); }
+    void clearStatus() override { ui_.clearStatus(); }
+    void showStatus(const QString& text, Rgb colour, int ticks) override {
+        ui_.showStatus(text, colour, ticks);
+    }
+    void setCursor(CursorShape shape) override { ui_.setCursor(shape); }
+    int choicePopup(const QString&, QPoint) override { return 2; }
+    void playSound(SoundId sound) override { ui_.playSound(sound); }
+    void beep() override { ui_.beep(); }
+    void flashCaption() override { ui_.flashCaption(); }
+    void redrawMainWindow() override { ui_.redrawMainWindow(); }
+    void aboutBox(const QString& appText, const QString& otherText) override {
+        ui_.aboutBox(appText, otherText);
+    }
+    QPoint clientTopLeft() const override { return ui_.clientTopLeft(); }
+    void closeMainWindow() override { ui_.closeMainWindow(); }
+
+private:
+    QtUi& ui_;
+};
+
+// The unsorted items back into the store, with the clock stopped.
+void reloadUnsorted(benchmark::State& state, IndexStore& store) {
+    state.PauseTiming();
+    QBuffer file;
+    file.setData(benchData().bytes);
+    file.open(QIODevice::ReadOnly);
+    readIndex(file, store);
+    state.ResumeTiming();
+}
+
+void Sort_Command(benchmark::State& state) {
+    ShownApp shown(QStringLiteral("Sort"));
+    AscendingUi ui(shown.ui);
+    App app(Ports{ui, shown.rec.velkit, shown.rec.printer, shown.host, shown.clock,
+                  shown.rec.itemWindows, shown.rec.viewer});
+    initialiseFullStore(app.store);
+    app.store.commandTitle = QStringLiteral("Sort");
+    for (auto _ : state) {
+        reloadUnsorted(state, app.store);
+        sortCommand(app, FieldKind::Recipe);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(app.store.itemCount()) + " items kept");
+}
+BENCHMARK(Sort_Command)->Unit(benchmark::kMicrosecond);
+
+void Baseline_CoreSort(benchmark::State& state) {
+    IndexStore store;
+    initialiseFullStore(store);
+    for (auto _ : state) {
+        reloadUnsorted(state, store);
+        store.compact();
+        sortItems(store, FieldKind::Recipe, SortOrder::Ascending);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(store.itemCount()) + " items kept");
+}
+BENCHMARK(Baseline_CoreSort)->Unit(benchmark::kMicrosecond);
 
 std::vector<QByteArray> viewerLines() {
     IndexStore store;

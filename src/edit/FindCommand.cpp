@@ -1,6 +1,7 @@
 #include "FindCommand.h"
 
 #include "Captions.h"
+#include "CheckingText.h"
 #include "ErrorReport.h"
 #include "FieldMatch.h"
 #include "ItemPrompts.h"
@@ -21,11 +22,11 @@ int collectMatches(App& app, const SearchQuery& query, bool& listWritten) {
     const std::optional<QByteArray> text = toWindows1252(query.text);
     const FieldMatcher matcher(query.window, text.value_or(QByteArray()));
     int matches = 0;
+    CheckingText checking;
     store.currentItemNumber = 0;
     while (store.currentItemNumber < store.itemCount()) {
         const int n = ++store.currentItemNumber;
-        app.ui().writeStatus(QStringLiteral("Checking ... File #") + QString::number(n),
-                             colours::DarkRed);
+        app.ui().writeStatus(checking.forItem(n), colours::DarkRed);
         if (text && matcher.matches(store.lineView(n))) {
             listWritten = true;
             store.writeFoundLine(++matches, n);

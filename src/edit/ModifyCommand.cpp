@@ -1,6 +1,7 @@
 #include "ModifyCommand.h"
 
 #include "Captions.h"
+#include "CheckingText.h"
 #include "FieldMatch.h"
 #include "ItemForm.h"
 #include "ItemPrompts.h"
@@ -48,12 +49,13 @@ void modifyItems(App& app, FieldKind field) {
     const std::optional<QByteArray> queryBytes = toWindows1252(query.text);
     const FieldMatcher matcher(query.window, queryBytes.value_or(QByteArray()));
 
+    CheckingText checking;
     store.currentItemNumber = 0;
     bool stop = false;
     while (!stop && store.currentItemNumber < store.itemCount()) {
         ui.setCursor(CursorShape::Wait);
         const int n = ++store.currentItemNumber;
-        ui.writeStatus(QStringLiteral("Checking ... File #") + QString::number(n), colours::DarkRed);
+        ui.writeStatus(checking.forItem(n), colours::DarkRed);
         if (!queryBytes || !matcher.matches(store.lineView(n))) continue;
 
         ++matches;

@@ -22,6 +22,11 @@ public:
     // latest of them last. An empty text says nothing.
     void announce(const QString& text);
 
+    // How a text compares with the one before it: the same, the same message with other
+    // numbers ("Checking ... File #12" after "... #11"), or another message. Builds nothing.
+    enum class Likeness { Same, OtherNumbers, OtherMessage };
+    static Likeness compare(QStringView text, QStringView before);
+
 Q_SIGNALS:
     // Each time a text is said.
     void said(const QString& text);
@@ -29,7 +34,7 @@ Q_SIGNALS:
 private:
     void say(QString text);
 
-    QString lastPattern_;
+    QString lastSaid_;
     QString pending_;
     QElapsedTimer sinceLast_;
     QTimer* pendingTimer_;

@@ -6,12 +6,21 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
 
 namespace quorvel {
 namespace {
 
 // The last row inside the sunken edge is this many rows above the panel's bottom edge.
 constexpr int SunkenEdgeBelow = 3;
+
+// Into the panel's own buffer: a caller that writes its text again in place for the next
+// item then neither shares nor reallocates it.
+void copyText(QString& target, const QString& text) {
+    if (target.size() != text.size()) target.resize(text.size());
+    std::copy(text.cbegin(), text.cend(), target.begin());
+}
 
 // What assistive technology reads of a panel. Its text is asked for when wanted, so that
 // the clock can run without telling anyone.
@@ -46,7 +55,7 @@ QAccessibleInterface* panelAccessibleFor(const QString&, QObject* object) {
 
 StatusPanelWidget::StatusPanelWidget(Qt::Alignment alignment, const QString& accessibleName,
                                      Voice voice, QWidget* parent)
-    : QWidget(parent), alignment_(alignment) {
+    : QWidget(parent), alignment_(alignment), frameTimer_(new QTimer(this)) {
     static const bool installed = [] {
         QAccessible::installFactory(panelAccessibleFor);
         return true;
@@ -55,6 +64,9 @@ StatusPanelWidget::StatusPanelWidget(Qt::Alignment alignment, const QString& acc
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(accessibleName);
     if (voice == Voice::StatusBar) announcer_ = new Announcer(this);
+    frameTimer_->setSingleShot(true);
+    frameTimer_->setInterval(FrameMs);
+    connect(frameTimer_, &QTimer::timeout, this, &StatusPanelWidget::endFrame);
 }
 
 void StatusPanelWidget::place(const StatusPanelPlace& place) {
@@ -68,31 +80,59 @@ void StatusPanelWidget::place(const StatusPanelPlace& place) {
     textDrawable_ = !place.text.hasNegative();
 }
 
+inline bool StatusPanelWidget::frameOver() {
+    if (!inFrame_) return true;
+    return ++textsInFrame_ % TextsPerClockRead == 0 && frameStart_.elapsed() >= FrameMs;
+}
+
 void StatusPanelWidget::showText(const QString& text, Rgb colour) {
-    const bool changed = text != text_;
-    text_ = text;
     colour_ = colour;
-    if (changed) announce();
-    if (!isVisible()) return;
-    if (!sincePaint_.isValid() || sincePaint_.elapsed() >= FrameMs) {
-        sincePaint_.start();
+    const Announcer::Likeness likeness = Announcer::compare(text, text_);
+    if (likeness != Announcer::Likeness::Same) {
+        copyText(text_, text);
+        untold_ = true;
+        if (likeness == Announcer::Likeness::OtherMessage) tell();  // heard as it comes
+    }
+    if (!frameOver()) {
+        // The frame's end tells the latest text; the next paint draws it.
+        if (isVisible() && !paintPending_) {
+            paintPending_ = true;
+            update();
+        }
+        return;
+    }
+    beginFrame();
+    if (untold_) tell();
+    if (isVisible()) {
         paintPending_ = false;
         repaint();
-    } else if (!paintPending_) {
-        paintPending_ = true;  // the next frame draws the latest text
-        update();
     }
 }
 
 void StatusPanelWidget::forgetText() {
     if (text_.isEmpty()) return;
     text_.clear();
-    announce();
+    tell();
     // A repaint of the window does not reach this opaque panel: it draws itself.
     if (isVisible()) repaint();
 }
 
-void StatusPanelWidget::announce() {
+void StatusPanelWidget::beginFrame() {
+    inFrame_ = true;
+    textsInFrame_ = 0;
+    frameStart_.start();
+    frameTimer_->start();
+}
+
+void StatusPanelWidget::endFrame() {
+    inFrame_ = false;
+    if (!untold_) return;
+    beginFrame();
+    tell();
+}
+
+void StatusPanelWidget::tell() {
+    untold_ = false;
     if (!announcer_) return;
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);

@@ -1,14 +1,17 @@
 #pragma once
 // One sunken panel of the status bar with one line of text: the status line, the date or
 // the clock. To assistive technology the status line is the status bar: its name is the
-// text shown, it tells of every change, and each new message is announced. The date and
-// the clock give their text as their description, quietly.
+// text shown, it tells of each new message at once and of per-item progress (a text that
+// differs only in its numbers) at most once a frame, the latest last, and announces what it
+// tells. The date and the clock give their text as their description, quietly.
 
 #include "Colours.h"
 #include "StatusBarLayout.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
+
+class QTimer;
 
 namespace quorvel {
 
@@ -27,6 +30,7 @@ public:
 
     // Replaces the text and draws the panel at once, or, when it was drawn less than a frame
     // ago (a text written once per item), at the next frame; an empty text leaves it blank.
+    // A text written once per item costs a compare and a copy.
     void showText(const QString& text, Rgb colour);
     // Forgets the text and draws the empty panel.
     void forgetText();
@@ -39,9 +43,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void announce();
+    bool frameOver();
+    void beginFrame();
+    void endFrame();
+    void tell();
 
     static constexpr int FrameMs = 16;
+    // A loop that lets no timer fire ends the frame itself: it reads the clock every so many texts.
+    static constexpr int TextsPerClockRead = 32;
 
     Qt::Alignment alignment_;
     Announcer* announcer_ = nullptr;  // the status line's alone
@@ -49,8 +58,12 @@ private:
     Rgb colour_ = colours::Black;
     QRect textBox_;               // in the panel's own coordinates
     bool textDrawable_ = true;    // no text where the rectangle has a negative coordinate
-    QElapsedTimer sincePaint_;
+    QTimer* frameTimer_;
+    QElapsedTimer frameStart_;
+    bool inFrame_ = false;        // drawn or told less than a frame ago
+    int textsInFrame_ = 0;
     bool paintPending_ = false;   // an update() is on its way
+    bool untold_ = false;         // the text has not been told to assistive technology
 };
 
 }  // namespace quorvel
