@@ -38,6 +38,8 @@ private Q_SLOTS:
     void clockShowsHostTime();
     void statusLineIsAnnounced();
     void progressIsAnnouncedOnceASecond();
+    void messagesCompareByTheirWords_data();
+    void messagesCompareByTheirWords();
     void formColours();
 };
 
@@ -354,6 +356,34 @@ void MainWindowTest::progressIsAnnouncedOnceASecond() {
     QCOMPARE(said.last().at(0).toString(), u"Checking ... Recipe #40"_s);
     QVERIFY(!said.wait(1200));  // nothing more to say
     QCOMPARE(said.size(), 3);
+}
+
+// Whether a text is told at once rests on this compare; its block-wise fast path must give
+// the character-wise answer wherever the difference lies.
+void MainWindowTest::messagesCompareByTheirWords_data() {
+    using L = Announcer::Likeness;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<L>("likeness");
+    QTest::newRow("same") << u"Checking ... File #12"_s << u"Checking ... File #12"_s << L::Same;
+    QTest::newRow("next item") << u"Checking ... File #13"_s << u"Checking ... File #12"_s << L::OtherNumbers;
+    QTest::newRow("one digit more") << u"Checking ... File #10"_s << u"Checking ... File #9"_s << L::OtherNumbers;
+    QTest::newRow("number inside") << u"12 matches found ..."_s << u"7 matches found ..."_s << L::OtherNumbers;
+    QTest::newRow("other word") << u"Checking ... Recipe #1"_s << u"Checking ... File #1"_s << L::OtherMessage;
+    QTest::newRow("last letter") << u"Reloading ... A.OQX"_s << u"Reloading ... A.OQY"_s << L::OtherMessage;
+    QTest::newRow("longer") << u"Checking ... File #1!"_s << u"Checking ... File #1"_s << L::OtherMessage;
+    QTest::newRow("after empty") << u"Checking ... File #1"_s << QString() << L::OtherMessage;
+    QTest::newRow("to empty") << QString() << u"Size"_s << L::OtherMessage;
+    QTest::newRow("digits after empty") << u"42"_s << QString() << L::OtherNumbers;
+    QTest::newRow("short") << u"ab1"_s << u"ab"_s << L::OtherNumbers;
+    QTest::newRow("other digits") << u"File \u0663"_s << u"File 3"_s << L::OtherNumbers;
+}
+
+void MainWindowTest::messagesCompareByTheirWords() {
+    QFETCH(QString, text);
+    QFETCH(QString, before);
+    QFETCH(Announcer::Likeness, likeness);
+    QCOMPARE(Announcer::compare(text, before), likeness);
 }
 
 void MainWindowTest::formColours() {
