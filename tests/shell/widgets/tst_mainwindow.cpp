@@ -369,6 +369,10 @@ void MainWindowTest::messagesCompareByTheirWords_data() {
     QTest::newRow("next item") << u"Checking ... File #13"_s << u"Checking ... File #12"_s << L::OtherNumbers;
     QTest::newRow("one digit more") << u"Checking ... File #10"_s << u"Checking ... File #9"_s << L::OtherNumbers;
     QTest::newRow("number inside") << u"12 matches found ..."_s << u"7 matches found ..."_s << L::OtherNumbers;
+    QTest::newRow("two numbers") << u"Files in Memory: 13      Room Left: 15987"_s
+                                 << u"Files in Memory: 12      Room Left: 15988"_s << L::OtherNumbers;
+    QTest::newRow("words before the last number") << u"Printing ... Page #3"_s << u"Checking ... File #3"_s
+                                                  << L::OtherMessage;
     QTest::newRow("other word") << u"Checking ... Recipe #1"_s << u"Checking ... File #1"_s << L::OtherMessage;
     QTest::newRow("last letter") << u"Reloading ... A.OQX"_s << u"Reloading ... A.OQY"_s << L::OtherMessage;
     QTest::newRow("longer") << u"Checking ... File #1!"_s << u"Checking ... File #1"_s << L::OtherMessage;
