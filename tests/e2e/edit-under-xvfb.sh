@@ -8,18 +8,10 @@
 set -euo pipefail
 program=$(realpath "$1")
 shots=${QUORVEL_SHOTS:-}
-for tool in Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)  # the program runs in $work/app; what the test expects lies beside it
+source "$(dirname "$0")/../support/x-session.sh"
+require_tools Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert
+make_work_folder  # the program runs in $work/app; what the test expects lies beside it
 mkdir "$work/app"
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 item() {  # recipe, category, source, page: one line of an index file, CR LF included
   printf '%-28s %-16s %-25s %3s\r\n' "$1" "$2" "$3" "$4"
@@ -37,44 +29,8 @@ item() {  # recipe, category, source, page: one line of an index file, CR LF inc
 } >"$work/app/Quorvel.oqx"
 cp "$work/app/Quorvel.oqx" "$work/original.oqx"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-
-(cd "$work/app" && exec "$program") >"$work/app.log" 2>&1 &
-app_pid=$!
-
-fail() { echo "FAIL: $*"; cat "$work/app.log"; exit 1; }
-
-# Waits up to $1 tenths of a second for the command $2... to succeed.
-within() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-visible_named() {  # the ids of the visible windows titled exactly $1
-  xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.^$*()]/\\&/g')\$" 2>/dev/null
-}
-
-window_named() {  # the id of the visible window titled exactly $1 (not $2), waiting up to 20 s
-  local id
-  for _ in $(seq 200); do
-    id=$(visible_named "$1" | grep -vx "${2:-none}" | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+start_x_server
+start_program "$work/app" "$program"
 
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
@@ -90,18 +46,6 @@ popup_after() {  # window, key: presses the key and prints the id of the popup i
     sleep 0.1
   done
   return 1
-}
-
-press() {  # window, keys
-  local window=$1
-  shift
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-  xdotool key --clearmodifiers "$@"
-}
-
-shot() {  # window, name: the window's picture in $work/name.png (and in $shots)
-  /usr/bin/import -window "$1" "$work/$2.png"
-  [ -z "$shots" ] || cp "$work/$2.png" "$shots/"
 }
 
 geometry_of() {  # window: "x y width height" on the screen
@@ -244,5 +188,4 @@ write_index 2 "$work/sorted.oqx"
 cmp -s "$work/app/Quorvel.bak" "$work/with-new-item.oqx" || fail "Quorvel.bak does not hold the file before"
 echo "ok: Sort drops the marked item and orders the rest; Write leaves it out of the file"
 
-kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
-app_pid=
+stop_program

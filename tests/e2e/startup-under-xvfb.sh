@@ -6,50 +6,16 @@
 # quitting. QUORVEL_E2E_SHOTS names a folder for screenshots of the utilities.
 set -euo pipefail
 program=$1
-for tool in Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/x-session.sh"
+require_tools Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert
+make_work_folder
 
 for i in $(seq 1 12); do
   printf '%-28s %-16s %-25s %3s\r\n' "Recipe number $i" "Soups" "Winter Kitchen" "$i"
 done >"$work/Quorvel.oqx"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-
-(cd "$work" && exec "$program") >"$work/app.log" 2>&1 &
-app_pid=$!
-
-fail() { echo "FAIL: $*"; cat "$work/app.log"; exit 1; }
-
-# The id of the visible window whose title is exactly $1, waiting up to 20 s.
-window_named() {
-  local id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.^$*]/\\&/g')\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-press() {  # window, key
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  xdotool key --clearmodifiers "$2"
-}
+start_x_server
+start_program "$work" "$program"
 
 about=$(window_named "Quorvel v6.0") || fail "no about box"
 window_named "Quorvel v6.1 [QuorvelW]" >/dev/null 2>&1 && fail "main window before the about box was closed" || true
@@ -59,25 +25,9 @@ press "$notice" Return
 main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window after the notice"
 echo "ok: about box, then the notice, then the main window"
 
-# Blue pixels (anti-aliased text included) in the status line (left of the date panel) mean a result text.
-blue_in_status_line() {
-  local geometry width height
-  geometry=$(xwininfo -id "$main")
-  width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-  height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-  /usr/bin/import -window "$main" "$work/shot.png"
-  /usr/bin/convert "$work/shot.png" -crop "$((width - 210))x14+7+$((height - 18))" +repage -fuzz 35% \
-    -fill black +opaque "rgb(0,0,255)" -fill white -opaque "rgb(0,0,255)" \
-    -format '%[fx:mean*w*h]' info:
-}
-[ "$(blue_in_status_line | cut -d. -f1)" -eq 0 ] || fail "status line not empty before z"
+[ "$(blue_in_status_line "$main")" -eq 0 ] || fail "status line not empty before z"
 press "$main" z
-shown=
-for _ in $(seq 30); do
-  [ "$(blue_in_status_line | cut -d. -f1)" -gt 20 ] && { shown=yes; break; }
-  sleep 0.1
-done
-[ -n "$shown" ] || fail "z did not show the Size report"
+within 30 status_shows "$main" || fail "z did not show the Size report"
 echo "ok: z shows the Size report"
 sleep 4  # the report stays 70 ticks
 
@@ -90,8 +40,7 @@ make=$(window_named "Create a Folder") || fail "u, m did not open Make Folder"
 xdotool windowfocus --sync "$make" 2>/dev/null || true
 xdotool type --delay 20 "Desserts"
 xdotool key --clearmodifiers Return
-for _ in $(seq 50); do [ -d "$work/Desserts" ] && break; sleep 0.1; done
-[ -d "$work/Desserts" ] || fail "Make Folder did not create the folder typed"
+within 50 test -d "$work/Desserts" || fail "Make Folder did not create the folder typed"
 echo "ok: u, m, typing a name and Enter create the folder"
 sleep 0.5
 
@@ -103,12 +52,7 @@ free=$(window_named "Disk Free Space") || fail "u, f did not open Free Space"
 [ -n "${QUORVEL_E2E_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_E2E_SHOTS/free-space.png"
 xdotool windowfocus --sync "$free" 2>/dev/null || true
 xdotool key --clearmodifiers Return
-shown=
-for _ in $(seq 30); do
-  [ "$(blue_in_status_line | cut -d. -f1)" -gt 20 ] && { shown=yes; break; }
-  sleep 0.1
-done
-[ -n "$shown" ] || fail "Free Space did not show the drive's free space"
+within 30 status_shows "$main" || fail "Free Space did not show the drive's free space"
 [ -n "${QUORVEL_E2E_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_E2E_SHOTS/free-space-status.png"
 echo "ok: u, f and Enter show the free space in the status line"
 sleep 2.5  # the report stays 35 ticks

@@ -3,6 +3,8 @@
 # the AT-SPI client that reads it.
 set -uo pipefail
 program=$1
+source "$(dirname "$0")/../support/x-session.sh"
+work=$PWD  # the test's folder, where the logs go
 /usr/libexec/at-spi-bus-launcher --launch-immediately >at-spi.log 2>&1 &
 launcher_pid=$!
 bus=
@@ -15,10 +17,10 @@ if [ -z "$bus" ]; then
 fi
 
 # The program tells assistive technology everything, as it does when a screen reader runs.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >app.log 2>&1 &
-app_pid=$!
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$work" "$program"
 /usr/bin/python3 "$(dirname "$0")/status_bar_over_atspi.py" "$app_pid"
 status=$?
-kill "$app_pid" "$launcher_pid" 2>/dev/null
+stop_program
+kill "$launcher_pid" 2>/dev/null
 [ "$status" -eq 0 ] || cat app.log
 exit "$status"

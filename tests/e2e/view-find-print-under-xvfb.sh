@@ -6,19 +6,11 @@
 set -euo pipefail
 program=$1
 shots=${QUORVEL_SHOTS:-}   # a folder to keep the screenshots in, when set
-for tool in Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert pdfinfo; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/../support/x-session.sh"
 source "$(dirname "$0")/../support/private-cups.sh"
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  stop_private_cups
-  rm -rf "$work"
-}
-trap cleanup EXIT
+require_tools Xvfb xdotool xwininfo /usr/bin/import /usr/bin/convert pdfinfo
+make_work_folder
+trap 'stop_private_cups; end_session' EXIT
 
 printing=yes
 if ! start_private_cups "$work/cups"; then printing=; fi
@@ -32,38 +24,8 @@ for i in $(seq 1 70); do
   printf '%-28s %-16s %-25s %3s\r\n' "Recipe number $i" "$category" "Winter Kitchen" "$i"
 done >"$work/Quorvel.oqx"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-
-(cd "$work" && exec "$program") >"$work/app.log" 2>&1 &
-app_pid=$!
-
-fail() { echo "FAIL: $*"; cat "$work/app.log"; exit 1; }
-
-window_named() {  # the id of the visible window titled exactly $1, waiting up to 20 s
-  local id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.^$*()]/\\&/g')\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-press() {  # window, key
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  xdotool key --clearmodifiers "$2"
-}
-
-shot() {  # window, name: the window's picture in $work/name.png (and in $shots)
-  /usr/bin/import -window "$1" "$work/$2.png"
-  [ -z "$shots" ] || cp "$work/$2.png" "$shots/"
-}
+start_x_server
+start_program "$work" "$program"
 
 press "$(window_named "Quorvel v6.0" || fail "no about box")" Return
 press "$(window_named "QuorvelW - Read" || fail "no read notice")" Return
@@ -91,21 +53,7 @@ echo "ok: Find on Category shows the 23 matches in the viewer"
 press "$viewer" Escape
 for _ in $(seq 50); do xdotool search --onlyvisible --name "^Quorvel\.oqx$" >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name "^Quorvel\.oqx$" >/dev/null 2>&1 && fail "Esc did not close the viewer"
-blue_in_status_line() {
-  local geometry width height
-  geometry=$(xwininfo -id "$main")
-  width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-  height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-  /usr/bin/import -window "$main" "$work/main.png"
-  /usr/bin/convert "$work/main.png" -crop "$((width - 210))x14+7+$((height - 18))" +repage -fuzz 35% \
-    -fill black +opaque "rgb(0,0,255)" -fill white -opaque "rgb(0,0,255)" -format '%[fx:mean*w*h]' info:
-}
-shown=
-for _ in $(seq 40); do
-  [ "$(blue_in_status_line | cut -d. -f1)" -gt 20 ] && { shown=yes; break; }
-  sleep 0.1
-done
-[ -n "$shown" ] || fail "no result text in the status line after the viewer closed"
+within 40 status_shows "$main" || fail "no result text in the status line after the viewer closed"
 [ -z "$shots" ] || cp "$work/main.png" "$shots/reloaded.png"
 echo "ok: after Esc the status line reports the file read again"
 sleep 2.5  # the report stays 35 ticks
@@ -122,5 +70,4 @@ pages=$(pdfinfo "$document" | awk '/^Pages:/ {print $2}')
 [ "$pages" -eq 2 ] || fail "the printed index has $pages pages, not 2"
 echo "ok: Print Index of 70 items yields a PDF of 2 pages"
 
-kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
-app_pid=
+stop_program

@@ -1,0 +1,113 @@
+# shellcheck shell=bash
+# Sourced by the tests that run the real program under a virtual X server.
+# require_tools TOOL... exits 77 (ctest's skip) naming the first tool that is not installed.
+# make_work_folder makes the temporary folder $work and sets the EXIT trap to end_session.
+#   A test that starts more (a print spooler) sets its own trap that ends that, then calls end_session.
+# start_x_server starts Xvfb on a free display (-displayfd, so parallel tests never collide)
+#   and exports DISPLAY. Call it, and start_program, directly, not in $(...): the ids must stay in this shell.
+# start_program FOLDER COMMAND... runs COMMAND in FOLDER, its output in $work/app.log, its id in app_pid.
+# stop_program ends the program started.
+# fail MESSAGE... reports the failure with the program's log and exits 1.
+# within TENTHS COMMAND... waits up to TENTHS tenths of a second for COMMAND to succeed.
+# window_named TITLE [ID] prints the id of a visible window titled exactly TITLE (not ID), waiting up to 20 s.
+# press WINDOW KEY... focuses the window and presses the keys.
+# shot WINDOW NAME keeps the window's picture in $work/NAME.png, and in $shots when that names a folder.
+# Both waits give up early when the program has ended.
+# blue_in_status_line WINDOW counts the blue pixels (anti-aliased text included) in the main
+#   window's status line, left of the date panel; its picture stays in $work/main.png.
+# status_shows WINDOW: the status line shows a result text (blue).
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+}
+
+make_work_folder() {
+  work=$(mktemp -d)
+  trap end_session EXIT
+}
+
+end_session() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+start_x_server() {
+  local _
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "FAIL: the virtual X server did not start"; cat "$work/xvfb.log"; exit 1; }
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
+  unset QT_QPA_PLATFORM
+}
+
+start_program() {
+  local folder=$1
+  shift
+  (cd "$folder" && exec "$@") >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+stop_program() {
+  kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
+  app_pid=
+}
+
+fail() { echo "FAIL: $*"; cat "$work/app.log" 2>/dev/null; exit 1; }
+
+within() {
+  local tenths=$1 _
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+visible_named() {  # the ids of the visible windows titled exactly $1
+  xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.^$*+?(){}|]/\\&/g')\$" 2>/dev/null
+}
+
+window_named() {
+  local id _
+  for _ in $(seq 200); do
+    id=$(visible_named "$1" | grep -vx "${2:-none}" | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+press() {
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key --clearmodifiers "$@"
+}
+
+shot() {
+  /usr/bin/import -window "$1" "$work/$2.png"
+  [ -z "${shots:-}" ] || cp "$work/$2.png" "$shots/"
+}
+
+blue_in_status_line() {
+  local geometry width height
+  geometry=$(xwininfo -id "$1")
+  width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+  height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+  /usr/bin/import -window "$1" "$work/main.png"
+  /usr/bin/convert "$work/main.png" -crop "$((width - 210))x14+7+$((height - 18))" +repage -fuzz 35% \
+    -fill black +opaque "rgb(0,0,255)" -fill white -opaque "rgb(0,0,255)" -format '%[fx:round(mean*w*h)]' info:
+}
+
+status_shows() { [ "$(blue_in_status_line "$1")" -gt 20 ]; }
