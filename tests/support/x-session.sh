@@ -56,7 +56,7 @@ start_program() {
 }
 
 stop_program() {
-  kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
+  kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
   app_pid=
 }
 
