@@ -10,9 +10,9 @@
 # fail MESSAGE... reports the failure with the program's log and exits 1.
 # within TENTHS COMMAND... waits up to TENTHS tenths of a second for COMMAND to succeed.
 # window_named TITLE [ID] prints the id of a visible window titled exactly TITLE (not ID), waiting up to 20 s.
+# Both waits give up early when the program has ended.
 # press WINDOW KEY... focuses the window and presses the keys.
 # shot WINDOW NAME keeps the window's picture in $work/NAME.png, and in $shots when that names a folder.
-# Both waits give up early when the program has ended.
 # blue_in_status_line WINDOW counts the blue pixels (anti-aliased text included) in the main
 #   window's status line, left of the date panel; its picture stays in $work/main.png.
 # status_shows WINDOW: the status line shows a result text (blue).
