@@ -18,7 +18,9 @@ start_x_server
 start_program "$work" "$program"
 
 about=$(window_named "Quorvel v6.0") || fail "no about box"
-window_named "Quorvel v6.1 [QuorvelW]" >/dev/null 2>&1 && fail "main window before the about box was closed" || true
+# A window that must not appear: a second to show itself is more than it needs.
+sleep 1
+[ -z "$(visible_named "Quorvel v6.1 [QuorvelW]" | head -n1)" ] || fail "main window before the about box was closed"
 press "$about" Return
 notice=$(window_named "QuorvelW - Read") || fail "no read notice after the about box"
 press "$notice" Return
