@@ -1,7 +1,7 @@
 // The commands of oqx run in-process on small index files: exact texts and exit statuses.
 
 #include "OqxFixture.h"
-#include "OqxRun.h"
+#include "OqxInProcess.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -12,21 +12,6 @@ using namespace quorvel::oqx::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Outcome {
-    int status;
-    QByteArray out;
-    QByteArray err;
-};
-
-Outcome run(const QStringList& args) {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int status = runOqx(args, out, err);
-    return {status, out.data(), err.data()};
-}
 
 // The item numbers at the start of numbered lines, in order.
 QList<int> numbersOf(const QByteArray& out) {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "OqxFixture.h"
-#include "OqxRun.h"
+#include "OqxInProcess.h"
 
 using namespace quorvel;
 using namespace quorvel::oqx;
@@ -14,21 +14,6 @@ using namespace quorvel::oqx::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Outcome {
-    int status;
-    QByteArray out;
-    QByteArray err;
-};
-
-Outcome run(const QStringList& args) {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int status = runOqx(args, out, err);
-    return {status, out.data(), err.data()};
-}
 
 // The line with its bytes at the 0-based offset replaced.
 QByteArray patched(QByteArray line, int offset, QByteArrayView bytes) {
