@@ -59,8 +59,10 @@ pixels_of() {
     -fill black -opaque magenta -format '%[fx:round(mean*w*h)]' info:
 }
 
-press "$(window_named "Quorvel v6.0" || fail "no about box")" Return
-press "$(window_named "QuorvelW - Read" || fail "no read notice")" Return
+about=$(window_named "Quorvel v6.0") || fail "no about box"
+press "$about" Return
+notice=$(window_named "QuorvelW - Read") || fail "no read notice"
+press "$notice" Return
 main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window"
 read -r _ main_y main_width main_height <<<"$(geometry_of "$main")"
 

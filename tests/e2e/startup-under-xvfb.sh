@@ -3,7 +3,7 @@
 # Quorvel.oqx and drives it as a user would: the about box, then the read notice, then the
 # main window; z shows the Size report in the status line; from the Utilities popup, Make
 # Folder creates a folder typed and Free Space reports in the status line; Esc asks before
-# quitting. QUORVEL_E2E_SHOTS names a folder for screenshots of the utilities.
+# quitting. QUORVEL_SHOTS names a folder for screenshots of the utilities.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../support/x-session.sh"
@@ -38,7 +38,7 @@ press "$main" u
 sleep 0.5
 xdotool key --clearmodifiers m
 make=$(window_named "Create a Folder") || fail "u, m did not open Make Folder"
-[ -n "${QUORVEL_E2E_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_E2E_SHOTS/make-folder.png"
+[ -n "${QUORVEL_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_SHOTS/make-folder.png"
 xdotool windowfocus --sync "$make" 2>/dev/null || true
 xdotool type --delay 20 "Desserts"
 xdotool key --clearmodifiers Return
@@ -51,11 +51,11 @@ press "$main" u
 sleep 0.5
 xdotool key --clearmodifiers f
 free=$(window_named "Disk Free Space") || fail "u, f did not open Free Space"
-[ -n "${QUORVEL_E2E_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_E2E_SHOTS/free-space.png"
+[ -n "${QUORVEL_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_SHOTS/free-space.png"
 xdotool windowfocus --sync "$free" 2>/dev/null || true
 xdotool key --clearmodifiers Return
 within 30 status_shows "$main" || fail "Free Space did not show the drive's free space"
-[ -n "${QUORVEL_E2E_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_E2E_SHOTS/free-space-status.png"
+[ -n "${QUORVEL_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_SHOTS/free-space-status.png"
 echo "ok: u, f and Enter show the free space in the status line"
 sleep 2.5  # the report stays 35 ticks
 

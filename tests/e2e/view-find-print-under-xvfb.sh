@@ -27,8 +27,10 @@ done >"$work/Quorvel.oqx"
 start_x_server
 start_program "$work" "$program"
 
-press "$(window_named "Quorvel v6.0" || fail "no about box")" Return
-press "$(window_named "QuorvelW - Read" || fail "no read notice")" Return
+about=$(window_named "Quorvel v6.0") || fail "no about box"
+press "$about" Return
+notice=$(window_named "QuorvelW - Read") || fail "no read notice"
+press "$notice" Return
 main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window"
 
 # Find on Category: f, the popup's Category, the query.
