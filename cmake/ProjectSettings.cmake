@@ -11,17 +11,20 @@ if(DEFINED ENV{CI})
   target_compile_options(quorvel_settings INTERFACE -Werror)
 endif()
 
-# quorvel_add_test(NAME sources... LIBS libs...): one QtTest executable, one CTest test.
+# quorvel_add_test(NAME sources... LIBS libs... [DRIVEN]): one QtTest executable, one CTest
+# test; DRIVEN: no test of its own, a script runs it (with what it needs around it).
 function(quorvel_add_test name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "DRIVEN" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES QUORVEL_TEST ON)
   target_link_libraries(${name} PRIVATE quorvel_settings Qt6::Test ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     QUORVEL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     QUORVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT T_DRIVEN)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
 
 # quorvel_require_qtcore_only(target...): fails the configuration when a target links,

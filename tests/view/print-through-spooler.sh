@@ -21,3 +21,4 @@ export QT_QPA_PLATFORM=offscreen
 QUORVEL_CUPS_QUEUE=none "$test_program" noPrinterIsNotReady
 add_pdf_queue quorvel-test-pdf >/dev/null 2>&1 || { echo "FAIL: lpadmin could not add the PDF queue"; exit 1; }
 QUORVEL_CUPS_QUEUE=quorvel-test-pdf "$test_program" printIndexReachesTheSpooler
+QUORVEL_CUPS_QUEUE=quorvel-test-pdf "$test_program" printItemReachesTheSpooler

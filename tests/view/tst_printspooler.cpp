@@ -22,6 +22,7 @@ private Q_SLOTS:
     void initTestCase();
     void noPrinterIsNotReady();
     void printIndexReachesTheSpooler();
+    void printItemReachesTheSpooler();
 
 private:
     QString spool_;
@@ -48,12 +49,16 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The first document the spooler holds, once it is a whole PDF.
-QString spooledDocument(const QString& spool) {
+QStringList spooledDocuments(const QString& spool) {
+    return QDir(spool).entryList({QStringLiteral("d*-001")}, QDir::Files, QDir::Name);
+}
+
+// The document the spooler took after those it held before, once it is a whole PDF.
+QString spooledDocument(const QString& spool, const QStringList& before) {
     for (int i = 0; i < 150; ++i) {
-        const QStringList docs = QDir(spool).entryList({QStringLiteral("d*-001")}, QDir::Files);
-        if (!docs.isEmpty()) {
-            const QString path = spool + QLatin1Char('/') + docs.first();
+        for (const QString& doc : spooledDocuments(spool)) {
+            if (before.contains(doc)) continue;
+            const QString path = spool + QLatin1Char('/') + doc;
             if (!run(QStringLiteral("pdfinfo"), {path}).isEmpty()) return path;
         }
         QTest::qWait(100);
@@ -90,12 +95,13 @@ void PrintSpoolerTest::printIndexReachesTheSpooler() {
     App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
     installViewCommands(app);
     fill(app, 67);
+    const QStringList before = spooledDocuments(spool_);
 
     dispatchCommand(app, 230);
 
     QVERIFY2(!rec.transcript.contains(QStringLiteral("show-status red 35 | Printer Probs!!!")),
              qPrintable(rec.transcript.join(u'\n')));
-    const QString document = spooledDocument(spool_);
+    const QString document = spooledDocument(spool_, before);
     QVERIFY2(!document.isEmpty(), "the spooler holds no document");
     const QString info = run(QStringLiteral("pdfinfo"), {document});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
@@ -113,6 +119,37 @@ void PrintSpoolerTest::printIndexReachesTheSpooler() {
     QVERIFY(!pages[0].contains(QStringLiteral("Recipe 67")));
     QVERIFY2(pages[1].contains(QRegularExpression(QStringLiteral("\\(67 files\\)\\s+-2-"))), qPrintable(pages[1].left(400)));
     QVERIFY(pages[1].contains(QRegularExpression(QStringLiteral("\\n\\s*67 Recipe 67\\s+Soups"))));
+}
+
+// Items 2, 4 and 5 chosen of five: one sheet with their blocks, item 3 left out.
+void PrintSpoolerTest::printItemReachesTheSpooler() {
+    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") == QStringLiteral("none")) QSKIP("the spooler has no printer");
+    RecordingPorts rec;
+    QtPrinter printer;
+    App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
+    installViewCommands(app);
+    fill(app, 5);
+    rec.velkit.inputAnswers = {QStringLiteral("2")};
+    rec.ui.boxAnswers = {Answer::Yes, Answer::No, Answer::Yes, Answer::Yes};
+    const QStringList before = spooledDocuments(spool_);
+
+    dispatchCommand(app, 231);
+
+    QVERIFY2(rec.problems().isEmpty(), qPrintable(rec.problems().join(u'\n')));
+    QVERIFY2(!rec.transcript.contains(QStringLiteral("show-status red 35 | Printer Probs!!!")),
+             qPrintable(rec.transcript.join(u'\n')));
+    const QString document = spooledDocument(spool_, before);
+    QVERIFY2(!document.isEmpty(), "the spooler holds no document");
+    const QString info = run(QStringLiteral("pdfinfo"), {document});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    const QString page =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), document, QStringLiteral("-")});
+    QVERIFY2(page.contains(QRegularExpression(QStringLiteral("notes\\.oqx \\(5 files\\)"))), qPrintable(page));
+    for (const char* shown : {"Item #2", "Item #4", "Item #5"})
+        QVERIFY2(page.contains(QLatin1String(shown)), shown);
+    QVERIFY(page.contains(QRegularExpression(QStringLiteral("Recipe: Recipe 4\\s"))));
+    QVERIFY(page.contains(QRegularExpression(QStringLiteral("Page #7"))));
+    QVERIFY(!page.contains(QStringLiteral("Item #3")));
 }
 
 QTEST_MAIN(PrintSpoolerTest)
