@@ -1,6 +1,6 @@
 #include "FaceButton.h"
 
-#include "Colours.h"
+#include "QtColour.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,8 +8,6 @@
 namespace quorvel {
 
 namespace {
-
-QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // The glyph of each meaning in a 16 x 16 box.
 void drawGlyph(QPainter& p, ItemControl meaning, QPointF origin) {
@@ -33,22 +31,22 @@ void drawGlyph(QPainter& p, ItemControl meaning, QPointF origin) {
             break;
         }
         case ItemControl::Cancel:
-            pen.setColor(qcolor(colours::Red));
+            pen.setColor(toQColor(colours::Red));
             p.setPen(pen);
             p.drawLine(QPointF(3, 3), QPointF(13, 13));
             p.drawLine(QPointF(13, 3), QPointF(3, 13));
             break;
         case ItemControl::No:
-            pen.setColor(qcolor(colours::Red));
+            pen.setColor(toQColor(colours::Red));
             p.setPen(pen);
             p.drawEllipse(QRectF(2, 2, 12, 12));
             p.drawLine(QPointF(4, 12), QPointF(12, 4));
             break;
         case ItemControl::Abort:
             p.setPen(Qt::NoPen);
-            p.setBrush(qcolor(colours::Red));
+            p.setBrush(toQColor(colours::Red));
             p.drawRect(QRectF(2, 2, 12, 12));
-            pen.setColor(qcolor(colours::White));
+            pen.setColor(toQColor(colours::White));
             pen.setWidthF(2);
             p.setPen(pen);
             p.drawLine(QPointF(8, 4), QPointF(8, 9));
@@ -84,11 +82,11 @@ void FaceButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     const bool down = isDown();
-    p.fillRect(r, qcolor(colours::LightGrey));
+    p.fillRect(r, toQColor(colours::LightGrey));
     // A raised bevel, sunk while pressed; a black frame, doubled around the focused one.
-    const QColor light = down ? qcolor(colours::Grey) : qcolor(colours::White);
-    const QColor dark = down ? qcolor(colours::White) : qcolor(colours::Grey);
-    p.setPen(qcolor(colours::Black));
+    const QColor light = down ? toQColor(colours::Grey) : toQColor(colours::White);
+    const QColor dark = down ? toQColor(colours::White) : toQColor(colours::Grey);
+    p.setPen(toQColor(colours::Black));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (hasFocus()) p.drawRect(r.adjusted(1, 1, -2, -2));
     const QRect bevel = r.adjusted(2, 2, -3, -3);
@@ -106,7 +104,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     const int x = (r.width() - metrics.horizontalAdvance(text)) / 2 + shift;
     const int baseline = r.height() - 6 + shift;
-    p.setPen(qcolor(colours::Black));
+    p.setPen(toQColor(colours::Black));
     p.drawText(x, baseline, text);
     const int letter = metrics.horizontalAdvance(text.left(1));
     p.drawLine(x, baseline + 2, x + letter - 1, baseline + 2);

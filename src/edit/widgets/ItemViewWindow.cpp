@@ -1,8 +1,10 @@
 #include "ItemViewWindow.h"
 
 #include "PictureButton.h"
+#include "QtColour.h"
 
 #include <QLineEdit>
+#include <QPalette>
 
 namespace quorvel {
 
@@ -33,6 +35,11 @@ ItemViewWindow::ItemViewWindow(const ItemWindowContent& content, EventSink sink)
         field(i)->setReadOnly(true);
         field(i)->setEnabled(false);
         field(i)->setFocusPolicy(Qt::NoFocus);
+        // Shown to be read: the system's grey text on white, not the style's faint one.
+        QPalette readable = field(i)->palette();
+        readable.setColor(QPalette::Disabled, QPalette::Text, toQColor(colours::Grey));
+        readable.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        field(i)->setPalette(readable);
     }
     for (const PictureButtonPlace& p : pictureButtons) {
         auto* b = new PictureButton(QString::fromLatin1(p.normal), QString::fromLatin1(p.pressed), this);

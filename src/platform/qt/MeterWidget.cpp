@@ -1,5 +1,7 @@
 #include "MeterWidget.h"
 
+#include "QtColour.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -8,10 +10,6 @@
 namespace quorvel {
 
 namespace {
-
-QColor qColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 MeterWidget::TimeSource monotonicClock() {
     auto started = std::make_shared<QElapsedTimer>();
@@ -52,11 +50,11 @@ void MeterWidget::paintEvent(QPaintEvent*) {
     paintedPercent_ = percent_;
 
     QPainter painter(this);
-    painter.fillRect(rect(), qColor(colours_.background));
+    painter.fillRect(rect(), toQColor(colours_.background));
     QRect bar = rect().adjusted(2, 2, -2, -2);
     bar.setWidth(bar.width() * percent_ / 100);
-    painter.fillRect(bar, qColor(colours_.bar));
-    painter.setPen(qColor(colours_.frame));
+    painter.fillRect(bar, toQColor(colours_.bar));
+    painter.setPen(toQColor(colours_.frame));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
     // The text in the frame colour, and in the background colour where the bar lies under it.
@@ -66,7 +64,7 @@ void MeterWidget::paintEvent(QPaintEvent*) {
     painter.setClipRect(QRect(bar.right() + 1, 0, width(), height()));
     painter.drawText(textArea, flags, text);
     painter.setClipRect(bar);
-    painter.setPen(qColor(colours_.background));
+    painter.setPen(toQColor(colours_.background));
     painter.drawText(textArea, flags, text);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The 3D panels of the status bar and the text drawn in them.
 
-#include "Colours.h"
+#include "QtColour.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,10 +13,6 @@ class QPainter;
 namespace quorvel {
 
 enum class PanelStyle { Raised = 1, Sunken = 2, Engraved = 3, Embossed = 4 };
-
-inline QColor toQColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 // Fills (x1, y1)-(x2, y2), both corners included, with light grey and draws the edges of
 // the style inside it and a black line along its top. Lines stop one pixel short of their

@@ -94,6 +94,12 @@ void ItemWindowsTest::layout() {
         QCOMPARE(w->field(i)->accessibleName(), names[i]);
         QCOMPARE(w->field(i)->text(), content(kind).fields[std::size_t(i)]);
         QCOMPARE(w->field(i)->isEnabled(), kind != ItemWindowKind::ItemView);
+        // Every field's text is drawn dark enough to read, the view's disabled ones too.
+        const QImage drawn = w->field(i)->grab().toImage();
+        int dark = 0;
+        for (int y = 3; y < drawn.height() - 3; ++y)  // inside the border
+            for (int x = 3; x < drawn.width() - 3; ++x) dark += qGray(drawn.pixel(x, y)) < 150;
+        QVERIFY2(dark > 20, qPrintable(names[i] + QStringLiteral(": %1 dark pixels").arg(dark)));
     }
     for (qsizetype b = 0; b < buttons.size(); b += 5) {
         QAbstractButton* button = w->button(ItemControl(buttons[b]));
