@@ -6,7 +6,8 @@
 
 namespace quorvel {
 
-struct Rgb {
+// Four bytes wide, so that a colour passed on through the ports travels in one register as it is.
+struct alignas(4) Rgb {
     quint8 r = 0, g = 0, b = 0;
     friend bool operator==(Rgb, Rgb) = default;
 };

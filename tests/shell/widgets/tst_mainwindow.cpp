@@ -367,6 +367,10 @@ void MainWindowTest::messagesCompareByTheirWords_data() {
     QTest::addColumn<L>("likeness");
     QTest::newRow("same") << u"Checking ... File #12"_s << u"Checking ... File #12"_s << L::Same;
     QTest::newRow("next item") << u"Checking ... File #13"_s << u"Checking ... File #12"_s << L::OtherNumbers;
+    QTest::newRow("same, three whole blocks") << u"Checking ... File #12345"_s << u"Checking ... File #12345"_s
+                                              << L::Same;
+    QTest::newRow("next item, last block") << u"Checking ... File #12346"_s << u"Checking ... File #12345"_s
+                                           << L::OtherNumbers;
     QTest::newRow("one digit more") << u"Checking ... File #10"_s << u"Checking ... File #9"_s << L::OtherNumbers;
     QTest::newRow("number inside") << u"12 matches found ..."_s << u"7 matches found ..."_s << L::OtherNumbers;
     QTest::newRow("two numbers") << u"Files in Memory: 13      Room Left: 15987"_s
