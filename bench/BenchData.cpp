@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchData.h"
-
-#include "IndexGenerator.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
 #include <limits>
+
+#include "IndexGenerator.h"
 
 namespace quorvel::bench {
 

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one index every benchmark works on: 16000 generated items (1% marked), as a file
 // in a temporary directory, as its bytes, and as plain fixed records for the baselines.
-
-#include "IndexStore.h"
 
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <vector>
+
+#include "core/IndexStore.h"
 
 namespace quorvel::bench {
 

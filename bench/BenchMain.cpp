@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks' entry: first the store's memory for 16000 items, then Google Benchmark.
-
-#include "BenchData.h"
-#include "IndexFile.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+
 #include <cstdio>
 #include <memory>
+
+#include "BenchData.h"
+#include "core/IndexFile.h"
 
 namespace {
 
@@ -26,11 +28,12 @@ void printStoreMemory() {
     if (!readIndexFile(bench::benchData().path, *store)) std::fprintf(stderr, "cannot read\n");
     const std::size_t loaded = heapInUse();
     const double mib = 1024.0 * 1024.0;
-    std::printf("store memory, capacity %d: %zu bytes (%.2f MiB) on the heap after initialise; "
-                "%zu bytes (%.2f MiB) with %d items loaded; goal <= 2 MiB: %s\n",
-                store->capacity(), initialised - before, double(initialised - before) / mib,
-                loaded - before, double(loaded - before) / mib, store->itemCount(),
-                loaded - before <= 2 * 1024 * 1024 ? "met" : "MISSED");
+    std::printf(
+        "store memory, capacity %d: %zu bytes (%.2f MiB) on the heap after initialise; "
+        "%zu bytes (%.2f MiB) with %d items loaded; goal <= 2 MiB: %s\n",
+        store->capacity(), initialised - before, double(initialised - before) / mib,
+        loaded - before, double(loaded - before) / mib, store->itemCount(),
+        loaded - before <= 2 * 1024 * 1024 ? "met" : "MISSED");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field match rule over 16000 items, beside a plain memmem over the same windows.
 
-#include "BenchData.h"
-#include "FieldMatch.h"
-#include "IndexFile.h"
-
 #include <benchmark/benchmark.h>
+
 #include <cstring>
+
+#include "BenchData.h"
+#include "core/FieldMatch.h"
+#include "core/IndexFile.h"
 
 namespace quorvel::bench {
 namespace {
@@ -16,9 +18,9 @@ struct FindCase {
 };
 
 constexpr FindCase FindCases[] = {
-    {FieldKind::Recipe, "pie"},            // a few matches per hundred
-    {FieldKind::Category, "Soups"},        // one in twenty
-    {FieldKind::Source, "Kettle & Quill"}, // long query, one in sixteen
+    {FieldKind::Recipe, "pie"},             // a few matches per hundred
+    {FieldKind::Category, "Soups"},         // one in twenty
+    {FieldKind::Source, "Kettle & Quill"},  // long query, one in sixteen
 };
 
 void setLabel(benchmark::State& state, const FindCase& find, int matches) {
@@ -51,8 +53,8 @@ void Baseline_Memmem(benchmark::State& state) {
     for (auto _ : state) {
         matches = 0;
         for (const Record& record : data.records) {
-            matches += memmem(record.data() + window.offset, std::size_t(window.length),
-                              find.query, queryLength) != nullptr;
+            matches += memmem(record.data() + window.offset, std::size_t(window.length), find.query,
+                              queryLength) != nullptr;
         }
         benchmark::DoNotOptimize(matches);
     }

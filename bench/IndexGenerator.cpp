@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "IndexGenerator.h"
 
-#include "IndexItem.h"
-
 #include <array>
+
+#include "core/IndexItem.h"
 
 namespace quorvel::bench {
 
@@ -14,31 +15,53 @@ struct Dish {
 };
 
 // Windows-1252 bytes: a few names carry accents, as real indexes do.
-constexpr std::array<const char*, 24> Styles{
-    "Roast",   "Braised", "Grilled", "Spiced",  "Creamy",   "Smoked",   "Baked",  "Slow",
-    "Poached", "Stuffed", "Glazed",  "Crispy",  "Honey",    "Lemon",    "Garlic", "Herb",
-    "Summer",  "Winter",  "Rustic",  "Country", "Proven\xE7" "al", "Saut\xE9" "ed", "Fresh",  "Old"};
+constexpr std::array<const char*, 24> Styles{"Roast",
+                                             "Braised",
+                                             "Grilled",
+                                             "Spiced",
+                                             "Creamy",
+                                             "Smoked",
+                                             "Baked",
+                                             "Slow",
+                                             "Poached",
+                                             "Stuffed",
+                                             "Glazed",
+                                             "Crispy",
+                                             "Honey",
+                                             "Lemon",
+                                             "Garlic",
+                                             "Herb",
+                                             "Summer",
+                                             "Winter",
+                                             "Rustic",
+                                             "Country",
+                                             "Proven\xE7"
+                                             "al",
+                                             "Saut\xE9"
+                                             "ed",
+                                             "Fresh",
+                                             "Old"};
 
 constexpr std::array<const char*, 30> Ingredients{
-    "chicken", "leek",    "salmon",   "lamb",   "mushroom", "pumpkin",  "apple",   "pear",
-    "beef",    "pork",    "cod",      "tomato", "lentil",   "chickpea", "spinach", "potato",
-    "carrot",  "fennel",  "plum",     "cherry", "duck",     "prawn",    "celeriac", "courgette",
-    "ricotta", "almond",  "rhubarb",  "ginger", "quince",   "jalape\xF1o"};
+    "chicken", "leek",   "salmon",  "lamb",   "mushroom", "pumpkin",    "apple",    "pear",
+    "beef",    "pork",   "cod",     "tomato", "lentil",   "chickpea",   "spinach",  "potato",
+    "carrot",  "fennel", "plum",    "cherry", "duck",     "prawn",      "celeriac", "courgette",
+    "ricotta", "almond", "rhubarb", "ginger", "quince",   "jalape\xF1o"};
 
-constexpr std::array<Dish, 20> Dishes{{{"soup", "Soups"},       {"pie", "Meat"},
-                                       {"stew", "Meat"},        {"tart", "Desserts"},
-                                       {"salad", "Salads"},     {"bake", "Vegetables"},
+constexpr std::array<Dish, 20> Dishes{{{"soup", "Soups"},         {"pie", "Meat"},
+                                       {"stew", "Meat"},          {"tart", "Desserts"},
+                                       {"salad", "Salads"},       {"bake", "Vegetables"},
                                        {"risotto", "Vegetables"}, {"curry", "Poultry"},
-                                       {"gratin", "Vegetables"}, {"pudding", "Desserts"},
-                                       {"cake", "Cakes"},       {"bread", "Breads"},
-                                       {"fritters", "Starters"}, {"p\xE2t\xE9", "Starters"},
-                                       {"jam", "Preserves"},    {"chutney", "Preserves"},
-                                       {"pasta", "Pasta"},      {"casserole", "Fish"},
-                                       {"crumble", "Desserts"}, {"cordial", "Beverages"}}};
+                                       {"gratin", "Vegetables"},  {"pudding", "Desserts"},
+                                       {"cake", "Cakes"},         {"bread", "Breads"},
+                                       {"fritters", "Starters"},  {"p\xE2t\xE9", "Starters"},
+                                       {"jam", "Preserves"},      {"chutney", "Preserves"},
+                                       {"pasta", "Pasta"},        {"casserole", "Fish"},
+                                       {"crumble", "Desserts"},   {"cordial", "Beverages"}}};
 
 // Invented titles, none of them a real book or magazine.
 constexpr std::array<const char*, 16> Sources{
-    "Hollowmere Kitchen Book", "The Brindlewick Table", "Saltgrass Quarterly",
+    "Hollowmere Kitchen Book", "The Brindlewick Table",  "Saltgrass Quarterly",
     "Fennick House Cookery",   "Larchmoor Baking Notes", "Kettle & Quill Monthly",
     "Orchard Lane Almanac",    "The Pellworth Larder",   "Tidewick Fish Suppers",
     "Marrowby Garden Cooking", "Copperfen Preserving",   "Wintercombe Gazette",
@@ -65,9 +88,9 @@ QByteArray IndexGenerator::nextItem() {
                               Ingredients[std::size_t(below(int(Ingredients.size())))] + ' ' +
                               dish.name;
     const QByteArray page = QByteArray::number(1 + below(MaxPage));
-    QByteArray line = composeLine(recipe, dish.category,
-                                  Sources[std::size_t(below(int(Sources.size())))], page,
-                                  PageRule::Numeric);
+    QByteArray line =
+        composeLine(recipe, dish.category, Sources[std::size_t(below(int(Sources.size())))], page,
+                    PageRule::Numeric);
     if (below(1000) < markedPerMille_) line[0] = DeletedMark;
     return line;
 }

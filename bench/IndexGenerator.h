@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Made-up index items for benchmarks and large test files: the same seed gives the same
 // items on every machine.

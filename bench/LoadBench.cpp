@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load and check 16000 items as the program's read does, beside a plain read of the file.
 
-#include "BenchData.h"
-#include "IndexFile.h"
+#include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <benchmark/benchmark.h>
+
+#include "BenchData.h"
+#include "core/IndexFile.h"
 
 namespace quorvel::bench {
 namespace {

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-index: writes a made-up index file of any size, the same for the same seed.
 //   make-index [--seed N] [--marked PER_MILLE] COUNT [OUT]
 // Without OUT the index goes to standard output.
-
-#include "IndexGenerator.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
+
+#include "IndexGenerator.h"
 
 namespace {
 

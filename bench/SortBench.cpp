@@ -1,14 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sort as the program does (compact, then the in-place quicksort), beside std::sort of the
 // same records by the same key. The unsorted items are put back with the clock stopped.
 
-#include "BenchData.h"
-#include "IndexFile.h"
-#include "ItemSort.h"
+#include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <cstring>
+
+#include "BenchData.h"
+#include "core/IndexFile.h"
+#include "core/ItemSort.h"
 
 namespace quorvel::bench {
 namespace {

@@ -1,35 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer, the queries, Sort and printing on 16000 items, each beside a bare baseline:
 // Find and Modify's walk through the real status line against the core's match loop, the
 // Sort command in the real main window against the core's compact and sort, one page of
 // the viewer against QPainter::drawText of the same lines, Print Index into a PDF against
 // a plain QPdfWriter loop over the same rows. Runs offscreen.
 
-#include "App.h"
-#include "BenchData.h"
-#include "FieldMatch.h"
-#include "FindCommand.h"
-#include "IndexFile.h"
-#include "IndexViewerWindow.h"
-#include "ItemSort.h"
-#include "MainWindow.h"
-#include "ModifyCommand.h"
-#include "PrintGrid.h"
-#include "PrintIndex.h"
-#include "QtHost.h"
-#include "QtPrinter.h"
-#include "QtUi.h"
-#include "RecordingPorts.h"
-#include "SortCommand.h"
-#include "ViewIndex.h"
-#include "Windows1252.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <benchmark/benchmark.h>
 #include <memory>
+
+#include "BenchData.h"
+#include "commands/App.h"
+#include "core/FieldMatch.h"
+#include "core/IndexFile.h"
+#include "core/ItemSort.h"
+#include "core/Windows1252.h"
+#include "edit/FindCommand.h"
+#include "edit/ModifyCommand.h"
+#include "edit/SortCommand.h"
+#include "platform/PrintGrid.h"
+#include "platform/qt/QtHost.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtUi.h"
+#include "platform/testing/RecordingPorts.h"
+#include "shell/widgets/MainWindow.h"
+#include "view/PrintIndex.h"
+#include "view/ViewIndex.h"
+#include "view/widgets/IndexViewerWindow.h"
 
 namespace quorvel::bench {
 namespace {
@@ -198,7 +200,8 @@ void Baseline_DrawTextPage(benchmark::State& state) {
         painter.setFont(font);
         painter.setPen(QColor(255, 255, 0));
         const int ascent = painter.fontMetrics().ascent();
-        for (int k = 0; k < texts.size(); ++k) painter.drawText(2, k * lineHeight + ascent, texts[k]);
+        for (int k = 0; k < texts.size(); ++k)
+            painter.drawText(2, k * lineHeight + ascent, texts[k]);
     }
 }
 BENCHMARK(Baseline_DrawTextPage)->Unit(benchmark::kMicrosecond);
@@ -243,7 +246,8 @@ void Baseline_PdfWriterRows(benchmark::State& state) {
         for (int i = 0; i < store.itemCount(); ++i) {
             if (i > 0 && i % ItemsPerPage == 0) device->newPage();
             const int row = 3 + i % ItemsPerPage;
-            const QRect cells(grid.left, grid.top + row * grid.cellHeight, 81 * grid.cellWidth, grid.cellHeight);
+            const QRect cells(grid.left, grid.top + row * grid.cellHeight, 81 * grid.cellWidth,
+                              grid.cellHeight);
             painter.drawText(cells, Qt::AlignLeft | Qt::AlignVCenter,
                              fromWindows1252(numberedLine(i + 1, store.lineView(i + 1))));
         }

@@ -1,18 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing 16000 items: the program's safe write (QSaveFile, which syncs the data before it
 // replaces the file) and the bare write of the same items, each beside a plain write of the
 // same bytes with and without the sync.
 
-#include "BenchData.h"
-#include "IndexFile.h"
-
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <QFile>
+
+#include "BenchData.h"
+#include "core/IndexFile.h"
 
 namespace quorvel::bench {
 namespace {
 
-QString scratchFile() { return benchData().scratchDirectory + QStringLiteral("/written.oqx"); }
+QString scratchFile() {
+    return benchData().scratchDirectory + QStringLiteral("/written.oqx");
+}
 
 void loadStore(benchmark::State& state, IndexStore& store) {
     initialiseFullStore(store);
@@ -56,10 +60,14 @@ void plainWrite(benchmark::State& state, bool sync) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void Baseline_PlainWrite(benchmark::State& state) { plainWrite(state, false); }
+void Baseline_PlainWrite(benchmark::State& state) {
+    plainWrite(state, false);
+}
 BENCHMARK(Baseline_PlainWrite)->Unit(benchmark::kMicrosecond);
 
-void Baseline_PlainWriteSync(benchmark::State& state) { plainWrite(state, true); }
+void Baseline_PlainWriteSync(benchmark::State& state) {
+    plainWrite(state, true);
+}
 BENCHMARK(Baseline_PlainWriteSync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

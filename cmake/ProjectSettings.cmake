@@ -1,9 +1,12 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Settings every target of the project shares.
 add_library(quorvel_settings INTERFACE)
 target_compile_features(quorvel_settings INTERFACE cxx_std_20)
 # Tests may build QStrings from string literals; program code spells every conversion.
 target_compile_definitions(quorvel_settings INTERFACE
   $<IF:$<BOOL:$<TARGET_PROPERTY:QUORVEL_TEST>>,QT_RESTRICTED_CAST_FROM_ASCII,QT_NO_CAST_FROM_ASCII>
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_CAST_TO_ASCII
   QT_USE_QSTRINGBUILDER
   QT_NO_KEYWORDS)
 target_compile_options(quorvel_settings INTERFACE -Wall -Wextra -Wpedantic)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Address and undefined-behaviour sanitizers for every target: the "sanitize" preset runs
 # the whole test suite so, and the fuzz targets need them. An error stops the program.
 if(QUORVEL_SANITIZE OR QUORVEL_FUZZ)

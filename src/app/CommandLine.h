@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: --help, --version, and --user-folder, which the desktop
 // menu's launcher gives so that the program works in the per-user folder (the one

@@ -1,26 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quorvel: builds the one App with the real adapters and starts up.
-
-#include "App.h"
-#include "CommandLine.h"
-#include "Dispatcher.h"
-#include "EditCommands.h"
-#include "FormColours.h"
-#include "IndexViewerWindow.h"
-#include "MainWindow.h"
-#include "QtClock.h"
-#include "QtHost.h"
-#include "QtItemWindows.h"
-#include "QtPrinter.h"
-#include "QtUi.h"
-#include "QtVelkit.h"
-#include "StartUp.h"
-#include "UtilityCommands.h"
-#include "ViewCommands.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 #include <memory>
+
+#include "app/CommandLine.h"
+#include "commands/App.h"
+#include "edit/EditCommands.h"
+#include "edit/widgets/QtItemWindows.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtHost.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtUi.h"
+#include "platform/qt/QtVelkit.h"
+#include "shell/Dispatcher.h"
+#include "shell/StartUp.h"
+#include "shell/widgets/FormColours.h"
+#include "shell/widgets/MainWindow.h"
+#include "utils/UtilityCommands.h"
+#include "view/ViewCommands.h"
+#include "view/widgets/IndexViewerWindow.h"
 
 int main(int argc, char* argv[]) {
     if (const auto status = quorvel::answerInfoOption(argc, argv)) return *status;
@@ -49,7 +50,8 @@ int main(int argc, char* argv[]) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 480;
     const bool started = startUp(app, screenHeight, [&] {
-        window = std::make_unique<MainWindow>(ui, host, app.display.dateText, app.display.mainHeight);
+        window =
+            std::make_unique<MainWindow>(ui, host, app.display.dateText, app.display.mainHeight);
         QObject::connect(window.get(), &MainWindow::commandRequested, window.get(),
                          [&runner](int id) { runner.command(id); });
         QObject::connect(window.get(), &MainWindow::quitRequested, window.get(),

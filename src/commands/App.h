@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one program state of a run: the store, the display settings and the ports.
 // Created at start-up and passed to every command procedure; tests make a fresh one.
 
-#include "CommandProcedures.h"
-#include "DisplaySettings.h"
-#include "IndexFile.h"
-#include "IndexStore.h"
-#include "Ports.h"
+#include "commands/CommandProcedures.h"
+#include "commands/DisplaySettings.h"
+#include "core/IndexFile.h"
+#include "core/IndexStore.h"
+#include "platform/Ports.h"
 
 namespace quorvel {
 

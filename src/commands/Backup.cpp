@@ -1,6 +1,7 @@
-#include "Backup.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/Backup.h"
 
-#include "SaveGuards.h"
+#include <unistd.h>
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -8,23 +9,24 @@
 #include <system_error>
 #include <tuple>
 
-#include <unistd.h>
+#include "core/SaveGuards.h"
 
 namespace quorvel {
 
 namespace fs = std::filesystem;
 
 namespace {
-fs::path nativePath(const QString& path) { return fs::path(QFile::encodeName(path).constData()); }
+fs::path nativePath(const QString& path) {
+    return fs::path(QFile::encodeName(path).constData());
+}
 }  // namespace
 
 QString keepBackup(const QString& path, const QString& backupPath) {
     const fs::path source = nativePath(path);
     const fs::path target = nativePath(backupPath);
     // A private name beside the backup, moved over it at the end.
-    const fs::path staged = nativePath(
-        backupPath + QStringLiteral(".~") +
-        QString::number(QRandomGenerator::global()->generate(), 16));
+    const fs::path staged = nativePath(backupPath + QStringLiteral(".~") +
+                                       QString::number(QRandomGenerator::global()->generate(), 16));
 
     // A backup killed between staging and renaming left a complete copy; it goes now.
     removeLeftovers(backupPath, QStringLiteral("\\.~[0-9a-f]{1,8}"));

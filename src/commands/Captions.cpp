@@ -1,17 +1,22 @@
-#include "Captions.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/Captions.h"
 
-#include "CaseFold.h"
-#include "ProgramConstants.h"
+#include "core/CaseFold.h"
+#include "platform/ProgramConstants.h"
 
 namespace quorvel {
 
-QString shortName() { return QString::fromLatin1(ShortName); }
+QString shortName() {
+    return QString::fromLatin1(ShortName);
+}
 
 QString captionFor(const IndexStore& store) {
     return shortName() + QStringLiteral(" - ") + store.commandTitle;
 }
 
-QString crlf() { return QStringLiteral("\r\n"); }
+QString crlf() {
+    return QStringLiteral("\r\n");
+}
 
 void noDataGuard(App& app) {
     app.ui().playSound(SoundId::Wave2);

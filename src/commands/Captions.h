@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Captions and refusals: the shared ways every command talks to the user.
 
-#include "App.h"
-
 #include <QString>
+
+#include "commands/App.h"
 
 namespace quorvel {
 
 inline constexpr int StatusTicks = 35;  // 1925 ms
 
-QString shortName();                     // "QuorvelW"
+QString shortName();                          // "QuorvelW"
 QString captionFor(const IndexStore& store);  // "QuorvelW - " + commandTitle
 QString crlf();
 

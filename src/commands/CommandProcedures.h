@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command procedures the dispatcher leads to that live in other subsystems (item
 // entry and view, modify, find, sort, the index viewer, printing, the file utilities).
 // Each subsystem installs its procedure here when the program is put together; one that
 // is not installed does nothing.
 
-#include "IndexItem.h"
-
 #include <functional>
+
+#include "core/IndexItem.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "DateText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/DateText.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "DisplaySettings.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/DisplaySettings.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window sizes fixed once at start-up.
 
-#include "ProgramConstants.h"
-
 #include <QString>
+
+#include "platform/ProgramConstants.h"
 
 namespace quorvel {
 

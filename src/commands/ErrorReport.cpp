@@ -1,8 +1,9 @@
-#include "ErrorReport.h"
-
-#include "Captions.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/ErrorReport.h"
 
 #include <new>
+
+#include "commands/Captions.h"
 
 namespace quorvel {
 

@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error guard of the file commands: a failure inside a guarded procedure abandons the
 // rest of it, shows the error report and returns normally. No error travels further.
 
-#include "App.h"
-
 #include <QString>
 #include <functional>
+
+#include "commands/App.h"
 
 namespace quorvel {
 
 enum class ErrorNumber {
-    CannotOpen = 53,      // a file that is missing or may not be read
-    CannotRead = 57,      // reading broke off
-    NotAFile = 58,        // a directory, pipe or device where a file was expected
-    CannotWrite = 61,     // writing or replacing the file failed
-    CannotBackUp = 62,    // the backup could not be made
+    CannotOpen = 53,    // a file that is missing or may not be read
+    CannotRead = 57,    // reading broke off
+    NotAFile = 58,      // a directory, pipe or device where a file was expected
+    CannotWrite = 61,   // writing or replacing the file failed
+    CannotBackUp = 62,  // the backup could not be made
     OutOfMemory = 7,
 };
 

@@ -1,4 +1,5 @@
-#include "FileNames.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/FileNames.h"
 
 namespace quorvel {
 

@@ -1,6 +1,7 @@
-#include "IndexFileDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/IndexFileDialog.h"
 
-#include "Captions.h"
+#include "commands/Captions.h"
 
 namespace quorvel {
 

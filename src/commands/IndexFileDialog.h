@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "App.h"
-#include "Velkit.h"
+#include "commands/App.h"
+#include "platform/Velkit.h"
 
 namespace quorvel {
 

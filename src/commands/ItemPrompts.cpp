@@ -1,13 +1,16 @@
-#include "ItemPrompts.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/ItemPrompts.h"
 
-#include "Captions.h"
+#include "commands/Captions.h"
 
 namespace quorvel {
 
 namespace {
 
 // Prompts stand 50 pixels below the top of the main window's client area.
-int promptY(App& app) { return app.ui().clientTopLeft().y() + 50; }
+int promptY(App& app) {
+    return app.ui().clientTopLeft().y() + 50;
+}
 
 // Wide enough for the prompt, a blank and the longest answer, at 10 pixels a character.
 int promptWidth(const QString& prompt, int maxLength) {
@@ -20,9 +23,9 @@ QString askItemNumber(App& app, const QString& title, const QString& prompt,
                       const QString& initialText) {
     const QString count = QString::number(app.store.itemCount());
     const int maxLength = int(count.size());
-    return app.velkit().inputString(title, QStringLiteral("[between 1 - ") + count + QLatin1Char(']'),
-                                    prompt, initialText, maxLength,
-                                    promptWidth(prompt, maxLength), promptY(app));
+    return app.velkit().inputString(
+        title, QStringLiteral("[between 1 - ") + count + QLatin1Char(']'), prompt, initialText,
+        maxLength, promptWidth(prompt, maxLength), promptY(app));
 }
 
 std::optional<int> checkedItemNumber(App& app, const QString& answer) {
@@ -33,7 +36,8 @@ std::optional<int> checkedItemNumber(App& app, const QString& answer) {
 
 SearchQuery askSearchText(App& app, FieldKind field) {
     const FieldWindow window = fieldWindow(field);
-    const QString prompt = QStringLiteral("Enter ") + fieldLabel(field) + QStringLiteral(" (*=ALL)");
+    const QString prompt =
+        QStringLiteral("Enter ") + fieldLabel(field) + QStringLiteral(" (*=ALL)");
     const QString text = app.velkit().inputString(
         captionFor(app.store), QStringLiteral("(will find each match in order/not case sensitive)"),
         prompt, QString(), window.length, promptWidth(prompt, window.length), promptY(app));

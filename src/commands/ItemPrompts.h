@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two prompts of the editing and printing commands: an item number, and the text to
 // look for in one field.
 
-#include "App.h"
-#include "IndexItem.h"
-
 #include <QString>
 #include <optional>
+
+#include "commands/App.h"
+#include "core/IndexItem.h"
 
 namespace quorvel {
 

@@ -1,9 +1,10 @@
-#include "LoadIndexFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/LoadIndexFile.h"
 
-#include "CaseFold.h"
-#include "ErrorReport.h"
-#include "IndexFile.h"
-#include "Captions.h"
+#include "commands/Captions.h"
+#include "commands/ErrorReport.h"
+#include "core/CaseFold.h"
+#include "core/IndexFile.h"
 
 namespace quorvel {
 
@@ -48,9 +49,8 @@ void loadIndexFile(App& app, LoadMode mode) {
         const QString title = store.commandTitle + QStringLiteral("/Verify ... ") + name;
         meter(app, 0, title);
         const int count = store.itemCount();
-        const CheckResult check = checkIndex(store, [&](int k) {
-            meter(app, int((qint64(k) - 1) * 100 / count), title);
-        });
+        const CheckResult check = checkIndex(
+            store, [&](int k) { meter(app, int((qint64(k) - 1) * 100 / count), title); });
         meter(app, 100, title);
         ui.setCursor(CursorShape::Arrow);
         ui.redrawMainWindow();
@@ -64,7 +64,8 @@ void loadIndexFile(App& app, LoadMode mode) {
                 store.currentFilePath.clear();
                 break;
             case CheckOutcome::Empty:
-                report(app, mode, SoundId::Wave2, name + QStringLiteral(" is empty!"), colours::Red);
+                report(app, mode, SoundId::Wave2, name + QStringLiteral(" is empty!"),
+                       colours::Red);
                 store.currentFilePath.clear();
                 break;
             case CheckOutcome::Accepted:

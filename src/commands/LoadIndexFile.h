@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the current index file into the store, checks it and reports the outcome.
 
-#include "App.h"
-#include "IndexFile.h"
+#include "commands/App.h"
+#include "core/IndexFile.h"
 
 namespace quorvel {
 

@@ -1,9 +1,10 @@
-#include "ReadCommand.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/ReadCommand.h"
 
-#include "Captions.h"
-#include "ErrorReport.h"
-#include "IndexFileDialog.h"
-#include "LoadIndexFile.h"
+#include "commands/Captions.h"
+#include "commands/ErrorReport.h"
+#include "commands/IndexFileDialog.h"
+#include "commands/LoadIndexFile.h"
 
 namespace quorvel {
 
@@ -14,8 +15,8 @@ void readCommand(App& app) {
     runGuarded(app, [&] {
         if (store.itemCount() != 0) {
             ui.playSound(SoundId::Wave2);
-            const QString first = store.modified ? QStringLiteral(" WRITE then")
-                                                 : QStringLiteral("Data in memory!");
+            const QString first =
+                store.modified ? QStringLiteral(" WRITE then") : QStringLiteral("Data in memory!");
             ui.showStatus(first + QStringLiteral(" CLEAR it..."), colours::DarkRed, StatusTicks);
             return;
         }

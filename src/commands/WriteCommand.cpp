@@ -1,15 +1,16 @@
-#include "WriteCommand.h"
-
-#include "Backup.h"
-#include "Captions.h"
-#include "CaseFold.h"
-#include "ErrorReport.h"
-#include "FileNames.h"
-#include "IndexFile.h"
-#include "IndexFileDialog.h"
-#include "LoadIndexFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/WriteCommand.h"
 
 #include <QFileInfo>
+
+#include "commands/Backup.h"
+#include "commands/Captions.h"
+#include "commands/ErrorReport.h"
+#include "commands/FileNames.h"
+#include "commands/IndexFileDialog.h"
+#include "commands/LoadIndexFile.h"
+#include "core/CaseFold.h"
+#include "core/IndexFile.h"
 
 namespace quorvel {
 
@@ -19,10 +20,9 @@ namespace {
 bool offerBackup(App& app, const QString& path) {
     IndexStore& store = app.store;
     app.ui().playSound(SoundId::Wave2);
-    const Answer answer =
-        app.ui().messageBox(BoxKind::ThreeWay, captionFor(store),
-                            foldUpper(store.currentFileName) +
-                                QStringLiteral(" already exists! Back it up?"));
+    const Answer answer = app.ui().messageBox(
+        BoxKind::ThreeWay, captionFor(store),
+        foldUpper(store.currentFileName) + QStringLiteral(" already exists! Back it up?"));
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::Yes) {
         const QString backup = store.currentFileDir + backupNameFor(store.currentFileName);
@@ -49,10 +49,10 @@ void writeCommand(App& app) {
         }
         if (!store.modified) {
             ui.playSound(SoundId::Wave2);
-            const Answer answer = ui.messageBox(
-                BoxKind::Question, captionFor(store),
-                foldUpper(store.currentFileName) +
-                    QStringLiteral(" has NOT been modified! Save anyways?"));
+            const Answer answer =
+                ui.messageBox(BoxKind::Question, captionFor(store),
+                              foldUpper(store.currentFileName) +
+                                  QStringLiteral(" has NOT been modified! Save anyways?"));
             if (answer != Answer::Yes) return;
         }
         if (!chooseIndexFile(app, FileMode::Write)) {
@@ -68,7 +68,8 @@ void writeCommand(App& app) {
         const QFileInfo existing(path);
         if (existing.exists() && !existing.isFile())
             fail(ErrorNumber::NotAFile,
-                 name + QStringLiteral(" cannot be written: a folder, pipe or device has that name."));
+                 name +
+                     QStringLiteral(" cannot be written: a folder, pipe or device has that name."));
         if (existing.exists() && !offerBackup(app, path)) return;
 
         ui.setCursor(CursorShape::Wait);
@@ -76,7 +77,8 @@ void writeCommand(App& app) {
         QString error;
         if (!saveIndexFile(path, store, &error))
             fail(ErrorNumber::CannotWrite, name + QStringLiteral(" could not be written: ") +
-                                               error + QStringLiteral(". The file on disk is unchanged."));
+                                               error +
+                                               QStringLiteral(". The file on disk is unchanged."));
         loadIndexFile(app, LoadMode::StatusLine);
         ui.setCursor(CursorShape::Arrow);
     });

@@ -1,4 +1,5 @@
-#include "CaseFold.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/CaseFold.h"
 
 namespace quorvel {
 

@@ -1,10 +1,11 @@
-#include "FieldMatch.h"
-
-#include "CaseFold.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/FieldMatch.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
 #include <string_view>
+
+#include "core/CaseFold.h"
 
 namespace quorvel {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field match rule of Modify and Find: case-blind substring in a field's window.
 
-#include "IndexItem.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
+
+#include "core/IndexItem.h"
 
 namespace quorvel {
 

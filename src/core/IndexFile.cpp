@@ -1,22 +1,23 @@
-#include "IndexFile.h"
-
-#include "NativePath.h"
-#include "SaveGuards.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/IndexFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+
+#include "core/NativePath.h"
+#include "core/SaveGuards.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <cerrno>
-#include <cstring>
-#include <vector>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace quorvel {
 
@@ -97,7 +98,8 @@ bool takeWellFormedRecord(const char* record, IndexStore& store) {
         return false;
     char* slot = store.reserveRecordSlot();
     if (!slot) return false;
-    for (int i = 0; i < 5; ++i) _mm_storeu_si128(reinterpret_cast<__m128i*>(slot + 16 * i), bytes[i]);
+    for (int i = 0; i < 5; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(slot + 16 * i), bytes[i]);
     std::memset(slot + RecordLength, ' ', NumberedLineLength - RecordLength);
     return true;
 }
@@ -226,12 +228,16 @@ ReadResult readIndexFile(const QString& path, IndexStore& store, const IndexFile
 
 QString readFailureReason(ReadFailure failure, const QString& reason) {
     switch (failure) {
-        case ReadFailure::None: break;
-        case ReadFailure::Missing: return QStringLiteral("there is no such file");
+        case ReadFailure::None:
+            break;
+        case ReadFailure::Missing:
+            return QStringLiteral("there is no such file");
         case ReadFailure::NotAFile:
             return QStringLiteral("not a file that can be read (a folder, pipe or device)");
-        case ReadFailure::CannotOpen: return reason;
-        case ReadFailure::BrokeOff: return QStringLiteral("reading broke off: ") % reason;
+        case ReadFailure::CannotOpen:
+            return reason;
+        case ReadFailure::BrokeOff:
+            return QStringLiteral("reading broke off: ") % reason;
     }
     return {};
 }
@@ -239,10 +245,13 @@ QString readFailureReason(ReadFailure failure, const QString& reason) {
 QString describeReadFailure(const ReadResult& result, const QString& name) {
     const QString why = readFailureReason(result.failure, result.reason);
     switch (result.failure) {
-        case ReadFailure::None: break;
+        case ReadFailure::None:
+            break;
         case ReadFailure::Missing:
-        case ReadFailure::CannotOpen: return name % QStringLiteral(" cannot be opened: ") % why;
-        case ReadFailure::NotAFile: return name % QStringLiteral(" is ") % why;
+        case ReadFailure::CannotOpen:
+            return name % QStringLiteral(" cannot be opened: ") % why;
+        case ReadFailure::NotAFile:
+            return name % QStringLiteral(" is ") % why;
         case ReadFailure::BrokeOff:
             return QStringLiteral("Reading ") % name % QStringLiteral(" broke off: ") %
                    result.reason;

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The index file: one 75-byte item and CR LF per line, nothing else.
-
-#include "IndexStore.h"
 
 #include <QIODevice>
 #include <QString>
 #include <functional>
 #include <memory>
+
+#include "core/IndexStore.h"
 
 namespace quorvel {
 

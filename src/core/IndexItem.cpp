@@ -1,4 +1,5 @@
-#include "IndexItem.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/IndexItem.h"
 
 #include <algorithm>
 #include <limits>

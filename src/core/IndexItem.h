@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One item of the index: a line of exactly 75 Windows-1252 bytes with fixed columns.
 //   Recipe 1-28, Category 30-45, Source 47-71, Page # 73-75, blanks between.
@@ -24,8 +25,8 @@ struct FieldWindow {
 
 FieldWindow fieldWindow(FieldKind kind);  // Recipe {0,28}, Category {29,16}, Source {46,25}
 inline constexpr FieldWindow PageWindow{72, 3};
-int sortKeyOffset(FieldKind kind);        // 0, 29, 46: the key runs to the end of the line
-QString fieldLabel(FieldKind kind);       // "Recipe", "Category", "Source"
+int sortKeyOffset(FieldKind kind);   // 0, 29, 46: the key runs to the end of the line
+QString fieldLabel(FieldKind kind);  // "Recipe", "Category", "Source"
 
 // The bytes of the line inside the window; fewer, or none, when the line ends inside it.
 inline QByteArrayView windowText(QByteArrayView line, FieldWindow window) {

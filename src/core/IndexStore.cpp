@@ -1,9 +1,10 @@
-#include "IndexStore.h"
-
-#include "CaseFold.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/IndexStore.h"
 
 #include <algorithm>
 #include <limits>
+
+#include "core/CaseFold.h"
 
 namespace quorvel {
 
@@ -42,7 +43,9 @@ void IndexStore::initialise(qint64 freeBytes, const QString& initialDirectory) {
 
 // The table keeps its room; a slot is written whole (padded with blanks) whenever it is
 // taken again, so nothing of an earlier item can show through.
-void IndexStore::clearAll() { itemCount_ = 0; }
+void IndexStore::clearAll() {
+    itemCount_ = 0;
+}
 
 void IndexStore::beginReplace() {
     clearAll();

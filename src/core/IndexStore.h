@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single table of items and the program state every command reads or changes.
-
-#include "IndexItem.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstring>
 #include <vector>
+
+#include "core/IndexItem.h"
 
 namespace quorvel {
 
@@ -35,14 +36,14 @@ public:
     char* reserveRecordSlot();
     void replaceAll(const std::vector<QByteArray>& lines);
 
-    QByteArray itemLine(int n) const;        // copy of item n, 1 <= n <= itemCount
-    QByteArrayView lineView(int n) const;    // no copy; valid until the store changes
+    QByteArray itemLine(int n) const;      // copy of item n, 1 <= n <= itemCount
+    QByteArrayView lineView(int n) const;  // no copy; valid until the store changes
     // The length as read (lines may be corrupted); 0 outside 1..itemCount.
     int lineLength(int n) const { return n >= 1 && n <= itemCount_ ? lengths_[n - 1] : 0; }
     QByteArray fieldText(int n, FieldKind kind) const;
     QByteArray pageText(int n) const;
 
-    bool append(QByteArrayView line);        // false, nothing changed, when the store is full
+    bool append(QByteArrayView line);  // false, nothing changed, when the store is full
     void replace(int n, QByteArrayView line);
     void markDeleted(int n);
     bool isDuplicate(QByteArrayView line) const;
@@ -73,9 +74,9 @@ private:
 
     int capacity_ = 0;
     int itemCount_ = 0;
-    std::vector<char> table_;        // capacity_ slots of NumberedLineLength bytes
-    std::vector<quint16> lengths_;   // each slot's length as taken (may exceed the slot,
-                                     // which then holds only its first bytes)
+    std::vector<char> table_;       // capacity_ slots of NumberedLineLength bytes
+    std::vector<quint16> lengths_;  // each slot's length as taken (may exceed the slot,
+                                    // which then holds only its first bytes)
 };
 
 inline char* IndexStore::reserveRecordSlot() {

@@ -1,4 +1,5 @@
-#include "ItemSort.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ItemSort.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sort of the store on one field: byte order from the field's column to the end.
 
-#include "IndexStore.h"
+#include "core/IndexStore.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "NativePath.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/NativePath.h"
 
 namespace quorvel {
 

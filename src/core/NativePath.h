@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File names as the system holds them: bytes, usually but not always UTF-8 (names from old
 // DOS disks are often Windows-1252 or a DOS code page). A name's bytes survive the way

@@ -1,14 +1,15 @@
-#include "SaveGuards.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/SaveGuards.h"
 
-#include "NativePath.h"
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
+#include "core/NativePath.h"
 
 namespace quorvel {
 
@@ -35,8 +36,9 @@ QString keepOwnership(int fd, const FileOwnership& old) {
     if (::fstat(fd, &status) != 0) return QStringLiteral("The new file cannot be examined");
     if ((status.st_uid != old.owner || status.st_gid != old.group) &&
         ::fchown(fd, old.owner, old.group) != 0)
-        return QStringLiteral("It belongs to another user or group, and a saved copy could not "
-                              "keep its owner");
+        return QStringLiteral(
+            "It belongs to another user or group, and a saved copy could not "
+            "keep its owner");
     // After fchown, which clears the set-user and set-group bits.
     if (::fchmod(fd, mode_t(old.mode)) != 0)
         return QStringLiteral("Its permissions could not be kept");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a save keeps of the file it replaces, and what it tidies up beside it.
 

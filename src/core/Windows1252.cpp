@@ -1,4 +1,5 @@
-#include "Windows1252.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Windows1252.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversion between the stored Windows-1252 bytes and text shown on screen or a terminal.
 

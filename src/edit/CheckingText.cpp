@@ -1,4 +1,5 @@
-#include "CheckingText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/CheckingText.h"
 
 namespace quorvel {
 namespace {

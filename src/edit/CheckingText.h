@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Checking ... File #n", the status text of a walk over the items, written again in place
 // for each item, so that a walk over 16000 items builds no string for each of them.

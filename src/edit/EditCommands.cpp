@@ -1,10 +1,11 @@
-#include "EditCommands.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/EditCommands.h"
 
-#include "FindCommand.h"
-#include "InputCommand.h"
-#include "ModifyCommand.h"
-#include "SortCommand.h"
-#include "ViewItemCommand.h"
+#include "edit/FindCommand.h"
+#include "edit/InputCommand.h"
+#include "edit/ModifyCommand.h"
+#include "edit/SortCommand.h"
+#include "edit/ViewItemCommand.h"
 
 namespace quorvel {
 

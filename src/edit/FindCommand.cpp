@@ -1,13 +1,14 @@
-#include "FindCommand.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/FindCommand.h"
 
-#include "Captions.h"
-#include "CheckingText.h"
-#include "ErrorReport.h"
-#include "FieldMatch.h"
-#include "ItemPrompts.h"
-#include "LoadIndexFile.h"
-#include "ViewIndex.h"
-#include "Windows1252.h"
+#include "commands/Captions.h"
+#include "commands/ErrorReport.h"
+#include "commands/ItemPrompts.h"
+#include "commands/LoadIndexFile.h"
+#include "core/FieldMatch.h"
+#include "core/Windows1252.h"
+#include "edit/CheckingText.h"
+#include "view/ViewIndex.h"
 
 namespace quorvel {
 

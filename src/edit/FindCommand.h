@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Find: lists every item whose field holds the text asked for, in the index viewer, with
 // the items' own numbers; afterwards the current file is read again.
 
-#include "App.h"
-#include "IndexItem.h"
+#include "commands/App.h"
+#include "core/IndexItem.h"
 
 namespace quorvel {
 

@@ -1,7 +1,8 @@
-#include "InputCommand.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/InputCommand.h"
 
-#include "Captions.h"
-#include "ItemForm.h"
+#include "commands/Captions.h"
+#include "edit/ItemForm.h"
 
 namespace quorvel {
 
@@ -12,8 +13,8 @@ void refuseFullStore(App& app) {
     app.ui().playSound(SoundId::Wave2);
     app.ui().messageBox(BoxKind::Notice, captionFor(app.store),
                         QStringLiteral("The index is full: ") +
-                            QString::number(app.store.capacity()) +
-                            QStringLiteral(" items!") + crlf() +
+                            QString::number(app.store.capacity()) + QStringLiteral(" items!") +
+                            crlf() +
                             QStringLiteral("Nothing was added. WRITE the index && start a new "
                                            "file for more items ..."));
 }

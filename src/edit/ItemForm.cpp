@@ -1,7 +1,8 @@
-#include "ItemForm.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/ItemForm.h"
 
-#include "Captions.h"
-#include "Windows1252.h"
+#include "commands/Captions.h"
+#include "core/Windows1252.h"
 
 namespace quorvel {
 
@@ -27,11 +28,16 @@ constexpr Shortcut shortcuts[] = {
 
 ItemControl buttonOf(FormAnswer answer) {
     switch (answer) {
-        case FormAnswer::Ok: return ItemControl::Ok;
-        case FormAnswer::Cancel: return ItemControl::Cancel;
-        case FormAnswer::Yes: return ItemControl::Yes;
-        case FormAnswer::No: return ItemControl::No;
-        case FormAnswer::Abort: return ItemControl::Abort;
+        case FormAnswer::Ok:
+            return ItemControl::Ok;
+        case FormAnswer::Cancel:
+            return ItemControl::Cancel;
+        case FormAnswer::Yes:
+            return ItemControl::Yes;
+        case FormAnswer::No:
+            return ItemControl::No;
+        case FormAnswer::Abort:
+            return ItemControl::Abort;
     }
     return ItemControl::Ok;
 }
@@ -41,12 +47,18 @@ ItemControl buttonOf(FormAnswer answer) {
 std::optional<FormAnswer> answerOfButton(FormMode mode, ItemControl control) {
     const bool entry = mode == FormMode::Entry;
     switch (control) {
-        case ItemControl::Ok: return entry ? std::optional(FormAnswer::Ok) : std::nullopt;
-        case ItemControl::Cancel: return entry ? std::optional(FormAnswer::Cancel) : std::nullopt;
-        case ItemControl::Yes: return entry ? std::nullopt : std::optional(FormAnswer::Yes);
-        case ItemControl::No: return entry ? std::nullopt : std::optional(FormAnswer::No);
-        case ItemControl::Abort: return entry ? std::nullopt : std::optional(FormAnswer::Abort);
-        default: return std::nullopt;
+        case ItemControl::Ok:
+            return entry ? std::optional(FormAnswer::Ok) : std::nullopt;
+        case ItemControl::Cancel:
+            return entry ? std::optional(FormAnswer::Cancel) : std::nullopt;
+        case ItemControl::Yes:
+            return entry ? std::nullopt : std::optional(FormAnswer::Yes);
+        case ItemControl::No:
+            return entry ? std::nullopt : std::optional(FormAnswer::No);
+        case ItemControl::Abort:
+            return entry ? std::nullopt : std::optional(FormAnswer::Abort);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -102,7 +114,9 @@ ItemForm::ItemForm(App& app, FormMode mode, int itemNumber, QByteArrayView item)
     app.ports.itemWindows.focus(ItemControl::RecipeField);
 }
 
-ItemForm::~ItemForm() { close(); }
+ItemForm::~ItemForm() {
+    close();
+}
 
 void ItemForm::focusField(FieldKind field) {
     app_.ports.itemWindows.focus(ItemFields[std::size_t(int(field) - 1)]);
@@ -139,7 +153,9 @@ FormAnswer ItemForm::run() {
     }
 }
 
-QString ItemForm::editText(ItemControl field) { return app_.ports.itemWindows.fieldText(field); }
+QString ItemForm::editText(ItemControl field) {
+    return app_.ports.itemWindows.fieldText(field);
+}
 
 std::optional<std::array<QByteArray, 4>> ItemForm::editBytes() {
     std::array<QByteArray, 4> bytes;

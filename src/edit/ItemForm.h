@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item form: one item typed in (entry mode) or shown for change (modify mode). An
 // ItemForm is open from construction until close() or its destruction, so the window
 // closes on every path out of a command, a failure's included. run() turns the window's
 // events into the answer, with the answer's sound and the pressed button.
 
-#include "App.h"
-#include "IndexItem.h"
-#include "ItemWindows.h"
-
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <optional>
+
+#include "commands/App.h"
+#include "core/IndexItem.h"
+#include "platform/ItemWindows.h"
 
 namespace quorvel {
 

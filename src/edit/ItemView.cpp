@@ -1,10 +1,11 @@
-#include "ItemView.h"
-
-#include "ItemForm.h"
-#include "Windows1252.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/ItemView.h"
 
 #include <QScopeGuard>
 #include <optional>
+
+#include "core/Windows1252.h"
+#include "edit/ItemForm.h"
 
 namespace quorvel {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item view: one item shown read-only, with Previous, Next, Go to and Exit. Each item
 // is shown in a window built for it; the window is gone when showItem returns.
 
-#include "App.h"
+#include "commands/App.h"
 
 namespace quorvel {
 

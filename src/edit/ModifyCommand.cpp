@@ -1,11 +1,12 @@
-#include "ModifyCommand.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/ModifyCommand.h"
 
-#include "Captions.h"
-#include "CheckingText.h"
-#include "FieldMatch.h"
-#include "ItemForm.h"
-#include "ItemPrompts.h"
-#include "Windows1252.h"
+#include "commands/Captions.h"
+#include "commands/ItemPrompts.h"
+#include "core/FieldMatch.h"
+#include "core/Windows1252.h"
+#include "edit/CheckingText.h"
+#include "edit/ItemForm.h"
 
 namespace quorvel {
 
@@ -60,15 +61,21 @@ void modifyItems(App& app, FieldKind field) {
 
         ++matches;
         ui.setCursor(CursorShape::Arrow);
-        const QByteArray storedRecipe = store.itemLine(n).left(fieldWindow(FieldKind::Recipe).length);
+        const QByteArray storedRecipe =
+            store.itemLine(n).left(fieldWindow(FieldKind::Recipe).length);
         ItemForm form(app, FormMode::Modify, n, store.lineView(n));
         form.focusField(field);
         ui.playSound(SoundId::Wave1);
         ui.redrawMainWindow();
         switch (form.run()) {
-            case FormAnswer::Yes: storeForm(app, form, n, storedRecipe); break;
-            case FormAnswer::Abort: stop = true; break;
-            default: break;
+            case FormAnswer::Yes:
+                storeForm(app, form, n, storedRecipe);
+                break;
+            case FormAnswer::Abort:
+                stop = true;
+                break;
+            default:
+                break;
         }
         form.close();
         ui.redrawMainWindow();
@@ -76,8 +83,8 @@ void modifyItems(App& app, FieldKind field) {
     ui.setCursor(CursorShape::Arrow);
     if (matches > 0) {
         ui.playSound(SoundId::Wave1);
-        ui.showStatus(QString::number(matches) + QStringLiteral(" matches found ..."), colours::Blue,
-                      ResultTicks);
+        ui.showStatus(QString::number(matches) + QStringLiteral(" matches found ..."),
+                      colours::Blue, ResultTicks);
     } else {
         ui.playSound(SoundId::Wave2);
         ui.showStatus(QStringLiteral("NO matches found!"), colours::DarkRed, ResultTicks);

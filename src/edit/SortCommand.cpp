@@ -1,15 +1,16 @@
-#include "SortCommand.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/SortCommand.h"
 
-#include "Captions.h"
-#include "ItemSort.h"
+#include "commands/Captions.h"
+#include "core/ItemSort.h"
 
 namespace quorvel {
 
 void sortCommand(App& app, FieldKind field) {
     Ui& ui = app.ui();
     ui.playSound(SoundId::Wave1);
-    const int choice = ui.choicePopup(QStringLiteral("SORT Order|-|&Ascending|&Descending"),
-                                      popupCentre(app));
+    const int choice =
+        ui.choicePopup(QStringLiteral("SORT Order|-|&Ascending|&Descending"), popupCentre(app));
     if (choice != 2 && choice != 3) return;
     const SortOrder order = choice == 2 ? SortOrder::Ascending : SortOrder::Descending;
 

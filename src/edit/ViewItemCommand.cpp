@@ -1,9 +1,10 @@
-#include "ViewItemCommand.h"
-
-#include "ItemPrompts.h"
-#include "ItemView.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/ViewItemCommand.h"
 
 #include <algorithm>
+
+#include "commands/ItemPrompts.h"
+#include "edit/ItemView.h"
 
 namespace quorvel {
 
@@ -31,8 +32,9 @@ void viewItem(App& app) {
                 store.currentItemNumber = std::min(store.itemCount(), store.currentItemNumber + 1);
                 break;
             case ViewAction::GoTo: {
-                const QString to = askItemNumber(app, store.commandTitle, QStringLiteral("Enter Item #"),
-                                                 QString::number(store.currentItemNumber));
+                const QString to =
+                    askItemNumber(app, store.commandTitle, QStringLiteral("Enter Item #"),
+                                  QString::number(store.currentItemNumber));
                 const std::optional<int> n = checkedItemNumber(app, to);
                 if (!n) return;
                 app.ui().playSound(SoundId::Wave1);

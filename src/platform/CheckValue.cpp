@@ -1,4 +1,5 @@
-#include "CheckValue.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/CheckValue.h"
 
 #include <QRegularExpression>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CHK_VALU, the library's range check, shared by its Qt side and the test double so that
 // tests check the program's own rule.

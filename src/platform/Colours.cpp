@@ -1,4 +1,5 @@
-#include "Colours.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Colours.h"
 
 namespace quorvel {
 
@@ -8,10 +9,9 @@ QString colourName(Rgb c) {
         const char* name;
     };
     static constexpr Named names[] = {
-        {colours::Black, "black"},     {colours::White, "white"},
-        {colours::LightGrey, "light grey"}, {colours::Grey, "grey"},
-        {colours::Blue, "blue"},       {colours::DarkRed, "dark red"},
-        {colours::Red, "red"},         {colours::Yellow, "yellow"},
+        {colours::Black, "black"}, {colours::White, "white"},   {colours::LightGrey, "light grey"},
+        {colours::Grey, "grey"},   {colours::Blue, "blue"},     {colours::DarkRed, "dark red"},
+        {colours::Red, "red"},     {colours::Yellow, "yellow"},
     };
     for (const auto& n : names)
         if (n.colour == c) return QString::fromLatin1(n.name);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The index viewer: a window of numbered lines with its own loop until closed. The port
 // shows pages and reports events; the paging rules are command logic.
@@ -20,10 +21,10 @@ struct ViewerEvent {
         CloseRequest,  // the window's close command
     };
     Type type = Type::CloseRequest;
-    ViewerKey key = ViewerKey::Other;      // Key
-    ScrollCode code = ScrollCode::Other;   // Scroll
-    int barPosition = 1;                   // Scroll: the bar's position when asked
-    int trackPosition = 1;                 // Scroll, ThumbTrack: where the thumb is
+    ViewerKey key = ViewerKey::Other;     // Key
+    ScrollCode code = ScrollCode::Other;  // Scroll
+    int barPosition = 1;                  // Scroll: the bar's position when asked
+    int trackPosition = 1;                // Scroll, ThumbTrack: where the thumb is
 };
 
 class IndexViewer {

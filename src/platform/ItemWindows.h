@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item form (entry and modify) and the item view: small windows that each run a loop
 // of their own until answered. The port only shows the window and reports what happened;
@@ -50,7 +51,7 @@ struct ItemWindowEvent {
         CloseRequest,  // the window manager asked the window to close
     };
     Type type = Type::CloseRequest;
-    int key = 0;                          // AltKey: 'A'..'Z', or AltF4
+    int key = 0;                            // AltKey: 'A'..'Z', or AltF4
     ItemControl control = ItemControl::Ok;  // Button
 
     static constexpr int AltF4 = 0x1000;

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Clock.h"
-#include "Host.h"
-#include "IndexViewer.h"
-#include "ItemWindows.h"
-#include "Printer.h"
-#include "Ui.h"
-#include "Velkit.h"
+#include "platform/Clock.h"
+#include "platform/Host.h"
+#include "platform/IndexViewer.h"
+#include "platform/ItemWindows.h"
+#include "platform/Printer.h"
+#include "platform/Ui.h"
+#include "platform/Velkit.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "PrintGrid.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/PrintGrid.h"
 
 namespace quorvel {
 

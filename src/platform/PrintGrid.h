@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed page as a grid of character cells in device pixels: the cell size comes from
 // the whole grid, and the text area is centred across and down the page.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What command logic shows and plays to the user. Everything a user sees or hears from a
 // command goes through here, so tests can record it.
 
-#include "Colours.h"
-
 #include <QPoint>
 #include <QString>
+
+#include "platform/Colours.h"
 
 namespace quorvel {
 
@@ -44,7 +45,7 @@ public:
 
     virtual void playSound(SoundId sound) = 0;  // returns when the sound has ended
     virtual void beep() = 0;
-    virtual void flashCaption() = 0;            // one flash of the main window's caption
+    virtual void flashCaption() = 0;  // one flash of the main window's caption
     virtual void redrawMainWindow() = 0;
 
     // appText is "title#first line"; otherText is shown under it.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog-and-file library: ready-made dialogs and file operations.
 
-#include "Colours.h"
-
 #include <QString>
 #include <optional>
+
+#include "platform/Colours.h"
 
 namespace quorvel {
 
@@ -16,7 +17,7 @@ struct FileChoice {
 };
 
 struct MeterColours {
-    Rgb frame;       // the title and frame
+    Rgb frame;  // the title and frame
     Rgb background;
     Rgb bar;
 };
@@ -27,8 +28,8 @@ public:
 
     // FILESELECT. Write mode accepts an existing file without asking.
     virtual FileChoice fileSelect(const QString& startDirectory, const QString& name,
-                                  const QString& title, const QString& defaultExtension,
-                                  int width, int y, FileMode mode) = 0;
+                                  const QString& title, const QString& defaultExtension, int width,
+                                  int y, FileMode mode) = 0;
 
     // METER: a progress strip at (x, y, width, height) showing the title and percent.
     virtual void meter(int x, int y, int width, int height, MeterColours colours, int percent,
@@ -36,9 +37,8 @@ public:
 
     // INPUT_STRING: the text entered, at most maxLength characters of Windows-1252;
     // empty when nothing was entered or the prompt was cancelled.
-    virtual QString inputString(const QString& title, const QString& hint,
-                                const QString& prompt, const QString& defaultText,
-                                int maxLength, int width, int y) = 0;
+    virtual QString inputString(const QString& title, const QString& hint, const QString& prompt,
+                                const QString& defaultText, int maxLength, int width, int y) = 0;
 
     // CHK_VALU: true when the text is a whole number within min..max (blanks around allowed).
     virtual bool checkValue(int min, int max, const QString& text) = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which command a menu item, toolbar button or typed character stands for. All three
 // share one number space and one table; nothing tells them apart.
@@ -7,9 +8,29 @@
 namespace quorvel {
 
 enum class Command {
-    Read, Write, View, Print, Size, Klear, Quit, Input, Modify, Find, Sort, Utilities,
-    FreeSpace, CopyFiles, KillFiles, RenameFile, MakeFolder, ChangeDirectory,
-    HelpContents, HelpOnHelp, About, Dos, LoadAscii,
+    Read,
+    Write,
+    View,
+    Print,
+    Size,
+    Klear,
+    Quit,
+    Input,
+    Modify,
+    Find,
+    Sort,
+    Utilities,
+    FreeSpace,
+    CopyFiles,
+    KillFiles,
+    RenameFile,
+    MakeFolder,
+    ChangeDirectory,
+    HelpContents,
+    HelpOnHelp,
+    About,
+    Dos,
+    LoadAscii,
 };
 
 struct CommandEntry {

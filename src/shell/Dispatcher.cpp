@@ -1,14 +1,15 @@
-#include "Dispatcher.h"
-
-#include "CommandTable.h"
-#include "ReadCommand.h"
-#include "WriteCommand.h"
-#include "Help.h"
-#include "Captions.h"
-#include "ShellCommands.h"
-#include "StartUp.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/Dispatcher.h"
 
 #include <QScopeGuard>
+
+#include "commands/Captions.h"
+#include "commands/ReadCommand.h"
+#include "commands/WriteCommand.h"
+#include "shell/CommandTable.h"
+#include "shell/Help.h"
+#include "shell/ShellCommands.h"
+#include "shell/StartUp.h"
 
 namespace quorvel {
 
@@ -23,9 +24,9 @@ enum Guard : unsigned {
 
 struct CommandRule {
     Command command;
-    const char* title;   // nullptr: the title stays
+    const char* title;  // nullptr: the title stays
     unsigned guards;
-    const char* popup;   // nullptr: no variants
+    const char* popup;  // nullptr: no variants
     bool cueBeforePopup;
 };
 
@@ -107,32 +108,76 @@ void runField(App& app, int choice, const std::function<void(FieldKind)>& proced
 void carryOut(App& app, Command command, int choice) {
     CommandProcedures& p = app.procedures;
     switch (command) {
-        case Command::Read: readCommand(app); break;
-        case Command::Write: writeCommand(app); break;
-        case Command::View: runTable(app, choice, {p.viewIndex, p.viewItem}); break;
-        case Command::Print: runTable(app, choice, {p.printIndex, p.printItems}); break;
-        case Command::Size: sizeReport(app); break;
-        case Command::Klear: klearQuestion(app); break;
-        case Command::Quit: confirmQuit(app, true); break;
-        case Command::Input: inputCommand(app); break;
-        case Command::Modify: runField(app, choice, p.modify); break;
-        case Command::Find: runField(app, choice, p.find); break;
-        case Command::Sort: runField(app, choice, p.sort); break;
-        case Command::Utilities:
-            runTable(app, choice, {p.freeSpace, p.copyFiles, p.killFiles, p.renameFile,
-                                   p.makeFolder, p.changeDirectory});
+        case Command::Read:
+            readCommand(app);
             break;
-        case Command::FreeSpace: call(p.freeSpace); break;
-        case Command::CopyFiles: call(p.copyFiles); break;
-        case Command::KillFiles: call(p.killFiles); break;
-        case Command::RenameFile: call(p.renameFile); break;
-        case Command::MakeFolder: call(p.makeFolder); break;
-        case Command::ChangeDirectory: call(p.changeDirectory); break;
-        case Command::HelpContents: showHelp(app, true); break;
-        case Command::HelpOnHelp: showHelp(app, false); break;
-        case Command::About: aboutBox(app); break;
-        case Command::Dos: startTerminal(app); break;
-        case Command::LoadAscii: break;  // the menu item has no action
+        case Command::Write:
+            writeCommand(app);
+            break;
+        case Command::View:
+            runTable(app, choice, {p.viewIndex, p.viewItem});
+            break;
+        case Command::Print:
+            runTable(app, choice, {p.printIndex, p.printItems});
+            break;
+        case Command::Size:
+            sizeReport(app);
+            break;
+        case Command::Klear:
+            klearQuestion(app);
+            break;
+        case Command::Quit:
+            confirmQuit(app, true);
+            break;
+        case Command::Input:
+            inputCommand(app);
+            break;
+        case Command::Modify:
+            runField(app, choice, p.modify);
+            break;
+        case Command::Find:
+            runField(app, choice, p.find);
+            break;
+        case Command::Sort:
+            runField(app, choice, p.sort);
+            break;
+        case Command::Utilities:
+            runTable(app, choice,
+                     {p.freeSpace, p.copyFiles, p.killFiles, p.renameFile, p.makeFolder,
+                      p.changeDirectory});
+            break;
+        case Command::FreeSpace:
+            call(p.freeSpace);
+            break;
+        case Command::CopyFiles:
+            call(p.copyFiles);
+            break;
+        case Command::KillFiles:
+            call(p.killFiles);
+            break;
+        case Command::RenameFile:
+            call(p.renameFile);
+            break;
+        case Command::MakeFolder:
+            call(p.makeFolder);
+            break;
+        case Command::ChangeDirectory:
+            call(p.changeDirectory);
+            break;
+        case Command::HelpContents:
+            showHelp(app, true);
+            break;
+        case Command::HelpOnHelp:
+            showHelp(app, false);
+            break;
+        case Command::About:
+            aboutBox(app);
+            break;
+        case Command::Dos:
+            startTerminal(app);
+            break;
+        case Command::LoadAscii:
+            break;  // the menu item has no action
     }
 }
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One entry point for every menu command, toolbar button and typed character.
 
-#include "App.h"
-
 #include <QQueue>
 #include <functional>
+
+#include "commands/App.h"
 
 namespace quorvel {
 

@@ -1,9 +1,10 @@
-#include "Help.h"
-
-#include "ErrorReport.h"
-#include "Captions.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/Help.h"
 
 #include <QFileInfo>
+
+#include "commands/Captions.h"
+#include "commands/ErrorReport.h"
 
 namespace quorvel {
 

@@ -1,6 +1,7 @@
-#include "ShellCommands.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/ShellCommands.h"
 
-#include "Captions.h"
+#include "commands/Captions.h"
 
 namespace quorvel {
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small commands the dispatcher carries out itself.
 
-#include "App.h"
+#include "commands/App.h"
 
 namespace quorvel {
 

@@ -1,11 +1,12 @@
-#include "StartUp.h"
-
-#include "DateText.h"
-#include "LoadIndexFile.h"
-#include "Captions.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/StartUp.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include "commands/Captions.h"
+#include "commands/DateText.h"
+#include "commands/LoadIndexFile.h"
 
 namespace quorvel {
 namespace {
@@ -16,8 +17,7 @@ namespace {
 QString defaultFileIn(const QString& directory, const QString& name) {
     if (QFileInfo(directory + name).isFile()) return name;
     // Name filters ignore letter case unless told otherwise.
-    const QStringList sameName =
-        QDir(directory).entryList({name}, QDir::Files);
+    const QStringList sameName = QDir(directory).entryList({name}, QDir::Files);
     return sameName.size() == 1 ? sameName.constFirst() : QString();
 }
 
@@ -30,8 +30,9 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
 
     if (!host.hasPointingDevice()) {
         ui.beep();
-        const Answer answer = ui.messageBox(BoxKind::StartupWarning, shortName(),
-                                            shortName() + QStringLiteral("works best with a mouse!"));
+        const Answer answer =
+            ui.messageBox(BoxKind::StartupWarning, shortName(),
+                          shortName() + QStringLiteral("works best with a mouse!"));
         if (answer == Answer::Cancel) return false;
     }
 
@@ -69,7 +70,8 @@ void confirmQuit(App& app, bool confirm) {
                                QStringLiteral("DATA modified && NOT saved!") + crlf() +
                                    QStringLiteral("Are you sure?"));
     else if (confirm)
-        answer = ui.messageBox(BoxKind::Question, shortName(), QStringLiteral("Quit! Are you sure?"));
+        answer =
+            ui.messageBox(BoxKind::Question, shortName(), QStringLiteral("Quit! Are you sure?"));
 
     if (answer == Answer::Yes) {
         ui.closeMainWindow();

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's entry and exit.
 
-#include "App.h"
-
 #include <functional>
+
+#include "commands/App.h"
 
 namespace quorvel {
 

@@ -1,6 +1,7 @@
-#include "CopyFiles.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "utils/CopyFiles.h"
 
-#include "FileUtility.h"
+#include "utils/FileUtility.h"
 
 namespace quorvel {
 

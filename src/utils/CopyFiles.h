@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copy or move: asks which files to copy or move where, and does it.
 
-#include "App.h"
+#include "commands/App.h"
 
 namespace quorvel {
 

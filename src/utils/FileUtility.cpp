@@ -1,4 +1,5 @@
-#include "FileUtility.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "utils/FileUtility.h"
 
 namespace quorvel {
 

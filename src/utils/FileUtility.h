@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the file utilities share: where their dialogs open, and the scheme of Copy, Kill,
 // Rename and Make folder.
 
-#include "App.h"
+#include "commands/App.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "FormatSize.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "utils/FormatSize.h"
 
 #include <QDir>
 

@@ -1,8 +1,9 @@
-#include "FreeSpace.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "utils/FreeSpace.h"
 
-#include "Captions.h"
-#include "FileUtility.h"
-#include "FormatSize.h"
+#include "commands/Captions.h"
+#include "utils/FileUtility.h"
+#include "utils/FormatSize.h"
 
 namespace quorvel {
 

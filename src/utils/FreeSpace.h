@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Free Space: asks for a volume and shows its free space in the status line.
 
-#include "App.h"
+#include "commands/App.h"
 
 namespace quorvel {
 

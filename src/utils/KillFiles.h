@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kill: asks which files to delete, and deletes them.
 
-#include "App.h"
+#include "commands/App.h"
 
 namespace quorvel {
 

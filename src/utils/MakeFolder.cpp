@@ -1,6 +1,7 @@
-#include "MakeFolder.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "utils/MakeFolder.h"
 
-#include "FileUtility.h"
+#include "utils/FileUtility.h"
 
 namespace quorvel {
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Make folder: asks for the new folder's name, and creates it.
 
-#include "App.h"
+#include "commands/App.h"
 
 namespace quorvel {
 

@@ -1,6 +1,7 @@
-#include "RenameFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "utils/RenameFile.h"
 
-#include "FileUtility.h"
+#include "utils/FileUtility.h"
 
 namespace quorvel {
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rename: asks for a file and its new name, and renames it.
 
-#include "App.h"
+#include "commands/App.h"
 
 namespace quorvel {
 

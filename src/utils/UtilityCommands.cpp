@@ -1,13 +1,14 @@
-#include "UtilityCommands.h"
-
-#include "ChangeDirectory.h"
-#include "CopyFiles.h"
-#include "FreeSpace.h"
-#include "KillFiles.h"
-#include "MakeFolder.h"
-#include "RenameFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "utils/UtilityCommands.h"
 
 #include <memory>
+
+#include "utils/ChangeDirectory.h"
+#include "utils/CopyFiles.h"
+#include "utils/FreeSpace.h"
+#include "utils/KillFiles.h"
+#include "utils/MakeFolder.h"
+#include "utils/RenameFile.h"
 
 namespace quorvel {
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the six file utilities into the command procedures.
 
-#include "App.h"
+#include "commands/App.h"
 
 namespace quorvel {
 

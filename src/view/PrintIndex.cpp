@@ -1,16 +1,18 @@
-#include "PrintIndex.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/PrintIndex.h"
 
-#include "CaseFold.h"
-#include "PrintPage.h"
-#include "Windows1252.h"
+#include "core/CaseFold.h"
+#include "core/Windows1252.h"
+#include "view/PrintPage.h"
 
 namespace quorvel {
 
 QString indexPageHeader(App& app, int page) {
     const IndexStore& store = app.store;
     QString row(HeaderWidth, QLatin1Char(' '));
-    writeAt(row, 1, store.currentFileName + QStringLiteral(" (") +
-                        QString::number(store.itemCount()) + QStringLiteral(" files)"));
+    writeAt(row, 1,
+            store.currentFileName + QStringLiteral(" (") + QString::number(store.itemCount()) +
+                QStringLiteral(" files)"));
     writeAt(row, 42, QLatin1Char('-') + QString::number(page) + QLatin1Char('-'));
     writeAt(row, 60, headerTime(app));
     return row;

@@ -1,10 +1,11 @@
-#include "PrintItems.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/PrintItems.h"
 
-#include "Captions.h"
-#include "CaseFold.h"
-#include "ItemPrompts.h"
-#include "PrintPage.h"
-#include "Windows1252.h"
+#include "commands/Captions.h"
+#include "commands/ItemPrompts.h"
+#include "core/CaseFold.h"
+#include "core/Windows1252.h"
+#include "view/PrintPage.h"
 
 namespace quorvel {
 
@@ -13,7 +14,9 @@ namespace {
 // The sheet holds the header, its rule and up to 11 blocks of 6 lines: 68 lines.
 constexpr int FullSheet = 66;
 
-QString rule() { return QString(HeaderWidth, QLatin1Char('-')); }
+QString rule() {
+    return QString(HeaderWidth, QLatin1Char('-'));
+}
 
 QString trimmedField(const IndexStore& store, int n, FieldWindow window) {
     return fromWindows1252(windowText(store.lineView(n), window)).trimmed();
@@ -22,8 +25,9 @@ QString trimmedField(const IndexStore& store, int n, FieldWindow window) {
 QString sheetHeader(App& app) {
     const QString& path = app.store.currentFilePath;
     QString row(HeaderWidth, QLatin1Char(' '));
-    writeAt(row, 1, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral(" (") +
-                        QString::number(app.store.itemCount()) + QStringLiteral(" files)"));
+    writeAt(row, 1,
+            path.mid(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral(" (") +
+                QString::number(app.store.itemCount()) + QStringLiteral(" files)"));
     writeAt(row, 60, headerTime(app));
     return row;
 }
@@ -66,10 +70,10 @@ void printItems(App& app) {
     int& n = store.currentItemNumber;
     for (n = *start; n != count + 1; ++n) {
         const QString recipe = foldUpper(trimmedField(store, n, fieldWindow(FieldKind::Recipe)));
-        const Answer offer = ui.messageBox(BoxKind::ThreeWay, captionFor(store),
-                                           QStringLiteral("File #") + QString::number(n) +
-                                               QStringLiteral(" is ") + recipe +
-                                               QStringLiteral("! Print this one?"));
+        const Answer offer =
+            ui.messageBox(BoxKind::ThreeWay, captionFor(store),
+                          QStringLiteral("File #") + QString::number(n) + QStringLiteral(" is ") +
+                              recipe + QStringLiteral("! Print this one?"));
         if (offer == Answer::Yes) {
             ui.writeStatus(QStringLiteral("adding ... Item #") + QString::number(n), colours::Blue);
             if (sheet.isEmpty()) sheet << sheetHeader(app) << rule();

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "App.h"
-
 #include <QStringList>
+
+#include "commands/App.h"
 
 namespace quorvel {
 

@@ -1,7 +1,8 @@
-#include "PrintPage.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/PrintPage.h"
 
-#include "Captions.h"
-#include "PrintGrid.h"
+#include "commands/Captions.h"
+#include "platform/PrintGrid.h"
 
 namespace quorvel {
 
@@ -21,7 +22,8 @@ bool openPrint(App& app, const QString& statusText) {
     Ui& ui = app.ui();
     ui.setCursor(CursorShape::Wait);
     ui.writeStatus(statusText, colours::Blue);
-    if (app.ports.printer.beginDocument(app.store.commandTitle, PrintColumns, PrintRows)) return true;
+    if (app.ports.printer.beginDocument(app.store.commandTitle, PrintColumns, PrintRows))
+        return true;
     ui.clearStatus();
     ui.setCursor(CursorShape::Arrow);
     ui.playSound(SoundId::Wave2);

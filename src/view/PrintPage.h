@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Print Index and Print Item share: opening the default printer with its status text,
 // the rows of fixed width with each piece written over what lies under it, and closing.
 
-#include "App.h"
-
 #include <QString>
+
+#include "commands/App.h"
 
 namespace quorvel {
 

@@ -1,8 +1,9 @@
-#include "ViewCommands.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/ViewCommands.h"
 
-#include "PrintIndex.h"
-#include "PrintItems.h"
-#include "ViewIndex.h"
+#include "view/PrintIndex.h"
+#include "view/PrintItems.h"
+#include "view/ViewIndex.h"
 
 namespace quorvel {
 

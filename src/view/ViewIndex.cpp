@@ -1,12 +1,13 @@
-#include "ViewIndex.h"
-
-#include "Captions.h"
-#include "CaseFold.h"
-#include "ErrorReport.h"
-#include "ViewerRules.h"
-#include "WriteCommand.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/ViewIndex.h"
 
 #include <QScopeGuard>
+
+#include "commands/Captions.h"
+#include "commands/ErrorReport.h"
+#include "commands/WriteCommand.h"
+#include "core/CaseFold.h"
+#include "view/ViewerRules.h"
 
 namespace quorvel {
 
@@ -15,10 +16,9 @@ namespace {
 // Yes writes the index first (whatever the Write then does); any other answer ends.
 bool offerWrite(App& app) {
     IndexStore& store = app.store;
-    const Answer answer =
-        app.ui().messageBox(BoxKind::Question, captionFor(store),
-                            foldUpper(store.currentFileName) +
-                                QStringLiteral(" has changed! WRITE it first?"));
+    const Answer answer = app.ui().messageBox(
+        BoxKind::Question, captionFor(store),
+        foldUpper(store.currentFileName) + QStringLiteral(" has changed! WRITE it first?"));
     if (answer != Answer::Yes) return false;
     const QString title = store.commandTitle;
     store.commandTitle = QStringLiteral("Write");

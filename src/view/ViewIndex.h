@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // View Index: offers to write a changed index first, then pages through the store's items
 // (or Find's numbered matches) in the index viewer until the user closes it.
 
-#include "App.h"
-
 #include <QByteArray>
 #include <vector>
+
+#include "commands/App.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "ViewerRules.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/ViewerRules.h"
 
 #include <algorithm>
 
@@ -7,17 +8,26 @@ namespace quorvel {
 namespace {
 
 // A window too small for one whole line still pages by one line.
-int pageSize(const ViewerMetrics& m) { return std::max(m.linesPerPage, 1); }
+int pageSize(const ViewerMetrics& m) {
+    return std::max(m.linesPerPage, 1);
+}
 
 int topAfterKey(ViewerKey key, int top, const ViewerMetrics& m) {
     switch (key) {
-        case ViewerKey::Up: return top - 1;
-        case ViewerKey::Down: return top + 1;
-        case ViewerKey::PageUp: return top - (pageSize(m) - 1);
-        case ViewerKey::PageDown: return top + (pageSize(m) - 1);
-        case ViewerKey::Home: return 1;
-        case ViewerKey::End: return m.lineCount - 1;
-        default: return top;
+        case ViewerKey::Up:
+            return top - 1;
+        case ViewerKey::Down:
+            return top + 1;
+        case ViewerKey::PageUp:
+            return top - (pageSize(m) - 1);
+        case ViewerKey::PageDown:
+            return top + (pageSize(m) - 1);
+        case ViewerKey::Home:
+            return 1;
+        case ViewerKey::End:
+            return m.lineCount - 1;
+        default:
+            return top;
     }
 }
 
@@ -25,12 +35,18 @@ int topAfterKey(ViewerKey key, int top, const ViewerMetrics& m) {
 int topAfterScroll(const ViewerEvent& e, const ViewerMetrics& m) {
     const int top = e.barPosition;
     switch (e.code) {
-        case ScrollCode::LineUp: return top - 1;
-        case ScrollCode::LineDown: return top + 1;
-        case ScrollCode::PageUp: return top - (pageSize(m) - 1);
-        case ScrollCode::PageDown: return top + (pageSize(m) - 1);
-        case ScrollCode::ThumbTrack: return e.trackPosition;
-        case ScrollCode::Other: return top;
+        case ScrollCode::LineUp:
+            return top - 1;
+        case ScrollCode::LineDown:
+            return top + 1;
+        case ScrollCode::PageUp:
+            return top - (pageSize(m) - 1);
+        case ScrollCode::PageDown:
+            return top + (pageSize(m) - 1);
+        case ScrollCode::ThumbTrack:
+            return e.trackPosition;
+        case ScrollCode::Other:
+            return top;
     }
     return top;
 }
@@ -59,11 +75,19 @@ ViewerReaction react(ViewerPage& page, const ViewerEvent& event, const ViewerMet
             break;
     }
     switch (event.key) {
-        case ViewerKey::Escape: return ViewerReaction::Close;
-        case ViewerKey::Other: return ViewerReaction::Beep;
-        case ViewerKey::Left: page.column = fitColumn(page.column - 1, m); break;
-        case ViewerKey::Right: page.column = fitColumn(page.column + 1, m); break;
-        default: page.top = fitTop(topAfterKey(event.key, page.top, m), m); break;
+        case ViewerKey::Escape:
+            return ViewerReaction::Close;
+        case ViewerKey::Other:
+            return ViewerReaction::Beep;
+        case ViewerKey::Left:
+            page.column = fitColumn(page.column - 1, m);
+            break;
+        case ViewerKey::Right:
+            page.column = fitColumn(page.column + 1, m);
+            break;
+        default:
+            page.top = fitTop(topAfterKey(event.key, page.top, m), m);
+            break;
     }
     return ViewerReaction::ShowPage;
 }

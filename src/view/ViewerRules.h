@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The index viewer's paging rules: where the page stands (top line, start column) and how
 // each key and scroll request moves it. Plain functions, so a table can test them.
 
-#include "IndexViewer.h"
+#include "platform/IndexViewer.h"
 
 namespace quorvel {
 
@@ -22,10 +23,10 @@ struct ViewerMetrics {
 };
 
 enum class ViewerReaction {
-    ShowPage,       // the page was fitted: draw it
-    Beep,           // a key without a meaning
-    Close,          // Esc: no sound
-    CloseWithCue,   // the close command or the right button: WAVE_2
+    ShowPage,      // the page was fitted: draw it
+    Beep,          // a key without a meaning
+    Close,         // Esc: no sound
+    CloseWithCue,  // the close command or the right button: WAVE_2
 };
 
 // t no further down than a full last page, and no higher than line 1.

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user folder the menu's launcher asks for: the same one scripts/run works in.
 
 #include <QProcess>
 #include <QTest>
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 using namespace quorvel;
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item-number and search prompts: what the library is asked, and how an answer is taken.
 
-#include "CommandFixture.h"
-#include "ItemPrompts.h"
-
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "commands/ItemPrompts.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -26,14 +27,17 @@ void ItemPromptsTest::itemNumberPrompt_data() {
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("asked");
-    QTest::newRow("9 items, one digit")
-        << 9 << "Enter Starting Item #" << ""
-        << "input-string View [Item] | [between 1 - 9] | Enter Starting Item # |  | 1 | 230 | 80 -> 7";
+    QTest::newRow("9 items, one digit") << 9 << "Enter Starting Item #"
+                                        << ""
+                                        << "input-string View [Item] | [between 1 - 9] | Enter "
+                                           "Starting Item # |  | 1 | 230 | 80 -> 7";
     QTest::newRow("250 items, go to")
-        << 250 << "Enter Item #" << "12"
+        << 250 << "Enter Item #"
+        << "12"
         << "input-string View [Item] | [between 1 - 250] | Enter Item # | 12 | 3 | 160 | 80 -> 7";
     QTest::newRow("16000 items, five digits")
-        << 16000 << "Enter Item #" << ""
+        << 16000 << "Enter Item #"
+        << ""
         << "input-string View [Item] | [between 1 - 16000] | Enter Item # |  | 5 | 180 | 80 -> 7";
 }
 
@@ -76,8 +80,9 @@ void ItemPromptsTest::itemNumberCheck() {
     const std::optional<int> checked = checkedItemNumber(f.app, answer);
 
     QCOMPARE(checked.value_or(0), number);
-    QCOMPARE(f.rec.transcript, QStringList{QStringLiteral("check-value 1 40 | ") + answer +
-                                           (number ? QStringLiteral(" -> true") : QStringLiteral(" -> false"))});
+    QCOMPARE(f.rec.transcript,
+             QStringList{QStringLiteral("check-value 1 40 | ") + answer +
+                         (number ? QStringLiteral(" -> true") : QStringLiteral(" -> false"))});
 }
 
 void ItemPromptsTest::searchPrompt_data() {
@@ -87,12 +92,18 @@ void ItemPromptsTest::searchPrompt_data() {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("length");
     const QString hint = QStringLiteral(" | (will find each match in order/not case sensitive) | ");
-    QTest::newRow("recipe, blanks kept") << 1 << "pie "
-        << "input-string QuorvelW - Find" + hint + "Enter Recipe (*=ALL) |  | 28 | 490 | 80 -> pie " << 0 << 28;
+    QTest::newRow("recipe, blanks kept")
+        << 1 << "pie "
+        << "input-string QuorvelW - Find" + hint + "Enter Recipe (*=ALL) |  | 28 | 490 | 80 -> pie "
+        << 0 << 28;
     QTest::newRow("category") << 2 << "*"
-        << "input-string QuorvelW - Find" + hint + "Enter Category (*=ALL) |  | 16 | 390 | 80 -> *" << 29 << 16;
+                              << "input-string QuorvelW - Find" + hint +
+                                     "Enter Category (*=ALL) |  | 16 | 390 | 80 -> *"
+                              << 29 << 16;
     QTest::newRow("source") << 3 << "Joy"
-        << "input-string QuorvelW - Find" + hint + "Enter Source (*=ALL) |  | 25 | 460 | 80 -> Joy" << 46 << 25;
+                            << "input-string QuorvelW - Find" + hint +
+                                   "Enter Source (*=ALL) |  | 25 | 460 | 80 -> Joy"
+                            << 46 << 25;
 }
 
 void ItemPromptsTest::searchPrompt() {

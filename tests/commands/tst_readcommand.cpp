@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an index file: the Read command, the load with its meter and the outcome reports.
-
-#include "CommandFixture.h"
-#include "ReadCommand.h"
-#include "WriteCommand.h"
-#include "LoadIndexFile.h"
-#include "TestDevices.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "TestDevices.h"
+#include "commands/LoadIndexFile.h"
+#include "commands/ReadCommand.h"
+#include "commands/WriteCommand.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -41,9 +42,12 @@ void ReadCommandTest::startUpModeShowsNotices_data() {
     QTest::addColumn<QString>("sound");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("count");
-    QTest::newRow("12 items") << indexFileOf(12) << "WAVE_1" << "QUORVEL.OQX contains 12 items!" << 12;
-    QTest::newRow("one item") << indexFileOf(1) << "WAVE_1" << "QUORVEL.OQX contains 1 items!" << 1;
-    QTest::newRow("empty") << QByteArray() << "WAVE_2" << "QUORVEL.OQX is empty!" << 0;
+    QTest::newRow("12 items") << indexFileOf(12) << "WAVE_1"
+                              << "QUORVEL.OQX contains 12 items!" << 12;
+    QTest::newRow("one item") << indexFileOf(1) << "WAVE_1"
+                              << "QUORVEL.OQX contains 1 items!" << 1;
+    QTest::newRow("empty") << QByteArray() << "WAVE_2"
+                           << "QUORVEL.OQX is empty!" << 0;
     QTest::newRow("only a line end") << QByteArray("\r\n") << "WAVE_2"
                                      << "QUORVEL.OQXis either corrupted or not an OQX-file!" << 0;
 }
@@ -62,7 +66,8 @@ void ReadCommandTest::startUpModeShowsNotices() {
 
     QCOMPARE(f.rec.lines(QStringLiteral("sound")), QStringList{QStringLiteral("sound ") + sound});
     QCOMPARE(f.rec.lines(QStringLiteral("box")),
-             QStringList{QStringLiteral("box Notice | QuorvelW - Read | ") + text + QStringLiteral(" -> Ok")});
+             QStringList{QStringLiteral("box Notice | QuorvelW - Read | ") + text +
+                         QStringLiteral(" -> Ok")});
     QVERIFY(f.rec.lines(QStringLiteral("show-status")).isEmpty());
     QCOMPARE(f.app.store.itemCount(), count);
     QCOMPARE(f.app.store.modified, false);
@@ -73,25 +78,40 @@ void ReadCommandTest::statusModeOutcomes_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expected");
     const QString title = QStringLiteral("Read/Verify ... NOTES.OQX");
-    QTest::newRow("accepted") << indexFileOf(2)
-        << QStringList{QStringLiteral("cursor wait"), meterPrefix + QStringLiteral("0 | ") + title,
-                       meterPrefix + QStringLiteral("0 | ") + title, meterPrefix + QStringLiteral("50 | ") + title,
-                       meterPrefix + QStringLiteral("100 | ") + title, QStringLiteral("cursor arrow"),
-                       QStringLiteral("redraw"), QStringLiteral("sound WAVE_1"),
+    QTest::newRow("accepted")
+        << indexFileOf(2)
+        << QStringList{QStringLiteral("cursor wait"),
+                       meterPrefix + QStringLiteral("0 | ") + title,
+                       meterPrefix + QStringLiteral("0 | ") + title,
+                       meterPrefix + QStringLiteral("50 | ") + title,
+                       meterPrefix + QStringLiteral("100 | ") + title,
+                       QStringLiteral("cursor arrow"),
+                       QStringLiteral("redraw"),
+                       QStringLiteral("sound WAVE_1"),
                        QStringLiteral("show-status blue 35 | NOTES.OQX contains 2 items!")};
     QByteArray shortLine = indexFileOf(2);
     shortLine.remove(80, 1);  // the second line has 74 characters
-    QTest::newRow("a 74-character line") << shortLine
-        << QStringList{QStringLiteral("cursor wait"), meterPrefix + QStringLiteral("0 | ") + title,
-                       meterPrefix + QStringLiteral("0 | ") + title,
-                       meterPrefix + QStringLiteral("100 | ") + title, QStringLiteral("cursor arrow"),
-                       QStringLiteral("redraw"), QStringLiteral("sound WAVE_2"),
-                       QStringLiteral("show-status red 35 | NOTES.OQXis either corrupted or not an OQX-file!")};
+    QTest::newRow("a 74-character line")
+        << shortLine
+        << QStringList{
+               QStringLiteral("cursor wait"),
+               meterPrefix + QStringLiteral("0 | ") + title,
+               meterPrefix + QStringLiteral("0 | ") + title,
+               meterPrefix + QStringLiteral("100 | ") + title,
+               QStringLiteral("cursor arrow"),
+               QStringLiteral("redraw"),
+               QStringLiteral("sound WAVE_2"),
+               QStringLiteral(
+                   "show-status red 35 | NOTES.OQXis either corrupted or not an OQX-file!")};
     QTest::newRow("zero length") << QByteArray()
-        << QStringList{QStringLiteral("cursor wait"), meterPrefix + QStringLiteral("0 | ") + title,
-                       meterPrefix + QStringLiteral("100 | ") + title, QStringLiteral("cursor arrow"),
-                       QStringLiteral("redraw"), QStringLiteral("sound WAVE_2"),
-                       QStringLiteral("show-status red 35 | NOTES.OQX is empty!")};
+                                 << QStringList{
+                                        QStringLiteral("cursor wait"),
+                                        meterPrefix + QStringLiteral("0 | ") + title,
+                                        meterPrefix + QStringLiteral("100 | ") + title,
+                                        QStringLiteral("cursor arrow"),
+                                        QStringLiteral("redraw"),
+                                        QStringLiteral("sound WAVE_2"),
+                                        QStringLiteral("show-status red 35 | NOTES.OQX is empty!")};
 }
 
 void ReadCommandTest::statusModeOutcomes() {
@@ -158,11 +178,12 @@ void ReadCommandTest::cancelledDialog() {
 
     readCommand(f.app);
 
-    QCOMPARE(f.rec.transcript,
-             (QStringList{QStringLiteral("file-select Read | ") + f.dirPath() +
-                              QStringLiteral(" | QuorvelW - Read | oqx | 552 | 30 -> /elsewhere/ | "),
-                          QStringLiteral("sound WAVE_2"),
-                          QStringLiteral("show-status red 35 | Nothing marked orREAD aborted!")}));
+    QCOMPARE(
+        f.rec.transcript,
+        (QStringList{QStringLiteral("file-select Read | ") + f.dirPath() +
+                         QStringLiteral(" | QuorvelW - Read | oqx | 552 | 30 -> /elsewhere/ | "),
+                     QStringLiteral("sound WAVE_2"),
+                     QStringLiteral("show-status red 35 | Nothing marked orREAD aborted!")}));
     QVERIFY(f.app.store.currentFileName.isEmpty());
     QCOMPARE(f.app.store.currentFileDir, QStringLiteral("/elsewhere/"));
     QCOMPARE(f.app.store.currentFilePath, path);
@@ -189,11 +210,14 @@ void ReadCommandTest::chosenFileIsLoaded() {
 void ReadCommandTest::unreadableFileIsReported_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing") << "missing" << "Error #53/GONE.OQX cannot be opened: there is no such file.";
-    QTest::newRow("directory") << "directory"
-                               << "Error #58/GONE.OQX is not a file that can be read (a folder, pipe or device).";
-    QTest::newRow("fifo") << "fifo"
-                          << "Error #58/GONE.OQX is not a file that can be read (a folder, pipe or device).";
+    QTest::newRow("missing") << "missing"
+                             << "Error #53/GONE.OQX cannot be opened: there is no such file.";
+    QTest::newRow("directory")
+        << "directory"
+        << "Error #58/GONE.OQX is not a file that can be read (a folder, pipe or device).";
+    QTest::newRow("fifo")
+        << "fifo"
+        << "Error #58/GONE.OQX is not a file that can be read (a folder, pipe or device).";
 }
 
 // A file that cannot be read ends in the error report, never blocks, and leaves an empty
@@ -215,7 +239,8 @@ void ReadCommandTest::unreadableFileIsReported() {
     QCOMPARE(f.rec.transcript.mid(1),
              (QStringList{QStringLiteral("cursor wait"), QStringLiteral("redraw"),
                           QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_2"),
-                          QStringLiteral("box Notice | QuorvelW - Read | ") + error + QStringLiteral(" -> Ok")}));
+                          QStringLiteral("box Notice | QuorvelW - Read | ") + error +
+                              QStringLiteral(" -> Ok")}));
     QCOMPARE(f.app.store.itemCount(), 0);
     QVERIFY(f.app.store.currentFileName.isEmpty());
     QCOMPARE(f.app.store.startDirectory, f.dirPath());
@@ -229,23 +254,26 @@ void ReadCommandTest::readBrokenOffLeavesNothingToSave() {
     f.writeFile(QStringLiteral("notes.oqx"), indexFileOf(20));
     f.app.openIndexFile = [](const QString&) {
         return OpenedIndexFile{std::make_unique<PiecewiseDevice>(indexFileOf(20), 100, 77 * 7 + 3),
-                               ReadFailure::None, {}};
+                               ReadFailure::None,
+                               {}};
     };
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("notes.oqx")}};
 
     readCommand(f.app);
 
     QCOMPARE(f.rec.lines(QStringLiteral("box")),
-             QStringList{QStringLiteral("box Notice | QuorvelW - Read | Error #57/Reading NOTES.OQX broke off: "
-                                        "Input/output error. -> Ok")});
+             QStringList{QStringLiteral(
+                 "box Notice | QuorvelW - Read | Error #57/Reading NOTES.OQX broke off: "
+                 "Input/output error. -> Ok")});
     QCOMPARE(f.app.store.itemCount(), 0);
     QCOMPARE(f.app.store.currentFilePath, QString());
 
     f.rec.clearTranscript();
     writeCommand(f.app);
-    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_2"),
-                                            QStringLiteral("show-status dark red 35 | Write - No data in memory!"),
-                                            QStringLiteral("cursor arrow")}));
+    QCOMPARE(f.rec.transcript,
+             (QStringList{QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status dark red 35 | Write - No data in memory!"),
+                          QStringLiteral("cursor arrow")}));
     QCOMPARE(f.readFile(QStringLiteral("notes.oqx")), indexFileOf(20));
 }
 

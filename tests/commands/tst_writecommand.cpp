@@ -1,18 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the index: the questions in their order, the forced extension, the backup and
 // the read-back; and that a failing write never loses what is on disk.
 
-#include "CommandFixture.h"
-#include "ReadCommand.h"
-#include "WriteCommand.h"
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "CommandFixture.h"
+#include "commands/ReadCommand.h"
+#include "commands/WriteCommand.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -54,7 +56,8 @@ void typedItems(CommandFixture& f, int n) {
 
 QString fileSelect(const CommandFixture& f, const QString& dir, const QString& name) {
     return QStringLiteral("file-select Write | ") + f.dirPath() +
-           QStringLiteral(" | QuorvelW - Write | oqx | 552 | 30 -> ") + dir + QStringLiteral(" | ") + name;
+           QStringLiteral(" | QuorvelW - Write | oqx | 552 | 30 -> ") + dir +
+           QStringLiteral(" | ") + name;
 }
 
 }  // namespace
@@ -65,16 +68,19 @@ void WriteCommandTest::emptyStoreOpensNoDialog() {
 
     writeCommand(f.app);
 
-    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_2"),
-                                            QStringLiteral("show-status dark red 35 | Write - No data in memory!"),
-                                            QStringLiteral("cursor arrow")}));
+    QCOMPARE(f.rec.transcript,
+             (QStringList{QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status dark red 35 | Write - No data in memory!"),
+                          QStringLiteral("cursor arrow")}));
 }
 
 void WriteCommandTest::unmodifiedStoreAsksFirst_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("question");
-    QTest::newRow("named") << "Quorvel.oqx" << "QUORVEL.OQX has NOT been modified! Save anyways?";
-    QTest::newRow("no name") << "" << " has NOT been modified! Save anyways?";
+    QTest::newRow("named") << "Quorvel.oqx"
+                           << "QUORVEL.OQX has NOT been modified! Save anyways?";
+    QTest::newRow("no name") << ""
+                             << " has NOT been modified! Save anyways?";
 }
 
 void WriteCommandTest::unmodifiedStoreAsksFirst() {
@@ -88,9 +94,9 @@ void WriteCommandTest::unmodifiedStoreAsksFirst() {
 
     writeCommand(f.app);
 
-    QCOMPARE(f.rec.transcript,
-             (QStringList{QStringLiteral("sound WAVE_2"),
-                          QStringLiteral("box Question | QuorvelW - Write | ") + question + QStringLiteral(" -> No")}));
+    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_2"),
+                                            QStringLiteral("box Question | QuorvelW - Write | ") +
+                                                question + QStringLiteral(" -> No")}));
 }
 
 void WriteCommandTest::cancelledDialog() {
@@ -113,10 +119,14 @@ void WriteCommandTest::cancelledDialog() {
 void WriteCommandTest::extensionIsForced_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
-    QTest::newRow("txt") << "notes.txt" << "notes.oqx";
-    QTest::newRow("no dot") << "Quorvel" << "Quorvel.oqx";
-    QTest::newRow("upper case") << "LIST.TXT" << "LIST.oqx";
-    QTest::newRow("two dots") << "a.b.oqx" << "a.b.oqx";
+    QTest::newRow("txt") << "notes.txt"
+                         << "notes.oqx";
+    QTest::newRow("no dot") << "Quorvel"
+                            << "Quorvel.oqx";
+    QTest::newRow("upper case") << "LIST.TXT"
+                                << "LIST.oqx";
+    QTest::newRow("two dots") << "a.b.oqx"
+                              << "a.b.oqx";
 }
 
 void WriteCommandTest::extensionIsForced() {
@@ -138,14 +148,15 @@ void WriteCommandTest::newFileIsWrittenAndReadBack() {
     CommandFixture f;
     typedItems(f, 3);
     f.app.store.markDeleted(2);  // marked items are written like any other
-    const QByteArray expected = f.app.store.itemLine(1) + "\r\n" + f.app.store.itemLine(2) + "\r\n" +
-                                f.app.store.itemLine(3) + "\r\n";
+    const QByteArray expected = f.app.store.itemLine(1) + "\r\n" + f.app.store.itemLine(2) +
+                                "\r\n" + f.app.store.itemLine(3) + "\r\n";
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("notes.txt")}};
 
     writeCommand(f.app);
 
     QCOMPARE(f.rec.transcript.mid(1, 2),
-             (QStringList{QStringLiteral("cursor wait"), QStringLiteral("status dark red | Writing ...NOTES.OQX")}));
+             (QStringList{QStringLiteral("cursor wait"),
+                          QStringLiteral("status dark red | Writing ...NOTES.OQX")}));
     QCOMPARE(f.rec.transcript.mid(f.rec.transcript.size() - 3),
              (QStringList{QStringLiteral("sound WAVE_1"),
                           QStringLiteral("show-status blue 35 | NOTES.OQX contains 3 items!"),
@@ -157,7 +168,8 @@ void WriteCommandTest::newFileIsWrittenAndReadBack() {
 
     f.rec.clearTranscript();
     readCommand(f.app);  // the store is saved now: Read asks to clear, not to write
-    QCOMPARE(f.rec.transcript.last(), QStringLiteral("show-status dark red 35 | Data in memory! CLEAR it..."));
+    QCOMPARE(f.rec.transcript.last(),
+             QStringLiteral("show-status dark red 35 | Data in memory! CLEAR it..."));
 }
 
 void WriteCommandTest::existingFileBackup_data() {
@@ -179,11 +191,15 @@ void WriteCommandTest::existingFileBackup() {
 
     writeCommand(f.app);
 
-    QCOMPARE(f.rec.transcript.mid(1, 4),
-             (QStringList{QStringLiteral("sound WAVE_2"),
-                          QStringLiteral("box ThreeWay | QuorvelW - Write | QUORVEL.OQX already exists! Back it up? -> ") +
-                              answerName(answer),
-                          QStringLiteral("cursor wait"), QStringLiteral("status dark red | Writing ...QUORVEL.OQX")}));
+    QCOMPARE(
+        f.rec.transcript.mid(1, 4),
+        (QStringList{
+            QStringLiteral("sound WAVE_2"),
+            QStringLiteral(
+                "box ThreeWay | QuorvelW - Write | QUORVEL.OQX already exists! Back it up? -> ") +
+                answerName(answer),
+            QStringLiteral("cursor wait"),
+            QStringLiteral("status dark red | Writing ...QUORVEL.OQX")}));
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak")), backupAfter);
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")).size(), 2 * 77);
     QCOMPARE(QDir(f.dirPath()).entryList(QDir::Files).size(), 2);  // nothing left behind
@@ -211,7 +227,8 @@ void WriteCommandTest::backupOfALinkedFileKeepsTheOldContent() {
     CommandFixture f;
     typedItems(f, 2);
     f.writeFile(QStringLiteral("real.oqx"), "OLD FILE");
-    QVERIFY(QFile::link(f.pathOf(QStringLiteral("real.oqx")), f.pathOf(QStringLiteral("Quorvel.oqx"))));
+    QVERIFY(
+        QFile::link(f.pathOf(QStringLiteral("real.oqx")), f.pathOf(QStringLiteral("Quorvel.oqx"))));
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
     f.rec.ui.boxAnswers = {Answer::Yes};
 
@@ -239,8 +256,9 @@ void WriteCommandTest::backupNameTakenByAFolder() {
     QCOMPARE(tail.size(), 4);
     QCOMPARE(tail.mid(0, 3), (QStringList{QStringLiteral("redraw"), QStringLiteral("cursor arrow"),
                                           QStringLiteral("sound WAVE_2")}));
-    QVERIFY2(tail[3].startsWith(QStringLiteral("box Notice | QuorvelW - Write | Error #62/The backup QUORVEL.BAK "
-                                               "could not be made: ")),
+    QVERIFY2(tail[3].startsWith(
+                 QStringLiteral("box Notice | QuorvelW - Write | Error #62/The backup QUORVEL.BAK "
+                                "could not be made: ")),
              qPrintable(tail[3]));
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak/inside")), QByteArray("KEPT"));
@@ -267,7 +285,8 @@ void WriteCommandTest::writeHandsNothingToTheSaver() {
     const QByteArray native = QFile::encodeName(f.pathOf(real));
     QCOMPARE(::chown(native.constData(), 1000, 1001), 0);
     QCOMPARE(::chmod(native.constData(), 0640), 0);
-    const QStringList leftovers{real + QStringLiteral(".Xy12Zq"), QStringLiteral("Quorvel.bak.~1f2e3d")};
+    const QStringList leftovers{real + QStringLiteral(".Xy12Zq"),
+                                QStringLiteral("Quorvel.bak.~1f2e3d")};
     for (const QString& name : leftovers) f.writeFile(name, "COMPLETE COPY");
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
     f.rec.ui.boxAnswers = {Answer::Yes};
@@ -283,7 +302,8 @@ void WriteCommandTest::writeHandsNothingToTheSaver() {
         QCOMPARE(status.st_gid, gid_t(1001));
         QCOMPARE(status.st_mode & 07777, mode_t(0640));
     }
-    for (const QString& name : leftovers) QVERIFY2(!QFile::exists(f.pathOf(name)), qPrintable(name));
+    for (const QString& name : leftovers)
+        QVERIFY2(!QFile::exists(f.pathOf(name)), qPrintable(name));
 }
 
 void WriteCommandTest::notARegularFileIsRefused_data() {
@@ -298,16 +318,21 @@ void WriteCommandTest::notARegularFileIsRefused() {
     CommandFixture f;
     typedItems(f, 2);
     const QString path = f.pathOf(QStringLiteral("odd.oqx"));
-    if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
-    else QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
+    if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("odd.oqx")}};
 
     writeCommand(f.app);
 
-    QCOMPARE(f.rec.transcript.mid(1),
-             (QStringList{QStringLiteral("redraw"), QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_2"),
-                          QStringLiteral("box Notice | QuorvelW - Write | Error #58/ODD.OQX cannot be written: "
-                                         "a folder, pipe or device has that name. -> Ok")}));
+    QCOMPARE(
+        f.rec.transcript.mid(1),
+        (QStringList{
+            QStringLiteral("redraw"), QStringLiteral("cursor arrow"),
+            QStringLiteral("sound WAVE_2"),
+            QStringLiteral("box Notice | QuorvelW - Write | Error #58/ODD.OQX cannot be written: "
+                           "a folder, pipe or device has that name. -> Ok")}));
     QCOMPARE(f.app.store.itemCount(), 2);
     QCOMPARE(f.app.store.modified, true);
     QVERIFY(f.app.store.currentFileName.isEmpty());
@@ -317,7 +342,9 @@ void WriteCommandTest::notARegularFileIsRefused() {
 namespace {
 
 // Runs the test body in a child process that dropped root, so permission bits count.
-bool runUnprivileged() { return geteuid() != 0 || setresuid(65534, 65534, 65534) == 0; }
+bool runUnprivileged() {
+    return geteuid() != 0 || setresuid(65534, 65534, 65534) == 0;
+}
 
 }  // namespace
 
@@ -327,8 +354,9 @@ void WriteCommandTest::readOnlyDirectoryKeepsTheOldFile() {
     f.writeFile(QStringLiteral("Quorvel.oqx"), "OLD FILE");
     QFile::setPermissions(f.dirPath(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                            QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-    QFile::setPermissions(f.pathOf(QStringLiteral("Quorvel.oqx")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    QFile::setPermissions(
+        f.pathOf(QStringLiteral("Quorvel.oqx")),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
     f.rec.ui.boxAnswers = {Answer::No};
 
@@ -337,8 +365,8 @@ void WriteCommandTest::readOnlyDirectoryKeepsTheOldFile() {
     if (child == 0) {
         if (!runUnprivileged()) _exit(3);
         writeCommand(f.app);
-        const bool reported = f.rec.transcript.last().startsWith(
-            QStringLiteral("box Notice | QuorvelW - Write | Error #61/QUORVEL.OQX could not be written: "));
+        const bool reported = f.rec.transcript.last().startsWith(QStringLiteral(
+            "box Notice | QuorvelW - Write | Error #61/QUORVEL.OQX could not be written: "));
         _exit(reported && f.app.store.modified && f.app.store.itemCount() == 2 ? 0 : 1);
     }
     int status = 0;
@@ -346,8 +374,10 @@ void WriteCommandTest::readOnlyDirectoryKeepsTheOldFile() {
     QFile::setPermissions(f.dirPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     f.rec.ui.boxAnswers.clear();  // the child took the answers
     f.rec.velkit.fileChoices.clear();
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) QSKIP("cannot drop to an unprivileged user here");
-    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the failed write was not reported as it should be");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        QSKIP("cannot drop to an unprivileged user here");
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+             "the failed write was not reported as it should be");
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
 }
 
@@ -378,8 +408,8 @@ void WriteCommandTest::fullDiskKeepsTheOldFileAndBackup() {
     const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
     umount(QFile::encodeName(mountPoint).constData());
 
-    QVERIFY2(f.rec.transcript.last().startsWith(
-                 QStringLiteral("box Notice | QuorvelW - Write | Error #61/QUORVEL.OQX could not be written: ")),
+    QVERIFY2(f.rec.transcript.last().startsWith(QStringLiteral(
+                 "box Notice | QuorvelW - Write | Error #61/QUORVEL.OQX could not be written: ")),
              qPrintable(f.rec.transcript.last()));
     QCOMPARE(oldFile, QByteArray("OLD FILE"));
     QCOMPARE(backup, QByteArray("OLD FILE"));

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field match rule of Modify and Find.
 #include <QTest>
 
-#include "FieldMatch.h"
+#include "core/FieldMatch.h"
 
 using namespace quorvel;
 

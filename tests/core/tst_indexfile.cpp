@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The index file: the reading rules, the check, writing to devices and saving to disk.
-#include "IndexFile.h"
-#include "NativePath.h"
-#include "TestDevices.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -10,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "TestDevices.h"
+#include "core/IndexFile.h"
+#include "core/NativePath.h"
 
 using namespace quorvel;
 using quorvel::testing::PiecewiseDevice;
@@ -125,8 +126,9 @@ public:
     }
     bool mounted() const { return mounted_; }
     bool makeReadOnly() {
-        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
-                                                          dir_.path()}) == 0;
+        return QProcess::execute(
+                   QStringLiteral("mount"),
+                   {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir_.path()}) == 0;
     }
     QString path() const { return dir_.path(); }
 
@@ -185,14 +187,15 @@ void IndexFileTest::linesAcrossChunksAndHiddenLineFeeds_data() {
     const QByteArray good = QByteArray(RecordLength, 'g') + "\r\n";
     QTest::newRow("LF inside, CR LF at 76")
         << QByteArray(good + hidden + good)
-        << QList<QByteArray>{QByteArray(RecordLength, 'g'), QByteArray(40, 'a'), QByteArray(34, 'b'),
-                             QByteArray(RecordLength, 'g')};
+        << QList<QByteArray>{QByteArray(RecordLength, 'g'), QByteArray(40, 'a'),
+                             QByteArray(34, 'b'), QByteArray(RecordLength, 'g')};
     // Each followed by a good record, so that the reader's fast path looks at them.
     QByteArray lateLineFeed(RecordLength, 'd');
     lateLineFeed[64] = '\n';
     QTest::newRow("LF at byte 65, CR LF at 76")
         << QByteArray(lateLineFeed + "\r\n" + good)
-        << QList<QByteArray>{QByteArray(64, 'd'), QByteArray(10, 'd'), QByteArray(RecordLength, 'g')};
+        << QList<QByteArray>{QByteArray(64, 'd'), QByteArray(10, 'd'),
+                             QByteArray(RecordLength, 'g')};
     QByteArray lastLineFeed(RecordLength, 'e');
     lastLineFeed[74] = '\n';
     QTest::newRow("LF at byte 75, CR LF at 76")
@@ -233,16 +236,18 @@ void IndexFileTest::tellsWhetherTheWholeFileWasRead_data() {
     const QByteArray record = QByteArray(RecordLength, 'r') + "\r\n";
     QTest::newRow("empty") << QByteArray() << qint64(8'388'608) << true;
     QTest::newRow("records") << record.repeated(3) << qint64(8'388'608) << true;
-    QTest::newRow("a corrupted line is still read") << QByteArray("x\n") << qint64(8'388'608) << true;
-    QTest::newRow("last line without LF") << QByteArray(record + "tail") << qint64(8'388'608) << false;
+    QTest::newRow("a corrupted line is still read")
+        << QByteArray("x\n") << qint64(8'388'608) << true;
+    QTest::newRow("last line without LF")
+        << QByteArray(record + "tail") << qint64(8'388'608) << false;
     QTest::newRow("exactly full") << record.repeated(1000) << FreeFor1000 << true;
     QTest::newRow("one line past full") << record.repeated(1001) << FreeFor1000 << false;
     // 536 lines of 66 bytes and 464 of 65 fill the first 64 KiB read exactly: only the
     // one-byte probe can tell that more follows.
-    const QByteArray onChunkEnd =
-        QByteArray(65, 'a').append('\n').repeated(536) + QByteArray(64, 'b').append('\n').repeated(464);
-    QTest::newRow("full on a chunk end, one more line") << QByteArray(onChunkEnd + record) << FreeFor1000
-                                                        << false;
+    const QByteArray onChunkEnd = QByteArray(65, 'a').append('\n').repeated(536) +
+                                  QByteArray(64, 'b').append('\n').repeated(464);
+    QTest::newRow("full on a chunk end, one more line")
+        << QByteArray(onChunkEnd + record) << FreeFor1000 << false;
     QTest::newRow("full on a chunk end, nothing more") << onChunkEnd << FreeFor1000 << true;
 }
 
@@ -400,7 +405,8 @@ void IndexFileTest::readFailuresAreTyped_data() {
                              << "F cannot be opened: there is no such file";
     QTest::newRow("below a file") << "below a file" << ReadFailure::Missing
                                   << "F cannot be opened: there is no such file";
-    const QString notAFile = QStringLiteral("F is not a file that can be read (a folder, pipe or device)");
+    const QString notAFile =
+        QStringLiteral("F is not a file that can be read (a folder, pipe or device)");
     QTest::newRow("folder") << "folder" << ReadFailure::NotAFile << notAFile;
     QTest::newRow("pipe without a writer") << "fifo" << ReadFailure::NotAFile << notAFile;
     QTest::newRow("device") << "device" << ReadFailure::NotAFile << notAFile;
@@ -420,15 +426,18 @@ void IndexFileTest::readFailuresAreTyped() {
     QVERIFY(dir.isValid());
     QString path = dir.filePath(QStringLiteral("x.oqx"));
     IndexFileOpener open = openIndexFile;
-    if (kind == QLatin1String("below a file")) path = DataDir + QStringLiteral("three_items.oqx/x.oqx");
+    if (kind == QLatin1String("below a file"))
+        path = DataDir + QStringLiteral("three_items.oqx/x.oqx");
     if (kind == QLatin1String("folder")) path = dir.path();
-    if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     if (kind == QLatin1String("device")) path = QStringLiteral("/dev/null");
     if (kind.startsWith(u'/')) path = kind;
     if (kind == QLatin1String("failing")) {
         open = [](const QString&) {
             return OpenedIndexFile{std::make_unique<PiecewiseDevice>(fileOf(20), 100, 77 * 7 + 3),
-                                   ReadFailure::None, {}};
+                                   ReadFailure::None,
+                                   {}};
         };
     }
     IndexStore store = emptyStore();
@@ -445,7 +454,9 @@ void IndexFileTest::readFailuresAreTyped() {
 void IndexFileTest::foreignBytesInANameReachTheFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QByteArray name = QFile::encodeName(dir.path()) + "/K\xdc" "CHE.OQX";
+    const QByteArray name = QFile::encodeName(dir.path()) +
+                            "/K\xdc"
+                            "CHE.OQX";
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     QVERIFY(fd >= 0);
     const QByteArray bytes = fileOf(4);
@@ -588,7 +599,8 @@ void IndexFileTest::saveKeepsOwnerGroupAndMode() {
     QFETCH(uint, owner);
     QFETCH(uint, group);
     QFETCH(uint, mode);
-    if (::geteuid() != 0 && owner != ::geteuid()) QSKIP("Handing a file to another owner needs root");
+    if (::geteuid() != 0 && owner != ::geteuid())
+        QSKIP("Handing a file to another owner needs root");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Shared.oqx"));
@@ -636,16 +648,19 @@ void IndexFileTest::saveRemovesOnlyItsOwnLeftovers() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Quorvel.oqx"));
     QVERIFY(saveIndexFile(path, storeOf(3)));
-    const QStringList leftovers{QStringLiteral("Quorvel.oqx.aB3dE9"), QStringLiteral("Quorvel.oqx.ZZZZZZ")};
-    const QStringList kept{QStringLiteral("Other.oqx.aB3dE9"), QStringLiteral("Quorvel.oqx.aB3dE"),
-                           QStringLiteral("Quorvel.oqx.aB3dE9x"), QStringLiteral("Quorvel.oqx.a-3dE9"),
-                           QStringLiteral("Quorvel.bak"), QStringLiteral("xQuorvel.oqx.aB3dE9")};
+    const QStringList leftovers{QStringLiteral("Quorvel.oqx.aB3dE9"),
+                                QStringLiteral("Quorvel.oqx.ZZZZZZ")};
+    const QStringList kept{
+        QStringLiteral("Other.oqx.aB3dE9"),    QStringLiteral("Quorvel.oqx.aB3dE"),
+        QStringLiteral("Quorvel.oqx.aB3dE9x"), QStringLiteral("Quorvel.oqx.a-3dE9"),
+        QStringLiteral("Quorvel.bak"),         QStringLiteral("xQuorvel.oqx.aB3dE9")};
     for (const QString& name : leftovers + kept) QVERIFY(QFile::copy(path, dir.filePath(name)));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Quorvel.oqx.folder")));
 
     QVERIFY(saveIndexFile(path, storeOf(4)));
 
-    QStringList expected = kept + QStringList{QStringLiteral("Quorvel.oqx"), QStringLiteral("Quorvel.oqx.folder")};
+    QStringList expected =
+        kept + QStringList{QStringLiteral("Quorvel.oqx"), QStringLiteral("Quorvel.oqx.folder")};
     expected.sort();
     QCOMPARE(QDir(dir.path()).entryList(AllEntries, QDir::Name), expected);
     QCOMPARE(fileBytes(path), fileOf(4));

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store: capacity, start values, the table operations and their effect on `modified`.
-#include "IndexFile.h"
-#include "IndexStore.h"
-
 #include <QTest>
+
+#include "core/IndexFile.h"
+#include "core/IndexStore.h"
 
 using namespace quorvel;
 
@@ -244,9 +245,9 @@ void IndexStoreTest::foundList() {
     QCOMPARE(store.modified, false);
     QCOMPARE(store.itemCount(), 3);
     QCOMPARE(store.lineLength(2), NumberedLineLength);
-    QCOMPARE(linesOf(store), (std::vector<QByteArray>{numberedLine(1, item("Tea")),
-                                                      numberedLine(3, item("Cake")),
-                                                      numberedLine(4, item("Stew"))}));
+    QCOMPARE(linesOf(store),
+             (std::vector<QByteArray>{numberedLine(1, item("Tea")), numberedLine(3, item("Cake")),
+                                      numberedLine(4, item("Stew"))}));
 }
 
 void IndexStoreTest::swapItems() {

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing item lines: field placement, the two page rules, numbered lines.
-#include "IndexItem.h"
-
 #include <QTest>
+
+#include "core/IndexItem.h"
 
 using namespace quorvel;
 

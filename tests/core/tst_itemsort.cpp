@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sort: byte order from the field's column, both orders, in place on the store.
 #include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
 
-#include "ItemSort.h"
+#include "core/ItemSort.h"
 
 using namespace quorvel;
 

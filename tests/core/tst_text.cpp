@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Case folding of item bytes and names, and the Windows-1252 code page.
-#include "CaseFold.h"
-#include "Windows1252.h"
-
 #include <QTest>
+
+#include "core/CaseFold.h"
+#include "core/Windows1252.h"
 
 using namespace quorvel;
 

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the program's Write once on the recording double: n typed items saved as
 // Quorvel.oqx in the folder given, answering Yes to the backup question. The kill drill
 // stops it at chosen moments.
 
-#include "App.h"
-#include "CommandFixture.h"
-#include "WriteCommand.h"
-#include "RecordingPorts.h"
-
 #include <QCoreApplication>
 #include <cstdio>
+
+#include "CommandFixture.h"
+#include "commands/App.h"
+#include "commands/WriteCommand.h"
+#include "platform/testing/RecordingPorts.h"
 
 using namespace quorvel;
 

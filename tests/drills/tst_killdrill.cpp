@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves killed with SIGKILL at moments spread over their run: `oqx sort -o` onto an
 // existing 16000-item file, and the program's Write with its backup. After every kill the
 // file is wholly the old or wholly the new content, with its mode (and, as root, its
 // owner) unchanged, and the backup is whole.
 
-#include "CommandFixture.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,10 +13,9 @@
 #include <QProcess>
 #include <QTest>
 #include <QThread>
-
 #include <csignal>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "CommandFixture.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -105,7 +106,8 @@ void KillDrillTest::sortOutputIsOldOrNewAfterAKill() {
     const QString target = dir.filePath(QStringLiteral("Target.oqx"));
     place(input, itemsNamed(QStringLiteral("Recipe %1 new"), Items), sharedOwnership());
     const QByteArray old = itemsNamed(QStringLiteral("Old %1"), Items);
-    const QStringList args{QStringLiteral("sort"), QStringLiteral("recipe"), input, QStringLiteral("-o"), target};
+    const QStringList args{QStringLiteral("sort"), QStringLiteral("recipe"), input,
+                           QStringLiteral("-o"), target};
     const Ownership owned = sharedOwnership();
 
     place(target, old, owned);
@@ -120,11 +122,13 @@ void KillDrillTest::sortOutputIsOldOrNewAfterAKill() {
         place(target, old, owned);
         QVERIFY2(killAfter(oqx, args, fullMs * 1200 * k / Kills), "oqx sort did not end");
         const QByteArray now = contents(target);
-        QVERIFY2(now == old || now == sorted, qPrintable(QStringLiteral("kill %1: %2 bytes").arg(k).arg(now.size())));
+        QVERIFY2(now == old || now == sorted,
+                 qPrintable(QStringLiteral("kill %1: %2 bytes").arg(k).arg(now.size())));
         (now == old ? sawOld : sawNew)++;
         QCOMPARE(ownershipOf(target), owned);
     }
-    qInfo("%d kills: old content %d times, new %d times (a full run %lld ms)", Kills, sawOld, sawNew, fullMs);
+    qInfo("%d kills: old content %d times, new %d times (a full run %lld ms)", Kills, sawOld,
+          sawNew, fullMs);
 
     // Complete copies a kill left beside the file go with the next save.
     QVERIFY(timedRun(oqx, args) >= 0);
@@ -159,13 +163,16 @@ void KillDrillTest::writeLeavesFileAndBackupWhole() {
         QVERIFY2(killAfter(driver, args, fullMs * 1200 * k / Kills), "Write did not end");
         const QByteArray now = contents(file);
         const QByteArray kept = contents(backup);
-        QVERIFY2(now == old || now == fresh, qPrintable(QStringLiteral("kill %1: %2 bytes").arg(k).arg(now.size())));
-        QVERIFY2(kept == older || kept == old, qPrintable(QStringLiteral("kill %1: backup %2 bytes").arg(k).arg(kept.size())));
+        QVERIFY2(now == old || now == fresh,
+                 qPrintable(QStringLiteral("kill %1: %2 bytes").arg(k).arg(now.size())));
+        QVERIFY2(kept == older || kept == old,
+                 qPrintable(QStringLiteral("kill %1: backup %2 bytes").arg(k).arg(kept.size())));
         if (now == fresh) QCOMPARE(kept, old);  // the backup is made before the file is replaced
         (now == old ? sawOld : sawNew)++;
         QCOMPARE(ownershipOf(file), owned);
     }
-    qInfo("%d kills: old content %d times, new %d times (a full run %lld ms)", Kills, sawOld, sawNew, fullMs);
+    qInfo("%d kills: old content %d times, new %d times (a full run %lld ms)", Kills, sawOld,
+          sawNew, fullMs);
 }
 
 QTEST_GUILESS_MAIN(KillDrillTest)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a virtual X server, over a 9-item Quorvel.oqx, edited as a user
 # would: Input types a new item into the form (its place, size and colours checked), Size
 # counts it, Write saves it over the file (the old one kept as Quorvel.bak) and the file

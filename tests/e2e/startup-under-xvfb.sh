@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a virtual X server in a folder holding a 12-item
 # Quorvel.oqx and drives it as a user would: the about box, then the read notice, then the
 # main window; z shows the Size report in the status line; from the Utilities popup, Make

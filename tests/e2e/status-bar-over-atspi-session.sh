@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Inside the test's own session bus: the accessibility bus and registry, the program, and
 # the AT-SPI client that reads it.
 set -uo pipefail

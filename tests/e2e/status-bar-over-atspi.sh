@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a virtual X server with its own session bus and the AT-SPI
 # registry, presses z in the main window and reads, as a screen reader does, the status
 # bar's name and the announcement of the Size report; then reads the menu entries' names and

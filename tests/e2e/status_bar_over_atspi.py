@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program over AT-SPI as a screen reader does: finds its status bar, presses z
 and expects the Size report as the status bar's name and as an announcement; then finds the
 menu entries read as words with their help, and opens the File menu to hear its first entry."""

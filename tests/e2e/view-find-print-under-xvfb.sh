@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a virtual X server, over a 70-item Quorvel.oqx whose every third
 # item is a cake: Find on Category shows the 23 matches in the index viewer, Esc closes it
 # and the status line reports the file read again; Print Index goes to a private print

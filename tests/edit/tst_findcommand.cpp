@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find on the recording double: the matches shown with their own numbers, the file read
 // again afterwards, the store untouched without a match, and never a mix after a failure.
 
-#include "CommandFixture.h"
-#include "Dispatcher.h"
-#include "FindCommand.h"
-#include "LoadIndexFile.h"
-
 #include <QFile>
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "commands/LoadIndexFile.h"
+#include "edit/FindCommand.h"
+#include "shell/Dispatcher.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -48,13 +49,20 @@ void readFile(CommandFixture& f, const QByteArray& bytes) {
 
 QString searchPrompt(const QString& field, int length, const QString& answer) {
     const QString prompt = QStringLiteral("Enter ") + field + QStringLiteral(" (*=ALL)");
-    return QStringLiteral("input-string QuorvelW - Find | (will find each match in order/not case sensitive) | ") +
-           prompt + QStringLiteral(" |  | %1 | %2 | 80 -> ").arg(length).arg((prompt.size() + 1 + length) * 10) + answer;
+    return QStringLiteral(
+               "input-string QuorvelW - Find | (will find each match in order/not case sensitive) "
+               "| ") +
+           prompt +
+           QStringLiteral(" |  | %1 | %2 | 80 -> ")
+               .arg(length)
+               .arg((prompt.size() + 1 + length) * 10) +
+           answer;
 }
 
 QStringList checking(int items) {
     QStringList lines;
-    for (int n = 1; n <= items; ++n) lines << QStringLiteral("status dark red | Checking ... File #%1").arg(n);
+    for (int n = 1; n <= items; ++n)
+        lines << QStringLiteral("status dark red | Checking ... File #%1").arg(n);
     return lines;
 }
 
@@ -79,14 +87,17 @@ void FindCommandTest::matchesShownWithTheirNumbers() {
     const qsizetype reloading = t.indexOf(QStringLiteral("status blue | Reloading ... NOTES.OQX"));
     QVERIFY(reloading > 0);
     QCOMPARE(t.mid(0, reloading + 1),
-             (QStringList{searchPrompt(QStringLiteral("Category"), 16, QStringLiteral("SOUP")), QStringLiteral("cursor wait")} +
-                 checking(3) +
-                 QStringList{QStringLiteral("viewer-open notes.oqx | 2 lines"), QStringLiteral("sound WAVE_1"),
-                             QStringLiteral("viewer-page 1,1"), QStringLiteral("viewer-event key Escape"),
-                             QStringLiteral("viewer-close"), QStringLiteral("redraw"), QStringLiteral("sound WAVE_1"),
-                             QStringLiteral("status blue | Reloading ... NOTES.OQX")}));
-    QCOMPARE(t.mid(t.size() - 3), (QStringList{QStringLiteral("show-status blue 35 | NOTES.OQX contains 3 items!"),
-                                               QStringLiteral("clear-status"), QStringLiteral("cursor arrow")}));
+             (QStringList{searchPrompt(QStringLiteral("Category"), 16, QStringLiteral("SOUP")),
+                          QStringLiteral("cursor wait")} +
+              checking(3) +
+              QStringList{QStringLiteral("viewer-open notes.oqx | 2 lines"),
+                          QStringLiteral("sound WAVE_1"), QStringLiteral("viewer-page 1,1"),
+                          QStringLiteral("viewer-event key Escape"), QStringLiteral("viewer-close"),
+                          QStringLiteral("redraw"), QStringLiteral("sound WAVE_1"),
+                          QStringLiteral("status blue | Reloading ... NOTES.OQX")}));
+    QCOMPARE(t.mid(t.size() - 3),
+             (QStringList{QStringLiteral("show-status blue 35 | NOTES.OQX contains 3 items!"),
+                          QStringLiteral("clear-status"), QStringLiteral("cursor arrow")}));
     const std::vector<QByteArray> shown{"    1 " + before[0], "    3 " + before[2]};
     QCOMPARE(f.rec.viewer.lines(), shown);
     // The file's items are back, the marked one still marked.
@@ -107,7 +118,8 @@ void FindCommandTest::starListsEveryItem() {
 
     QCOMPARE(f.rec.viewer.lines().size(), std::size_t(3));
     QVERIFY(f.rec.viewer.lines()[1].startsWith("    2 "));
-    QVERIFY(f.rec.transcript.contains(searchPrompt(QStringLiteral("Recipe"), 28, QStringLiteral("*"))));
+    QVERIFY(
+        f.rec.transcript.contains(searchPrompt(QStringLiteral("Recipe"), 28, QStringLiteral("*"))));
 }
 
 void FindCommandTest::noMatchLeavesTheStore() {
@@ -120,10 +132,12 @@ void FindCommandTest::noMatchLeavesTheStore() {
     findCommand(f.app, FieldKind::Source);
 
     QCOMPARE(f.rec.transcript,
-             (QStringList{searchPrompt(QStringLiteral("Source"), 25, QStringLiteral("bread")), QStringLiteral("cursor wait")} +
-                 checking(3) +
-                 QStringList{QStringLiteral("sound WAVE_2"), QStringLiteral("show-status dark red 18 | NO matches found!"),
-                             QStringLiteral("cursor arrow")}));
+             (QStringList{searchPrompt(QStringLiteral("Source"), 25, QStringLiteral("bread")),
+                          QStringLiteral("cursor wait")} +
+              checking(3) +
+              QStringList{QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status dark red 18 | NO matches found!"),
+                          QStringLiteral("cursor arrow")}));
     QCOMPARE(storeLines(f.app.store), before);
     QCOMPARE(f.app.store.currentFileName, QStringLiteral("notes.oqx"));
 }
@@ -163,7 +177,8 @@ void FindCommandTest::refusedWhileChanged() {
 
     QCOMPARE(f.rec.transcript,
              (QStringList{QStringLiteral("sound WAVE_2"),
-                          QStringLiteral("box Notice | QuorvelW - Find | Data has been modified!\r\nSAVE first && try again ... -> Ok")}));
+                          QStringLiteral("box Notice | QuorvelW - Find | Data has been "
+                                         "modified!\r\nSAVE first && try again ... -> Ok")}));
     QVERIFY(!searched);
 }
 
@@ -173,7 +188,8 @@ void FindCommandTest::reloadReadsTheFullPath() {
     // As at start-up: the default file by its full path, the process now elsewhere.
     f.app.store.currentFileName = QStringLiteral("Quorvel.oqx");
     f.rec.host.directory = QStringLiteral("/");
-    QVERIFY(QFile::rename(f.pathOf(QStringLiteral("notes.oqx")), f.pathOf(QStringLiteral("Quorvel.oqx"))));
+    QVERIFY(QFile::rename(f.pathOf(QStringLiteral("notes.oqx")),
+                          f.pathOf(QStringLiteral("Quorvel.oqx"))));
     f.app.store.currentFilePath = f.pathOf(QStringLiteral("Quorvel.oqx"));
     f.rec.velkit.inputAnswers = {QStringLiteral("onion")};
     f.rec.viewer.events = {viewerKey(ViewerKey::Escape)};
@@ -181,7 +197,8 @@ void FindCommandTest::reloadReadsTheFullPath() {
     findCommand(f.app, FieldKind::Recipe);
 
     QVERIFY(f.rec.transcript.contains(QStringLiteral("viewer-open Quorvel.oqx | 1 lines")));
-    QVERIFY(f.rec.transcript.contains(QStringLiteral("show-status blue 35 | QUORVEL.OQX contains 3 items!")));
+    QVERIFY(f.rec.transcript.contains(
+        QStringLiteral("show-status blue 35 | QUORVEL.OQX contains 3 items!")));
     QCOMPARE(f.app.store.itemCount(), 3);
 }
 
@@ -195,7 +212,8 @@ void FindCommandTest::unreadableAtTheReloadLeavesNoMix() {
     findCommand(f.app, FieldKind::Recipe);
 
     QVERIFY(f.rec.transcript.contains(
-        QStringLiteral("box Notice | QuorvelW - Find [Index] | Error #53/NOTES.OQX cannot be opened: there is no such file. -> Ok")));
+        QStringLiteral("box Notice | QuorvelW - Find [Index] | Error #53/NOTES.OQX cannot be "
+                       "opened: there is no such file. -> Ok")));
     QCOMPARE(f.app.store.itemCount(), 0);
     QVERIFY(!f.app.store.foundListMode);
 }

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: the entry form, the trimmed Recipe, the page's numeric rule, duplicates, and a
 // store with no room left.
 
-#include "CommandFixture.h"
-#include "InputCommand.h"
-
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "edit/InputCommand.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -57,12 +58,15 @@ void InputCommandTest::storesTheTypedItem_data() {
                               << line("a", "", "", " 12");
     QTest::newRow("page -5") << typed(QStringLiteral("a"), {}, {}, QStringLiteral("-5"))
                              << line("a", "", "", " -5");
-    QTest::newRow("page iv is no number") << typed(QStringLiteral("a"), {}, {}, QStringLiteral("iv"))
-                                          << line("a", "", "", "  0");
-    QTest::newRow("a full-width Recipe")
-        << typed(QStringLiteral("abcdefghijklmnopqrstuvwxyz12")) << line("abcdefghijklmnopqrstuvwxyz12", "", "", "  0");
+    QTest::newRow("page iv is no number")
+        << typed(QStringLiteral("a"), {}, {}, QStringLiteral("iv")) << line("a", "", "", "  0");
+    QTest::newRow("a full-width Recipe") << typed(QStringLiteral("abcdefghijklmnopqrstuvwxyz12"))
+                                         << line("abcdefghijklmnopqrstuvwxyz12", "", "", "  0");
     QTest::newRow("Western letters") << typed(QStringLiteral("Crème brûlée"))
-                                     << line("Cr\xe8me br\xfbl\xe9" "e", "", "", "  0");
+                                     << line(
+                                            "Cr\xe8me br\xfbl\xe9"
+                                            "e",
+                                            "", "", "  0");
 }
 
 void InputCommandTest::storesTheTypedItem() {
@@ -78,10 +82,11 @@ void InputCommandTest::storesTheTypedItem() {
 
     enterItem(f.app);
 
-    QCOMPARE(f.rec.transcript,
-             (QStringList{"item-open EntryForm @ 36,80 | QuorvelW - Input | Recipe #251 | [] [] [] []",
-                          "item-focus 1005", "sound WAVE_1", "item-event alt O", "sound WAVE_1",
-                          "item-pressed 1", "wait 6", "item-close"}));
+    QCOMPARE(
+        f.rec.transcript,
+        (QStringList{"item-open EntryForm @ 36,80 | QuorvelW - Input | Recipe #251 | [] [] [] []",
+                     "item-focus 1005", "sound WAVE_1", "item-event alt O", "sound WAVE_1",
+                     "item-pressed 1", "wait 6", "item-close"}));
     QCOMPARE(f.app.store.itemCount(), 251);
     QCOMPARE(f.app.store.itemLine(251), stored);
     QCOMPARE(f.app.store.currentItemNumber, 251);
@@ -148,10 +153,12 @@ void InputCommandTest::fullStoreRefusesBeforeTyping() {
 
     enterItem(f.app);
 
-    QCOMPARE(f.rec.transcript,
-             (QStringList{"sound WAVE_2",
-                          "box Notice | QuorvelW - Input | The index is full: 1000 items!\r\n"
-                          "Nothing was added. WRITE the index && start a new file for more items ... -> Ok"}));
+    QCOMPARE(
+        f.rec.transcript,
+        (QStringList{
+            "sound WAVE_2",
+            "box Notice | QuorvelW - Input | The index is full: 1000 items!\r\n"
+            "Nothing was added. WRITE the index && start a new file for more items ... -> Ok"}));
     QCOMPARE(f.app.store.itemCount(), 1000);
     QVERIFY(!f.app.store.modified);
 }

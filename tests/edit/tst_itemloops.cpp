@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loops of the item form and the item view: which events end them, with which answer,
 // sound and pressed button, and that the window closes on every way out.
 
-#include "CommandFixture.h"
-#include "ItemForm.h"
-#include "ItemView.h"
-
 #include <QTest>
 #include <stdexcept>
+
+#include "CommandFixture.h"
+#include "edit/ItemForm.h"
+#include "edit/ItemView.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -33,12 +34,13 @@ void ItemLoopsTest::formOpens_data() {
     QTest::addColumn<FormMode>("mode");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("entry") << FormMode::Entry << 251
-                           << "item-open EntryForm @ 36,80 | QuorvelW - Input | Recipe #251 | [] [] [] []";
-    QTest::newRow("modify: the fields trimmed")
-        << FormMode::Modify << 7
-        << "item-open ModifyForm @ 36,80 | QuorvelW - Input | Recipe #7 [BLANK Recipe line to DELETE]"
-           " | [Apple pie] [Cakes] [Big Book] [12]";
+    QTest::newRow("entry")
+        << FormMode::Entry << 251
+        << "item-open EntryForm @ 36,80 | QuorvelW - Input | Recipe #251 | [] [] [] []";
+    QTest::newRow("modify: the fields trimmed") << FormMode::Modify << 7
+                                                << "item-open ModifyForm @ 36,80 | QuorvelW - "
+                                                   "Input | Recipe #7 [BLANK Recipe line to DELETE]"
+                                                   " | [Apple pie] [Cakes] [Big Book] [12]";
 }
 
 void ItemLoopsTest::formOpens() {
@@ -49,8 +51,9 @@ void ItemLoopsTest::formOpens() {
     f.initialise();
     f.app.store.commandTitle = QStringLiteral("Input");
     {
-        ItemForm form(f.app, mode, number, item(QStringLiteral("Apple pie"), QStringLiteral("Cakes"),
-                                                QStringLiteral("Big Book"), QStringLiteral("12")));
+        ItemForm form(f.app, mode, number,
+                      item(QStringLiteral("Apple pie"), QStringLiteral("Cakes"),
+                           QStringLiteral("Big Book"), QStringLiteral("12")));
         form.focusField(FieldKind::Source);
     }
     QCOMPARE(f.rec.transcript,
@@ -74,8 +77,8 @@ void ItemLoopsTest::formAnswers_data() {
                                           << FormAnswer::Ok << QStringList{"sound WAVE_1"};
     QTest::newRow("Escape gives Cancel") << entry << QList{buttonPressed(ItemControl::Cancel)}
                                          << FormAnswer::Cancel << QStringList{"sound WAVE_2"};
-    QTest::newRow("right button: silent Cancel") << entry << QList{rightButton()} << FormAnswer::Cancel
-                                                 << QStringList{"item-drop-input"};
+    QTest::newRow("right button: silent Cancel")
+        << entry << QList{rightButton()} << FormAnswer::Cancel << QStringList{"item-drop-input"};
     QTest::newRow("closed by the window manager")
         << entry << QList{closeRequest()} << FormAnswer::Cancel << QStringList{"sound WAVE_2"};
     QTest::newRow("modify letters mean nothing in entry")
@@ -90,8 +93,9 @@ void ItemLoopsTest::formAnswers_data() {
     QTest::newRow("Alt+F4 aborts") << modify << QList{altF4()} << FormAnswer::Abort
                                    << QStringList{"sound WAVE_2", "item-pressed 3", "wait 6"};
     QTest::newRow("Enter and Escape mean nothing in modify")
-        << modify << QList{buttonPressed(ItemControl::Ok), buttonPressed(ItemControl::Cancel), altKey('O'),
-                           buttonPressed(ItemControl::No)}
+        << modify
+        << QList{buttonPressed(ItemControl::Ok), buttonPressed(ItemControl::Cancel), altKey('O'),
+                 buttonPressed(ItemControl::No)}
         << FormAnswer::No << QStringList{"sound WAVE_1"};
     QTest::newRow("Abort clicked") << modify << QList{buttonPressed(ItemControl::Abort)}
                                    << FormAnswer::Abort << QStringList{"sound WAVE_2"};
@@ -115,7 +119,8 @@ void ItemLoopsTest::formAnswers() {
     QVERIFY(f.rec.itemWindows.isOpen());  // the caller reads the fields before closing
 
     QStringList expected;
-    for (const ItemWindowEvent& e : events) expected << QStringLiteral("item-event ") + itemEventText(e);
+    for (const ItemWindowEvent& e : events)
+        expected << QStringLiteral("item-event ") + itemEventText(e);
     QCOMPARE(f.rec.transcript, expected + seen);
 }
 
@@ -150,12 +155,13 @@ void ItemLoopsTest::viewActions_data() {
     QTest::newRow("Exit clicked") << QList{buttonPressed(ItemControl::Exit)} << ViewAction::Exit
                                   << QStringList{"sound WAVE_2"};
     QTest::newRow("other keys and buttons mean nothing")
-        << QList{altKey('O'), buttonPressed(ItemControl::Ok), altKey('Y'), buttonPressed(ItemControl::Previous)}
+        << QList{altKey('O'), buttonPressed(ItemControl::Ok), altKey('Y'),
+                 buttonPressed(ItemControl::Previous)}
         << ViewAction::Previous << QStringList{"sound WAVE_1"};
-    QTest::newRow("right button: silent Exit") << QList{rightButton()} << ViewAction::Exit
-                                               << QStringList{"item-drop-input"};
-    QTest::newRow("closed by the window manager") << QList{closeRequest()} << ViewAction::Exit
-                                                  << QStringList{"sound WAVE_2"};
+    QTest::newRow("right button: silent Exit")
+        << QList{rightButton()} << ViewAction::Exit << QStringList{"item-drop-input"};
+    QTest::newRow("closed by the window manager")
+        << QList{closeRequest()} << ViewAction::Exit << QStringList{"sound WAVE_2"};
 }
 
 void ItemLoopsTest::viewActions() {
@@ -174,7 +180,8 @@ void ItemLoopsTest::viewActions() {
         "item-open ItemView @ 36,80 | View [Item] | Recipe #2 | [two                         ] "
         "[Cat             ] [Book                     ] [  1]",
         "item-focus 1012", "sound WAVE_1"};
-    for (const ItemWindowEvent& e : events) expected << QStringLiteral("item-event ") + itemEventText(e);
+    for (const ItemWindowEvent& e : events)
+        expected << QStringLiteral("item-event ") + itemEventText(e);
     QCOMPARE(f.rec.transcript, expected + seen + QStringList{"item-close"});
 }
 

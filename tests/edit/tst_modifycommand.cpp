@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modify: the walk over the items, the form at each match, and what Yes stores: the page
 // rules and the deletion mark.
 
-#include "CommandFixture.h"
-#include "ModifyCommand.h"
-
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "edit/ModifyCommand.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -28,7 +29,9 @@ private Q_SLOTS:
 
 namespace {
 
-QString checking(int n) { return QStringLiteral("status dark red | Checking ... File #%1").arg(n); }
+QString checking(int n) {
+    return QStringLiteral("status dark red | Checking ... File #%1").arg(n);
+}
 
 QStringList walked(int from, int to) {
     QStringList lines;
@@ -54,7 +57,8 @@ const QString recipePrompt = QStringLiteral(
 void ModifyCommandTest::walksToEachMatch() {
     CommandFixture f;
     fillStore(f, {item(QStringLiteral("Waffles")), item(QStringLiteral("Cheese CAKE")),
-                  item(QStringLiteral("Soup")), item(QStringLiteral("Cake")), item(QStringLiteral("Bread"))});
+                  item(QStringLiteral("Soup")), item(QStringLiteral("Cake")),
+                  item(QStringLiteral("Bread"))});
     const QByteArray before2 = f.app.store.itemLine(2);
     f.rec.velkit.inputAnswers = {QStringLiteral("cake")};
     f.rec.itemWindows.events = {altKey('N'), buttonPressed(ItemControl::No)};
@@ -62,12 +66,16 @@ void ModifyCommandTest::walksToEachMatch() {
     modifyItems(f.app, FieldKind::Recipe);
 
     auto form = [](int n, const QString& recipe, const QStringList& answer) {
-        return QStringList{"cursor arrow",
-                           QStringLiteral("item-open ModifyForm @ 36,80 | QuorvelW - Modify | Recipe #%1 "
-                                          "[BLANK Recipe line to DELETE] | [%2] [Cat] [Book] [1]")
-                               .arg(n)
-                               .arg(recipe),
-                           "item-focus 1005", "item-focus 1005", "sound WAVE_1", "redraw"} +
+        return QStringList{
+                   "cursor arrow",
+                   QStringLiteral("item-open ModifyForm @ 36,80 | QuorvelW - Modify | Recipe #%1 "
+                                  "[BLANK Recipe line to DELETE] | [%2] [Cat] [Book] [1]")
+                       .arg(n)
+                       .arg(recipe),
+                   "item-focus 1005",
+                   "item-focus 1005",
+                   "sound WAVE_1",
+                   "redraw"} +
                answer + QStringList{"item-close", "redraw"};
     };
     const QStringList expected =
@@ -85,11 +93,13 @@ void ModifyCommandTest::matchesInTheChosenFieldOnly_data() {
     QTest::addColumn<FieldKind>("field");
     QTest::addColumn<QString>("query");
     QTest::addColumn<QList<int>>("shown");
-    QTest::newRow("Category text only in a Source") << FieldKind::Category << "Fish" << QList<int>{2};
+    QTest::newRow("Category text only in a Source")
+        << FieldKind::Category << "Fish" << QList<int>{2};
     QTest::newRow("Source") << FieldKind::Source << "fish" << QList<int>{1};
     QTest::newRow("every item") << FieldKind::Recipe << "*" << QList<int>{1, 2, 3};
     QTest::newRow("PIE, case aside") << FieldKind::Recipe << "PIE" << QList<int>{3};
-    QTest::newRow("a blank after pie: the field's fill") << FieldKind::Recipe << "pie " << QList<int>{3};
+    QTest::newRow("a blank after pie: the field's fill")
+        << FieldKind::Recipe << "pie " << QList<int>{3};
     QTest::newRow("none") << FieldKind::Recipe << "zucchini" << QList<int>{};
 }
 
@@ -98,11 +108,14 @@ void ModifyCommandTest::matchesInTheChosenFieldOnly() {
     QFETCH(QString, query);
     QFETCH(QList<int>, shown);
     CommandFixture f;
-    fillStore(f, {item(QStringLiteral("Trout"), QStringLiteral("Mains"), QStringLiteral("Fish Book")),
-                  item(QStringLiteral("Cod"), QStringLiteral("Fish"), QStringLiteral("Sea")),
-                  item(QStringLiteral("Apple pie"), QStringLiteral("Cakes"), QStringLiteral("Big Book"))});
+    fillStore(
+        f,
+        {item(QStringLiteral("Trout"), QStringLiteral("Mains"), QStringLiteral("Fish Book")),
+         item(QStringLiteral("Cod"), QStringLiteral("Fish"), QStringLiteral("Sea")),
+         item(QStringLiteral("Apple pie"), QStringLiteral("Cakes"), QStringLiteral("Big Book"))});
     f.rec.velkit.inputAnswers = {query};
-    for (qsizetype i = 0; i < shown.size(); ++i) f.rec.itemWindows.events << buttonPressed(ItemControl::No);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        f.rec.itemWindows.events << buttonPressed(ItemControl::No);
 
     modifyItems(f.app, field);
 
@@ -112,8 +125,9 @@ void ModifyCommandTest::matchesInTheChosenFieldOnly() {
     QCOMPARE(opened, shown);
     QCOMPARE(f.rec.lines(QStringLiteral("status")).size(), 3);  // every item tested
     QCOMPARE(f.rec.transcript.last(),
-             shown.isEmpty() ? QStringLiteral("show-status dark red 18 | NO matches found!")
-                             : QStringLiteral("show-status blue 18 | %1 matches found ...").arg(shown.size()));
+             shown.isEmpty()
+                 ? QStringLiteral("show-status dark red 18 | NO matches found!")
+                 : QStringLiteral("show-status blue 18 | %1 matches found ...").arg(shown.size()));
     QCOMPARE(f.rec.lines(QStringLiteral("sound")).last(),
              shown.isEmpty() ? QStringLiteral("sound WAVE_2") : QStringLiteral("sound WAVE_1"));
 }
@@ -151,16 +165,18 @@ void ModifyCommandTest::yesStores_data() {
     QTest::newRow("Recipe cleared: marked, the rest kept")
         << Typed{{ItemControl::RecipeField, QStringLiteral("  ")}} << marked;
     QTest::newRow("cleared, with a new Category")
-        << Typed{{ItemControl::RecipeField, QString()}, {ItemControl::CategoryField, QStringLiteral("Old")}}
+        << Typed{{ItemControl::RecipeField, QString()},
+                 {ItemControl::CategoryField, QStringLiteral("Old")}}
         << markedMoved;
     QTest::newRow("page cleared: three blanks")
         << Typed{{ItemControl::PageField, QString()}} << pie.left(72) + "   ";
-    QTest::newRow("page iv as typed") << Typed{{ItemControl::PageField, QStringLiteral("iv")}}
-                                      << pie.left(72) + "iv ";
-    QTest::newRow("page 7.9 by the numeric rule") << Typed{{ItemControl::PageField, QStringLiteral(" 7.9")}}
-                                                  << pie.left(72) + "  7";
-    QTest::newRow("new Recipe trimmed") << Typed{{ItemControl::RecipeField, QStringLiteral(" Plum pie ")}}
-                                        << QByteArray("Plum pie").leftJustified(28) + pie.mid(28);
+    QTest::newRow("page iv as typed")
+        << Typed{{ItemControl::PageField, QStringLiteral("iv")}} << pie.left(72) + "iv ";
+    QTest::newRow("page 7.9 by the numeric rule")
+        << Typed{{ItemControl::PageField, QStringLiteral(" 7.9")}} << pie.left(72) + "  7";
+    QTest::newRow("new Recipe trimmed")
+        << Typed{{ItemControl::RecipeField, QStringLiteral(" Plum pie ")}}
+        << QByteArray("Plum pie").leftJustified(28) + pie.mid(28);
 }
 
 void ModifyCommandTest::yesStores() {
@@ -168,15 +184,16 @@ void ModifyCommandTest::yesStores() {
     QFETCH(QByteArray, stored);
     CommandFixture f;
     fillStore(f, {item(QStringLiteral("Bread")),
-                  item(QStringLiteral("Apple pie"), QStringLiteral("Cakes"), QStringLiteral("Big Book"),
-                       QStringLiteral("12"))});
+                  item(QStringLiteral("Apple pie"), QStringLiteral("Cakes"),
+                       QStringLiteral("Big Book"), QStringLiteral("12"))});
     f.rec.velkit.inputAnswers = {QStringLiteral("Cakes")};
     f.rec.itemWindows.typing = {typing};
     f.rec.itemWindows.events = {altKey('Y')};
 
     modifyItems(f.app, FieldKind::Category);
 
-    QCOMPARE(f.rec.lines(QStringLiteral("item-focus")), (QStringList{"item-focus 1005", "item-focus 1006"}));
+    QCOMPARE(f.rec.lines(QStringLiteral("item-focus")),
+             (QStringList{"item-focus 1005", "item-focus 1006"}));
     QCOMPARE(f.app.store.itemCount(), 2);
     QCOMPARE(f.app.store.itemLine(2), stored);
     QVERIFY(f.app.store.modified);  // also for a Yes without change

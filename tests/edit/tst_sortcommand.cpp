@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sort: the order popup, compaction of the marked items, and the sort in byte order.
 
-#include "CommandFixture.h"
-#include "SortCommand.h"
-
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "edit/SortCommand.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -31,7 +32,8 @@ QStringList recipes(const IndexStore& store) {
     return out;
 }
 
-const QString orderPopup = QStringLiteral("popup SORT Order|-|&Ascending|&Descending @ 276,240 -> ");
+const QString orderPopup =
+    QStringLiteral("popup SORT Order|-|&Ascending|&Descending @ 276,240 -> ");
 
 }  // namespace
 
@@ -39,12 +41,13 @@ void SortCommandTest::sortsInByteOrder_data() {
     QTest::addColumn<FieldKind>("field");
     QTest::addColumn<int>("choice");
     QTest::addColumn<QStringList>("sorted");
-    QTest::newRow("Recipe ascending: capitals first") << FieldKind::Recipe << 2
-                                                      << QStringList{"Banana", "Zucchini", "apple"};
-    QTest::newRow("Recipe descending") << FieldKind::Recipe << 3 << QStringList{"apple", "Zucchini", "Banana"};
+    QTest::newRow("Recipe ascending: capitals first")
+        << FieldKind::Recipe << 2 << QStringList{"Banana", "Zucchini", "apple"};
+    QTest::newRow("Recipe descending")
+        << FieldKind::Recipe << 3 << QStringList{"apple", "Zucchini", "Banana"};
     // Category: Fruit, Veg, Fruit; the two Fruits by their Source (A before B).
-    QTest::newRow("Category, ties by Source") << FieldKind::Category << 2
-                                              << QStringList{"Banana", "apple", "Zucchini"};
+    QTest::newRow("Category, ties by Source")
+        << FieldKind::Category << 2 << QStringList{"Banana", "apple", "Zucchini"};
 }
 
 void SortCommandTest::sortsInByteOrder() {
@@ -53,9 +56,12 @@ void SortCommandTest::sortsInByteOrder() {
     QFETCH(QStringList, sorted);
     CommandFixture f;
     f.initialise();
-    f.app.store.append(item(QStringLiteral("apple"), QStringLiteral("Fruit"), QStringLiteral("B book")));
-    f.app.store.append(item(QStringLiteral("Zucchini"), QStringLiteral("Veg"), QStringLiteral("A book")));
-    f.app.store.append(item(QStringLiteral("Banana"), QStringLiteral("Fruit"), QStringLiteral("A book")));
+    f.app.store.append(
+        item(QStringLiteral("apple"), QStringLiteral("Fruit"), QStringLiteral("B book")));
+    f.app.store.append(
+        item(QStringLiteral("Zucchini"), QStringLiteral("Veg"), QStringLiteral("A book")));
+    f.app.store.append(
+        item(QStringLiteral("Banana"), QStringLiteral("Fruit"), QStringLiteral("A book")));
     f.app.store.modified = false;
     f.app.store.currentItemNumber = 2;
     f.rec.ui.popupAnswers = {choice};
@@ -74,9 +80,10 @@ void SortCommandTest::marksLeaveTheStore_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QList<int>>("marked");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("order already in place") << QStringList{"a", "b", "c", "d"} << QList<int>{2, 4}
-                                            << QStringList{"a", "c"};
-    QTest::newRow("one unmarked, one marked") << QStringList{"b", "a"} << QList<int>{2} << QStringList{"b"};
+    QTest::newRow("order already in place")
+        << QStringList{"a", "b", "c", "d"} << QList<int>{2, 4} << QStringList{"a", "c"};
+    QTest::newRow("one unmarked, one marked")
+        << QStringList{"b", "a"} << QList<int>{2} << QStringList{"b"};
     QTest::newRow("all marked") << QStringList{"b", "a"} << QList<int>{1, 2} << QStringList{};
 }
 

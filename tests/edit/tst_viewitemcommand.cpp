@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View Item: the starting number, stepping with Previous and Next within the store, Go to,
 // and Exit; each item in a window of its own.
 
-#include "CommandFixture.h"
-#include "ViewItemCommand.h"
-
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "edit/ViewItemCommand.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -28,8 +29,8 @@ private:
 
 namespace {
 
-const QString startPrompt =
-    QStringLiteral("input-string View [Item] | [between 1 - 40] | Enter Starting Item # |  | 2 | 240 | 80 -> ");
+const QString startPrompt = QStringLiteral(
+    "input-string View [Item] | [between 1 - 40] | Enter Starting Item # |  | 2 | 240 | 80 -> ");
 
 QString opened(int n) {
     return QStringLiteral("item-open ItemView @ 36,80 | View [Item] | Recipe #%1 | [").arg(n) +
@@ -48,7 +49,8 @@ QStringList shown(int n, const ItemWindowEvent& event, const QStringList& heard)
 
 void ViewItemCommandTest::fill40(CommandFixture& f) {
     f.initialise();
-    for (int i = 1; i <= 40; ++i) QVERIFY(f.app.store.append(item(QStringLiteral("Recipe %1").arg(i))));
+    for (int i = 1; i <= 40; ++i)
+        QVERIFY(f.app.store.append(item(QStringLiteral("Recipe %1").arg(i))));
     f.app.store.commandTitle = QStringLiteral("View");
 }
 
@@ -57,10 +59,12 @@ void ViewItemCommandTest::refusedStart_data() {
     QTest::addColumn<QStringList>("seen");
     QTest::newRow("empty") << "" << QStringList{startPrompt, "sound WAVE_2"};
     for (const char* refused : {"0", "41", "x"})
-        QTest::newRow(refused) << refused
-                               << QStringList{startPrompt + refused,
-                                              QStringLiteral("check-value 1 40 | %1 -> false").arg(QLatin1String(refused)),
-                                              "sound WAVE_2"};
+        QTest::newRow(refused)
+            << refused
+            << QStringList{
+                   startPrompt + refused,
+                   QStringLiteral("check-value 1 40 | %1 -> false").arg(QLatin1String(refused)),
+                   "sound WAVE_2"};
 }
 
 void ViewItemCommandTest::refusedStart() {
@@ -82,9 +86,11 @@ void ViewItemCommandTest::stepsThroughItems_data() {
     QTest::addColumn<QList<int>>("items");  // shown, in order
     QTest::newRow("7, then out") << "7" << QList{buttonPressed(ItemControl::Exit)} << QList<int>{7};
     QTest::newRow("Next stays at the last")
-        << "39" << QList{altKey('N'), buttonPressed(ItemControl::Next), altKey('X')} << QList<int>{39, 40, 40};
+        << "39" << QList{altKey('N'), buttonPressed(ItemControl::Next), altKey('X')}
+        << QList<int>{39, 40, 40};
     QTest::newRow("Previous stays at the first")
-        << "2" << QList{altKey('P'), buttonPressed(ItemControl::Previous), rightButton()} << QList<int>{2, 1, 1};
+        << "2" << QList{altKey('P'), buttonPressed(ItemControl::Previous), rightButton()}
+        << QList<int>{2, 1, 1};
 }
 
 void ViewItemCommandTest::stepsThroughItems() {
@@ -103,12 +109,16 @@ void ViewItemCommandTest::stepsThroughItems() {
     for (qsizetype i = 0; i < events.size(); ++i) {
         const ItemWindowEvent& e = events[i];
         QStringList heard;
-        if (e.type == ItemWindowEvent::Type::RightButton) heard = {"item-drop-input"};
+        if (e.type == ItemWindowEvent::Type::RightButton)
+            heard = {"item-drop-input"};
         else if (e.type == ItemWindowEvent::Type::AltKey)
             heard = {e.key == 'X' ? "sound WAVE_2" : "sound WAVE_1",
-                     e.key == 'N' ? "item-pressed 1010" : e.key == 'P' ? "item-pressed 1009" : "item-pressed 1012",
+                     e.key == 'N'   ? "item-pressed 1010"
+                     : e.key == 'P' ? "item-pressed 1009"
+                                    : "item-pressed 1012",
                      "wait 6"};
-        else heard = {e.control == ItemControl::Exit ? "sound WAVE_2" : "sound WAVE_1"};
+        else
+            heard = {e.control == ItemControl::Exit ? "sound WAVE_2" : "sound WAVE_1"};
         expected += shown(items[i], e, heard);
     }
     QCOMPARE(f.rec.transcript, expected);
@@ -127,10 +137,12 @@ void ViewItemCommandTest::showsTheFieldsAsStored() {
 
     viewItem(f.app);
 
-    QCOMPARE(f.rec.lines(QStringLiteral("item-open")),
-             QStringList{QStringLiteral("item-open ItemView @ 36,80 | View [Item] | Recipe #1 | [") +
-                         QChar(0xfb) + QStringLiteral("pple pie                   ] [Cat             ] "
-                                                      "[Book                     ] [  1]")});
+    QCOMPARE(
+        f.rec.lines(QStringLiteral("item-open")),
+        QStringList{QStringLiteral("item-open ItemView @ 36,80 | View [Item] | Recipe #1 | [") +
+                    QChar(0xfb) +
+                    QStringLiteral("pple pie                   ] [Cat             ] "
+                                   "[Book                     ] [  1]")});
 }
 
 // Go to asks with the current number; an accepted answer shows that item under the same
@@ -145,13 +157,15 @@ void ViewItemCommandTest::goToAskedAgain() {
 
     const QStringList pressedG{"sound WAVE_1", "item-pressed 1011", "wait 6"};
     const QStringList expected =
-             QStringList{startPrompt + "7", "check-value 1 40 | 7 -> true", "redraw", "sound WAVE_1"} +
-                 shown(7, altKey('G'), pressedG) +
-                 QStringList{"input-string View [Item] | [between 1 - 40] | Enter Item # | 7 | 2 | 150 | 80 -> 33",
-                             "check-value 1 40 | 33 -> true", "sound WAVE_1"} +
-                 shown(33, buttonPressed(ItemControl::GoTo), {"sound WAVE_1"}) +
-                 QStringList{"input-string View [Item] | [between 1 - 40] | Enter Item # | 33 | 2 | 150 | 80 -> 50",
-                             "check-value 1 40 | 50 -> false"};
+        QStringList{startPrompt + "7", "check-value 1 40 | 7 -> true", "redraw", "sound WAVE_1"} +
+        shown(7, altKey('G'), pressedG) +
+        QStringList{
+            "input-string View [Item] | [between 1 - 40] | Enter Item # | 7 | 2 | 150 | 80 -> 33",
+            "check-value 1 40 | 33 -> true", "sound WAVE_1"} +
+        shown(33, buttonPressed(ItemControl::GoTo), {"sound WAVE_1"}) +
+        QStringList{
+            "input-string View [Item] | [between 1 - 40] | Enter Item # | 33 | 2 | 150 | 80 -> 50",
+            "check-value 1 40 | 50 -> false"};
     QCOMPARE(f.rec.transcript, expected);
     QCOMPARE(f.app.store.currentItemNumber, 33);
 }

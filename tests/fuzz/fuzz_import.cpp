@@ -1,16 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // oqx import on arbitrary CSV bytes: a known status; what it writes is an index the
 // program accepts, and export then import gives that index back byte for byte.
-
-#include "IndexItem.h"
-#include "OqxRun.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "core/IndexItem.h"
+#include "oqx/OqxRun.h"
 
 using namespace quorvel;
 

@@ -1,19 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // oqx end to end on an arbitrary index file: every command ends with a known status,
 // shown text never carries a control character, and sort writes back exactly the
 // unmarked items it read. Input: one byte choosing the command, then the file.
-
-#include "IndexItem.h"
-#include "OqxRun.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "core/IndexItem.h"
+#include "oqx/OqxRun.h"
 
 using namespace quorvel;
 
@@ -69,18 +69,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList commands[] = {
         {QStringLiteral("check"), path},
         {QStringLiteral("list"), path},
-        {QStringLiteral("find"), QStringLiteral("category"), query.isEmpty() ? QStringLiteral("*") : query, path},
+        {QStringLiteral("find"), QStringLiteral("category"),
+         query.isEmpty() ? QStringLiteral("*") : query, path},
         {QStringLiteral("sort"), QStringLiteral("source"), path},
     };
     const QStringList& args = commands[data[0] % 4];
     const Run result = run(args);
     require(result.status >= 0 && result.status <= 2, "a known status");
     require(visible(result.err), "errors are visible text");
-    if (args.front() != QLatin1String("sort")) require(visible(result.out), "output is visible text");
+    if (args.front() != QLatin1String("sort"))
+        require(visible(result.out), "output is visible text");
 
     if (args.front() == QLatin1String("sort") && result.status == 0) {
         QList<QByteArray> before;
-        for (const QByteArray& numbered : run({QStringLiteral("list"), QStringLiteral("--raw"), path}).out.split('\n'))
+        for (const QByteArray& numbered :
+             run({QStringLiteral("list"), QStringLiteral("--raw"), path}).out.split('\n'))
             if (numbered.size() == NumberedLineLength && !isMarkedDeleted(numbered.mid(6)))
                 before.append(numbered.mid(6));
         QList<QByteArray> after = linesOf(result.out);

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader and checker against a byte-at-a-time model of the reading rules, at the
 // capacities 0, 1000, 2000 and 16000, on a device that hands out short pieces and may
 // fail. Input: one byte of settings, then the file's bytes.
 
-#include "IndexFile.h"
-#include "TestDevices.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
+
+#include "TestDevices.h"
+#include "core/IndexFile.h"
 
 using namespace quorvel;
 
@@ -80,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 1; n <= store.itemCount(); ++n) {
         const QByteArray& expected = model.lines[std::size_t(n - 1)];
         require(store.lineLength(n) == expected.size(), "line length");
-        require(store.lineView(n) == QByteArrayView(expected).first(std::min<qsizetype>(
-                                         expected.size(), NumberedLineLength)),
+        require(store.lineView(n) == QByteArrayView(expected).first(
+                                         std::min<qsizetype>(expected.size(), NumberedLineLength)),
                 "line bytes");
     }
     if (!failing) require(complete == model.complete, "the whole-file flag");

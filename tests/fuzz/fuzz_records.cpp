@@ -1,21 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record functions on arbitrary bytes: composing a line, both folds, the field
 // match, duplicates, compaction, the sort as a sorted permutation, and the Windows-1252
 // round trip. Input: one byte choosing field and order, then '\0'-separated texts.
 
-#include "CaseFold.h"
-#include "FieldMatch.h"
-#include "IndexItem.h"
-#include "IndexStore.h"
-#include "ItemSort.h"
-#include "Windows1252.h"
-
 #include <QList>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "core/CaseFold.h"
+#include "core/FieldMatch.h"
+#include "core/IndexItem.h"
+#include "core/IndexStore.h"
+#include "core/ItemSort.h"
+#include "core/Windows1252.h"
 
 using namespace quorvel;
 
@@ -38,7 +38,9 @@ QByteArray modelLower(QByteArrayView text) {
     return lower;
 }
 
-bool sameFolded(QByteArrayView a, QByteArrayView b) { return modelLower(a) == modelLower(b); }
+bool sameFolded(QByteArrayView a, QByteArrayView b) {
+    return modelLower(a) == modelLower(b);
+}
 
 // "*" matches every item; otherwise the folded query anywhere in the folded field.
 bool modelMatch(QByteArrayView line, FieldWindow window, QByteArrayView query) {
@@ -60,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray line = composeLine(texts[0], texts[1], texts[2], texts[3], rule);
     require(line.size() == RecordLength, "a composed line is 75 bytes");
     if (rule == PageRule::Numeric)
-        require(line.sliced(PageWindow.offset) == numericPage(texts[3]), "the numeric page columns");
+        require(line.sliced(PageWindow.offset) == numericPage(texts[3]),
+                "the numeric page columns");
     require(numericPage(texts[3]).size() == PageWindow.length, "a numeric page is 3 columns");
 
     // Folds: same length, settled after one pass, and by the model above.
@@ -69,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(lower.size() == text.size() && foldLower(lower) == lower, "foldLower settles");
         require(lower == modelLower(text), "foldLower by the model");
         const QByteArray upper = foldUpper(QByteArrayView(text));
-        require(upper.size() == text.size() && foldUpper(QByteArrayView(upper)) == upper, "foldUpper settles");
+        require(upper.size() == text.size() && foldUpper(QByteArrayView(upper)) == upper,
+                "foldUpper settles");
         require(foldLower(upper) == lower, "both folds agree");
     }
 
@@ -98,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         items.push_back(item);
         require(store.append(item), "append");
     }
-    for (const QByteArray& item : items) require(store.isDuplicate(foldUpper(QByteArrayView(item))), "a folded copy is a duplicate");
+    for (const QByteArray& item : items)
+        require(store.isDuplicate(foldUpper(QByteArrayView(item))), "a folded copy is a duplicate");
     const QByteArray other = QByteArray(RecordLength, '\x01');
     const bool hasOther = std::any_of(items.begin(), items.end(),
                                       [&](const QByteArray& i) { return sameFolded(i, other); });

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under a temporary prefix and checks every file a desktop and a user
 # look for: present, the icons at their sizes, the desktop entry and the AppStream
 # metainfo valid, both man pages rendered without a warning.

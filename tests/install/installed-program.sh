@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under a temporary prefix and starts the installed program as the
 # desktop menu does (its entry's Exec line), from a folder that holds no help file, with
 # no per-user folder yet: the folder is made and worked in, and Help (c) opens the

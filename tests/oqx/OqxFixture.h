@@ -1,7 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small index files for the oqx tests, written into a temporary directory.
-
-#include "IndexItem.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,6 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "core/IndexItem.h"
 
 namespace quorvel::oqx::testing {
 

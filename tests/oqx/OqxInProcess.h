@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs oqx in this process with its output and errors caught.
-
-#include "OqxRun.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QStringList>
+
+#include "oqx/OqxRun.h"
 
 namespace quorvel::oqx::testing {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duplicate rule's table: repeats found letter case aside with the number first given,
 // other items kept apart, also once the table has grown far past what it expected.
 
 #include <QTest>
 
-#include "OqxFoldedItems.h"
+#include "oqx/OqxFoldedItems.h"
 
 using namespace quorvel::oqx;
 
@@ -25,7 +26,7 @@ void TestFoldedItems::findsRepeatsAsItGrows() {
         const QByteArray lower = "soup \xE9t\xE9 " + QByteArray::number(n);
         QCOMPARE(seen.findOrAdd(lower, 10000 + n), n);
     }
-    QCOMPARE(seen.findOrAdd("Soup \xC9t\xE9", 1), 0);       // shorter than all before
+    QCOMPARE(seen.findOrAdd("Soup \xC9t\xE9", 1), 0);        // shorter than all before
     QCOMPARE(seen.findOrAdd("Soup \xC9t\xE9 30001", 2), 0);  // longer
     QCOMPARE(seen.findOrAdd("SOUP \xC9T\xC9", 3), 1);
 }

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of oqx: options anywhere after the command word, and every wrong
 // command line turned into an error before anything is read.
 
-#include "OqxArguments.h"
-
 #include <QTest>
+
+#include "oqx/OqxArguments.h"
 
 using namespace quorvel;
 using namespace quorvel::oqx;
@@ -46,9 +47,8 @@ void TestOqxArguments::parsesCommands_data() {
     QTest::newRow("list --raw after the file")
         << QStringList{u"list"_s, u"a.oqx"_s, u"--raw"_s} << list << recipe << none << u"a.oqx"_s
         << QString() << true << false;
-    QTest::newRow("find")
-        << QStringList{u"find"_s, u"recipe"_s, u"pie"_s, u"a.oqx"_s} << find << recipe
-        << "pie"_ba << u"a.oqx"_s << QString() << false << false;
+    QTest::newRow("find") << QStringList{u"find"_s, u"recipe"_s, u"pie"_s, u"a.oqx"_s} << find
+                          << recipe << "pie"_ba << u"a.oqx"_s << QString() << false << false;
     QTest::newRow("find --raw between field and query")
         << QStringList{u"find"_s, u"category"_s, u"--raw"_s, u"soup"_s, u"a.oqx"_s} << find
         << category << "soup"_ba << u"a.oqx"_s << QString() << true << false;
@@ -56,8 +56,8 @@ void TestOqxArguments::parsesCommands_data() {
         << QStringList{u"find"_s, u"--raw"_s, u"recipe"_s, u"pie"_s, u"a.oqx"_s} << find << recipe
         << "pie"_ba << u"a.oqx"_s << QString() << true << false;
     QTest::newRow("field name in any case")
-        << QStringList{u"find"_s, u"Source"_s, u"book"_s, u"a.oqx"_s} << find << source
-        << "book"_ba << u"a.oqx"_s << QString() << false << false;
+        << QStringList{u"find"_s, u"Source"_s, u"book"_s, u"a.oqx"_s} << find << source << "book"_ba
+        << u"a.oqx"_s << QString() << false << false;
     QTest::newRow("query keeps its blanks")
         << QStringList{u"find"_s, u"recipe"_s, u" pie "_s, u"a.oqx"_s} << find << recipe
         << " pie "_ba << u"a.oqx"_s << QString() << false << false;
@@ -69,27 +69,25 @@ void TestOqxArguments::parsesCommands_data() {
         << "-o"_ba << u"--raw"_s << QString() << false << false;
     QTest::newRow("accented query becomes Windows-1252")
         << QStringList{u"find"_s, u"recipe"_s, u"Crème Œufs €"_s, u"a.oqx"_s} << find << recipe
-        << "Cr\xE8me \x8C" "ufs \x80"_ba << u"a.oqx"_s << QString() << false << false;
-    QTest::newRow("sort")
-        << QStringList{u"sort"_s, u"category"_s, u"a.oqx"_s} << sort << category << none
+        << "Cr\xE8me \x8C"
+           "ufs \x80"_ba
         << u"a.oqx"_s << QString() << false << false;
+    QTest::newRow("sort") << QStringList{u"sort"_s, u"category"_s, u"a.oqx"_s} << sort << category
+                          << none << u"a.oqx"_s << QString() << false << false;
     QTest::newRow("sort with options everywhere")
-        << QStringList{u"sort"_s, u"-o"_s, u"out.oqx"_s, u"source"_s, u"a.oqx"_s,
-                       u"--descending"_s}
+        << QStringList{u"sort"_s, u"-o"_s, u"out.oqx"_s, u"source"_s, u"a.oqx"_s, u"--descending"_s}
         << sort << source << none << u"a.oqx"_s << u"out.oqx"_s << false << true;
     QTest::newRow("sort --descending between field and file")
-        << QStringList{u"sort"_s, u"recipe"_s, u"--descending"_s, u"a.oqx"_s, u"-o"_s,
-                       u"b.oqx"_s}
+        << QStringList{u"sort"_s, u"recipe"_s, u"--descending"_s, u"a.oqx"_s, u"-o"_s, u"b.oqx"_s}
         << sort << recipe << none << u"a.oqx"_s << u"b.oqx"_s << false << true;
-    QTest::newRow("export")
-        << QStringList{u"export"_s, u"a.oqx"_s} << exportCsv << recipe << none << u"a.oqx"_s
-        << QString() << false << false;
+    QTest::newRow("export") << QStringList{u"export"_s, u"a.oqx"_s} << exportCsv << recipe << none
+                            << u"a.oqx"_s << QString() << false << false;
     QTest::newRow("export -o first")
-        << QStringList{u"export"_s, u"-o"_s, u"a.csv"_s, u"a.oqx"_s} << exportCsv << recipe
-        << none << u"a.oqx"_s << u"a.csv"_s << false << false;
-    QTest::newRow("import")
-        << QStringList{u"import"_s, u"a.csv"_s, u"-o"_s, u"a.oqx"_s} << importCsv << recipe
-        << none << u"a.csv"_s << u"a.oqx"_s << false << false;
+        << QStringList{u"export"_s, u"-o"_s, u"a.csv"_s, u"a.oqx"_s} << exportCsv << recipe << none
+        << u"a.oqx"_s << u"a.csv"_s << false << false;
+    QTest::newRow("import") << QStringList{u"import"_s, u"a.csv"_s, u"-o"_s, u"a.oqx"_s}
+                            << importCsv << recipe << none << u"a.csv"_s << u"a.oqx"_s << false
+                            << false;
 }
 
 void TestOqxArguments::parsesCommands() {
@@ -129,12 +127,12 @@ void TestOqxArguments::rejectsWrongCommandLines_data() {
     QTest::newRow("find without file")
         << QStringList{u"find"_s, u"recipe"_s, u"pie"_s} << u"missing"_s;
     QTest::newRow("sort without field") << QStringList{u"sort"_s, u"a.oqx"_s} << u"missing"_s;
-    QTest::newRow("wrong field")
-        << QStringList{u"find"_s, u"title"_s, u"pie"_s, u"a.oqx"_s} << u"'title'"_s;
+    QTest::newRow("wrong field") << QStringList{u"find"_s, u"title"_s, u"pie"_s, u"a.oqx"_s}
+                                 << u"'title'"_s;
     QTest::newRow("page is no field")
         << QStringList{u"sort"_s, u"page"_s, u"a.oqx"_s} << u"unknown field"_s;
-    QTest::newRow("empty query")
-        << QStringList{u"find"_s, u"recipe"_s, u""_s, u"a.oqx"_s} << u"query is empty"_s;
+    QTest::newRow("empty query") << QStringList{u"find"_s, u"recipe"_s, u""_s, u"a.oqx"_s}
+                                 << u"query is empty"_s;
     QTest::newRow("query beyond Windows-1252")
         << QStringList{u"find"_s, u"recipe"_s, u"pie \u2603"_s, u"a.oqx"_s} << u"U+2603"_s;
     QTest::newRow("query outside the basic plane")
@@ -157,8 +155,8 @@ void TestOqxArguments::rejectsWrongCommandLines_data() {
         << QStringList{u"export"_s, u"--raw"_s, u"a.oqx"_s} << u"--raw"_s;
     QTest::newRow("--descending on import")
         << QStringList{u"import"_s, u"a.csv"_s, u"--descending"_s} << u"--descending"_s;
-    QTest::newRow("-o on check")
-        << QStringList{u"check"_s, u"a.oqx"_s, u"-o"_s, u"b.oqx"_s} << u"-o"_s;
+    QTest::newRow("-o on check") << QStringList{u"check"_s, u"a.oqx"_s, u"-o"_s, u"b.oqx"_s}
+                                 << u"-o"_s;
 }
 
 void TestOqxArguments::rejectsWrongCommandLines() {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of oqx run in-process on small index files: exact texts and exit statuses.
-
-#include "OqxFixture.h"
-#include "OqxInProcess.h"
 
 #include <QBuffer>
 #include <QTest>
+
+#include "OqxFixture.h"
+#include "OqxInProcess.h"
 
 using namespace quorvel;
 using namespace quorvel::oqx;
@@ -24,10 +25,15 @@ QList<int> numbersOf(const QByteArray& out) {
 
 const QByteArray Pie = item("Apple pie", "Desserts", "Orchard Lane Almanac", "12");
 const QByteArray Crust = item("Pie crust", "Baking", "Larchmoor Baking Notes", "3");
-const QByteArray Brulee = item("Cr\xE8me br\xFBl\xE9" "e", "Desserts", "Hollowmere Kitchen Book",
-                               "219");
+const QByteArray Brulee = item(
+    "Cr\xE8me br\xFBl\xE9"
+    "e",
+    "Desserts", "Hollowmere Kitchen Book", "219");
 const QByteArray LeekSoup = marked(item("Leek soup", "Soups", "Saltgrass Quarterly", "40"));
-const QByteArray Oeufs = item("\x8C" "ufs en cocotte", "Starters", "The Brindlewick Table", "31");
+const QByteArray Oeufs = item(
+    "\x8C"
+    "ufs en cocotte",
+    "Starters", "The Brindlewick Table", "31");
 
 // Plain byte order: upper case before lower case.
 const QByteArray LowerApple = item("apple", "Fruit", "B", "1");
@@ -82,12 +88,12 @@ void TestOqxCommands::checkReportsTheOutcome_data() {
     QTest::newRow("LF line ends") << u"lf.oqx"_s << (Pie + '\n' + Crust + '\n')
                                   << "LF.OQX contains 2 items!\n"_ba << 0;
     QTest::newRow("last line without line end")
-        << u"cut.oqx"_s << (indexBytes({Pie, Crust}) + Brulee)
-        << "CUT.OQX contains 2 items!\n"_ba << 0;
+        << u"cut.oqx"_s << (indexBytes({Pie, Crust}) + Brulee) << "CUT.OQX contains 2 items!\n"_ba
+        << 0;
     QTest::newRow("accented name upper-cased")
         << u"crème.oqx"_s << indexBytes({Pie}) << "CRÈME.OQX contains 1 items!\n"_ba << 0;
-    QTest::newRow("any extension") << u"recipes.txt"_s << indexBytes({Pie})
-                                   << "RECIPES.TXT contains 1 items!\n"_ba << 0;
+    QTest::newRow("any extension")
+        << u"recipes.txt"_s << indexBytes({Pie}) << "RECIPES.TXT contains 1 items!\n"_ba << 0;
     QTest::newRow("empty") << u"empty.oqx"_s << QByteArray() << "EMPTY.OQX is empty!\n"_ba << 1;
     QTest::newRow("only a line end")
         << u"blank.oqx"_s << "\r\n"_ba
@@ -130,8 +136,8 @@ void TestOqxCommands::unreadableFileIsAFailure_data() {
     QTest::addColumn<QStringList>("command");
     QTest::addColumn<bool>("directory");
 
-    const QStringList commands[] = {{u"check"_s}, {u"list"_s}, {u"find"_s, u"recipe"_s, u"*"_s},
-                                    {u"sort"_s, u"recipe"_s}};
+    const QStringList commands[] = {
+        {u"check"_s}, {u"list"_s}, {u"find"_s, u"recipe"_s, u"*"_s}, {u"sort"_s, u"recipe"_s}};
     for (const QStringList& command : commands) {
         QTest::addRow("%s missing", qPrintable(command.front())) << command << false;
         QTest::addRow("%s directory", qPrintable(command.front())) << command << true;
@@ -146,8 +152,9 @@ void TestOqxCommands::unreadableFileIsAFailure() {
     const Outcome result = run(command << path);
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QByteArray());
-    const QByteArray reason = directory ? " is not a file that can be read (a folder, pipe or device)\n"
-                                        : " cannot be opened: there is no such file\n";
+    const QByteArray reason = directory
+                                  ? " is not a file that can be read (a folder, pipe or device)\n"
+                                  : " cannot be opened: there is no such file\n";
     QCOMPARE(result.err, "oqx: " + path.toUtf8() + reason);
 }
 
@@ -159,8 +166,10 @@ void TestOqxCommands::itemCommandsRefuseWhatTheProgramRejects_data() {
     const QByteArray empty = "X.OQX is empty!\n";
     const QByteArray corrupted =
         "X.OQXis either corrupted or not an OQX-file!\nline 3 has 74 characters, not 75\n";
-    const QStringList commands[] = {{u"list"_s}, {u"list"_s, u"--raw"_s},
-                                    {u"find"_s, u"recipe"_s, u"*"_s}, {u"sort"_s, u"recipe"_s}};
+    const QStringList commands[] = {{u"list"_s},
+                                    {u"list"_s, u"--raw"_s},
+                                    {u"find"_s, u"recipe"_s, u"*"_s},
+                                    {u"sort"_s, u"recipe"_s}};
     for (const QStringList& command : commands) {
         const QString name = command.join(u' ');
         QTest::addRow("%s empty", qPrintable(name)) << command << QByteArray() << empty;
@@ -185,9 +194,10 @@ void TestOqxCommands::listShowsNumberedLines() {
     QCOMPARE(result.status, 0);
     QCOMPARE(result.err, QByteArray());
     // A marked item is listed like any other; its mark shows as U+00FB.
-    QCOMPARE(result.out,
-             "    1 Apple pie                    Desserts         Orchard Lane Almanac       12\n"
-             "    2 ûeek soup                    Soups            Saltgrass Quarterly        40\n"_ba);
+    QCOMPARE(
+        result.out,
+        "    1 Apple pie                    Desserts         Orchard Lane Almanac       12\n"
+        "    2 ûeek soup                    Soups            Saltgrass Quarterly        40\n"_ba);
 }
 
 void TestOqxCommands::listConvertsWindows1252UnlessRaw() {
@@ -198,9 +208,11 @@ void TestOqxCommands::listConvertsWindows1252UnlessRaw() {
     QCOMPARE(shown.status, 0);
     const QList<QByteArray> lines = shown.out.split('\n');
     QCOMPARE(lines.size(), 3);
-    QVERIFY2(lines.at(0).startsWith("    1 Crème brûlée                 Desserts"), lines.at(0));
+    QVERIFY2(lines.at(0).startsWith("    1 Crème brûlée                 Desserts"),
+             lines.at(0).constData());
     // 0x8C is a letter in Windows-1252 (not a control code as in Latin-1).
-    QVERIFY2(lines.at(1).startsWith("    2 Œufs en cocotte              Starters"), lines.at(1));
+    QVERIFY2(lines.at(1).startsWith("    2 Œufs en cocotte              Starters"),
+             lines.at(1).constData());
 
     const Outcome raw = run({u"list"_s, path, u"--raw"_s});
     QCOMPARE(raw.status, 0);
@@ -224,7 +236,8 @@ void TestOqxCommands::controlCharactersAreShownUnlessRaw() {
 
     const Outcome shown = run(QStringList(command) << path);
     QCOMPARE(shown.status, 0);
-    QVERIFY2(shown.out.startsWith("    1 \\x1b]0;owned\\x07\\x1b[2J\\x09A\\x9d    "), shown.out.constData());
+    QVERIFY2(shown.out.startsWith("    1 \\x1b]0;owned\\x07\\x1b[2J\\x09A\\x9d    "),
+             shown.out.constData());
     for (const char byte : shown.out.chopped(1))
         QVERIFY2(uchar(byte) >= 0x20 && byte != 0x7f, shown.out.constData());
 
@@ -259,10 +272,9 @@ void TestOqxCommands::findSelectsByField_data() {
         << u"recipe"_s << u"pie   "_s << QList<int>{1};
     QTest::newRow("accented query, other case")
         << u"recipe"_s << u"CRÈME BRÛLÉE"_s << QList<int>{3};
-    QTest::newRow("Windows-1252 letter outside Latin-1") << u"recipe"_s << u"Œufs"_s
-                                                         << QList<int>{5};
-    QTest::newRow("only the field's window")
-        << u"category"_s << u"orchard"_s << QList<int>{};
+    QTest::newRow("Windows-1252 letter outside Latin-1")
+        << u"recipe"_s << u"Œufs"_s << QList<int>{5};
+    QTest::newRow("only the field's window") << u"category"_s << u"orchard"_s << QList<int>{};
     QTest::newRow("query longer than the window")
         << u"category"_s << u"Desserts         x"_s << QList<int>{};
 }
@@ -285,9 +297,10 @@ void TestOqxCommands::findPrintsTheNumberedLinesOfMatches() {
     const Outcome shown = run({u"find"_s, u"category"_s, u"dess"_s, path});
     QCOMPARE(shown.status, 0);
     QCOMPARE(shown.err, QByteArray());
-    QCOMPARE(shown.out,
-             "    2 Apple pie                    Desserts         Orchard Lane Almanac       12\n"
-             "    3 Crème brûlée                 Desserts         Hollowmere Kitchen Book   219\n"_ba);
+    QCOMPARE(
+        shown.out,
+        "    2 Apple pie                    Desserts         Orchard Lane Almanac       12\n"
+        "    3 Crème brûlée                 Desserts         Hollowmere Kitchen Book   219\n"_ba);
 
     const Outcome raw = run({u"find"_s, u"--raw"_s, u"category"_s, u"dess"_s, path});
     QCOMPARE(raw.out, numberedLine(2, Pie) + '\n' + numberedLine(3, Brulee) + '\n');
@@ -308,9 +321,8 @@ void TestOqxCommands::sortDropsMarkedAndOrders_data() {
 
     QTest::newRow("recipe ascending")
         << QStringList{u"recipe"_s} << QList<QByteArray>{Banana, Zucchini, LowerApple};
-    QTest::newRow("recipe descending")
-        << QStringList{u"--descending"_s, u"recipe"_s}
-        << QList<QByteArray>{LowerApple, Zucchini, Banana};
+    QTest::newRow("recipe descending") << QStringList{u"--descending"_s, u"recipe"_s}
+                                       << QList<QByteArray>{LowerApple, Zucchini, Banana};
     QTest::newRow("category, ties by source")
         << QStringList{u"category"_s} << QList<QByteArray>{Banana, LowerApple, Zucchini};
     QTest::newRow("source descending, ties by page")
@@ -336,7 +348,8 @@ void TestOqxCommands::sortWritesTheOutputFile() {
     const Outcome result = run({u"sort"_s, u"recipe"_s, input, u"-o"_s, output});
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.out, "Wrote 4 items to " + output.toUtf8() + ", dropped 1 marked for deletion\n");
+    QCOMPARE(result.out,
+             "Wrote 4 items to " + output.toUtf8() + ", dropped 1 marked for deletion\n");
     const QByteArray written = readAll(output);
     QCOMPARE(written.size(), 77 * 4);
     QCOMPARE(written, indexBytes({Pie, Brulee, Crust, Oeufs}));

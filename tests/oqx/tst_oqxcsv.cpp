@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // oqx export and import in-process: the round trip, CSV as spreadsheets write it, every
 // reason a row or an item is refused, and that nothing is written then.
 

@@ -1,19 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built oqx executable: exit statuses, the split between standard output and error,
 // the query taken from a UTF-8 command line, file names that are not UTF-8, binary output
 // of sort, the owner of the file sort writes, and a file swapped for a pipe while read.
 
-#include "OqxFixture.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-
 #include <atomic>
 #include <thread>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "OqxFixture.h"
 
 using namespace quorvel;
 using namespace quorvel::oqx::testing;
@@ -41,7 +41,9 @@ Finished run(const QString& program, const QStringList& args, int limitMs = 6000
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-Finished runOqx(const QStringList& args) { return run(Oqx, args); }
+Finished runOqx(const QStringList& args) {
+    return run(Oqx, args);
+}
 
 struct Ownership {
     uint owner;
@@ -63,8 +65,10 @@ void setOwnership(const QString& path, const Ownership& wanted) {
 }
 
 const QByteArray Pie = item("Apple pie", "Desserts", "Orchard Lane Almanac", "12");
-const QByteArray Brulee = item("Cr\xE8me br\xFBl\xE9" "e", "Desserts", "Hollowmere Kitchen Book",
-                               "219");
+const QByteArray Brulee = item(
+    "Cr\xE8me br\xFBl\xE9"
+    "e",
+    "Desserts", "Hollowmere Kitchen Book", "219");
 
 }  // namespace
 
@@ -94,8 +98,8 @@ void TestOqxProcess::exitStatuses_data() {
     QTest::newRow("check empty") << QStringList{u"check"_s, u"empty.oqx"_s} << 1 << true << false;
     QTest::newRow("check missing") << QStringList{u"check"_s, u"none.oqx"_s} << 2 << false << true;
     QTest::newRow("list empty") << QStringList{u"list"_s, u"empty.oqx"_s} << 1 << false << true;
-    QTest::newRow("find match")
-        << QStringList{u"find"_s, u"recipe"_s, u"pie"_s, u"good.oqx"_s} << 0 << true << false;
+    QTest::newRow("find match") << QStringList{u"find"_s, u"recipe"_s, u"pie"_s, u"good.oqx"_s} << 0
+                                << true << false;
     QTest::newRow("find no match")
         << QStringList{u"find"_s, u"recipe"_s, u"zzz"_s, u"good.oqx"_s} << 1 << false << true;
     QTest::newRow("usage error") << QStringList{u"list"_s} << 2 << false << true;
@@ -126,8 +130,9 @@ void TestOqxProcess::takesTheQueryAsUtf8() {
     const QString path = dir.write(u"good.oqx"_s, indexBytes({Pie, Brulee}));
     const Finished result = runOqx({u"find"_s, u"recipe"_s, u"brûlée"_s, path});
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.out,
-             "    2 Crème brûlée                 Desserts         Hollowmere Kitchen Book   219\n"_ba);
+    QCOMPARE(
+        result.out,
+        "    2 Crème brûlée                 Desserts         Hollowmere Kitchen Book   219\n"_ba);
 }
 
 void TestOqxProcess::sortWritesRawBytesToStandardOutput() {
@@ -142,17 +147,21 @@ void TestOqxProcess::sortWritesRawBytesToStandardOutput() {
 void TestOqxProcess::opensANameThatIsNotUtf8() {
     FixtureDir dir;
     const QByteArray folder = QFile::encodeName(dir.path(u""_s)) + '/';
-    const QByteArray name = folder + "K\xdc" "CHE.OQX";
+    const QByteArray name = folder +
+                            "K\xdc"
+                            "CHE.OQX";
     {
         FILE* stream = std::fopen(name.constData(), "wb");
         QVERIFY(stream);
         const QByteArray bytes = indexBytes({Pie, Brulee});
-        QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream), size_t(bytes.size()));
+        QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream),
+                 size_t(bytes.size()));
         std::fclose(stream);
     }
     // The shell hands over the bytes as they are; QProcess could not.
-    const Finished result = run(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" check \"$1$(printf 'K\\334CHE.OQX')\""_s,
-                                               Oqx, QString::fromUtf8(folder)});
+    const Finished result =
+        run(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" check \"$1$(printf 'K\\334CHE.OQX')\""_s, Oqx,
+                           QString::fromUtf8(folder)});
     ::unlink(name.constData());
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.out, "K\\xdcCHE.OQX contains 2 items!\n"_ba);
@@ -164,8 +173,9 @@ void TestOqxProcess::writingKeepsTheOwnerOfTheOutput_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::newRow("sort") << QStringList{u"sort"_s, u"recipe"_s} << indexBytes({Brulee, Pie});
     QTest::newRow("export") << QStringList{u"export"_s} << indexBytes({Pie});
-    QTest::newRow("import") << QStringList{u"import"_s}
-                            << "Recipe,Category,Source,Page\r\nApple pie,Desserts,Orchard Lane Almanac,12\r\n"_ba;
+    QTest::newRow("import")
+        << QStringList{u"import"_s}
+        << "Recipe,Category,Source,Page\r\nApple pie,Desserts,Orchard Lane Almanac,12\r\n"_ba;
 }
 
 // Root or a group member writing a shared file hands it to nobody.
@@ -214,9 +224,10 @@ void TestOqxProcess::sortRefusesToTakeAnotherUsersFile() {
                            u"recipe"_s, input, u"-o"_s, output});
 
     QCOMPARE(result.status, 2);
-    QCOMPARE(result.err, "oqx: cannot write " + output.toUtf8() +
-                             ": It belongs to another user or group, and a saved copy could not keep "
-                             "its owner\n");
+    QCOMPARE(result.err,
+             "oqx: cannot write " + output.toUtf8() +
+                 ": It belongs to another user or group, and a saved copy could not keep "
+                 "its owner\n");
     QCOMPARE(readAll(output), indexBytes({Pie}));
     QCOMPARE(ownershipOf(output), shared);
     QCOMPARE(QDir(dir.path(u""_s)).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -246,14 +257,17 @@ void TestOqxProcess::aFileSwappedForAPipeNeverHangs() {
     QList<int> statuses;
     for (int run = 0; run < 150 && hung == 0; ++run) {
         const Finished result = ::run(Oqx, {u"check"_s, path}, 5000);
-        if (result.status == -1) ++hung;
-        else statuses.append(result.status);
+        if (result.status == -1)
+            ++hung;
+        else
+            statuses.append(result.status);
     }
     stop = true;
     swapper.join();
 
     QCOMPARE(hung, 0);
-    for (int status : statuses) QVERIFY2(status == 0 || status == 2, qPrintable(QString::number(status)));
+    for (int status : statuses)
+        QVERIFY2(status == 0 || status == 2, qPrintable(QString::number(status)));
 }
 
 QTEST_GUILESS_MAIN(TestOqxProcess)

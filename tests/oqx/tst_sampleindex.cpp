@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample index shipped with the program: the program accepts it, it matches the table
 // it is made from, it shows a marked item and accented names, and the README counts it
 // right.
 
-#include "OqxIndex.h"
-
 #include <QFile>
 #include <QTest>
+
+#include "oqx/OqxIndex.h"
 
 using namespace quorvel;
 using namespace quorvel::oqx;
@@ -52,8 +53,10 @@ void TestSampleIndex::programAcceptsTheSample() {
     QVERIFY(readme.open(QIODevice::ReadOnly));
     const QByteArray text = readme.readAll();
     const QByteArray number = QByteArray::number(count);
-    QVERIFY2(text.contains(QByteArray("is a sample of " + number + " items")), "README miscounts the sample");
-    QVERIFY2(text.contains(QByteArray("contains " + number + " items!")), "README's oqx check example miscounts");
+    QVERIFY2(text.contains(QByteArray("is a sample of " + number + " items")),
+             "README miscounts the sample");
+    QVERIFY2(text.contains(QByteArray("contains " + number + " items!")),
+             "README's oqx check example miscounts");
 }
 
 QTEST_GUILESS_MAIN(TestSampleIndex)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes of the main window and the clock, and a way to answer modal dialogs and popups
 // from inside their own event loops.
@@ -11,8 +12,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "Clock.h"
-#include "MainSurface.h"
+#include "platform/Clock.h"
+#include "platform/MainSurface.h"
 
 namespace quorvel::testing {
 

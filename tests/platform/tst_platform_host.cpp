@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt host: memory, current directory, terminals, the help viewer; and the printer when
 // none is set up.
 
@@ -11,8 +12,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "HelpViewerWindow.h"
-#include "QtHost.h"
+#include "platform/qt/HelpViewerWindow.h"
+#include "platform/qt/QtHost.h"
 
 using namespace quorvel;
 
@@ -57,7 +58,6 @@ private Q_SLOTS:
     void helpOnHelpIsTheBuiltInPage();
     void helpViewerGoesBackForwardAndHome();
     void helpViewerFindsWordsAndWraps();
-
 };
 
 void TestQtHost::freeMemoryIsReadFromMeminfo_data() {

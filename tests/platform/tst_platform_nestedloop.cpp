@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a command's own window runs its loop, the other windows take no input, and a right
 // click anywhere reaches the loop.
-
-#include "NestedLoopFilter.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+
+#include "platform/qt/NestedLoopFilter.h"
 
 using namespace quorvel;
 
@@ -82,7 +83,9 @@ void NestedLoopTest::rightClickAnywhereReachesTheLoop() {
 }
 
 void NestedLoopTest::inputReturnsWhenTheLoopEnds() {
-    { NestedLoopFilter filter(loop_.get(), [] {}); }
+    {
+        NestedLoopFilter filter(loop_.get(), [] {});
+    }
     QSignalSpy clicked(mainButton_, &QPushButton::clicked);
     QTest::mouseClick(mainButton_, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);

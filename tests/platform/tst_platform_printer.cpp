@@ -1,8 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page: the grid laid on pages of several sizes, and the Qt printer adapter
 // drawing into a PDF that is read back.
-
-#include "PrintGrid.h"
-#include "QtPrinter.h"
 
 #include <QFile>
 #include <QPdfWriter>
@@ -10,6 +8,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "platform/PrintGrid.h"
+#include "platform/qt/QtPrinter.h"
 
 using namespace quorvel;
 
@@ -29,7 +30,8 @@ void PrinterTest::gridOnPageSizes_data() {
     QTest::addColumn<int>("cellHeight");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
-    // Letter at 300 dpi, printable area 2400 x 3150: CW 25, LH 43, X0 (2400-2000)/2, Y0 (3150-3096)/2.
+    // Letter at 300 dpi, printable area 2400 x 3150: CW 25, LH 43, X0 (2400-2000)/2, Y0
+    // (3150-3096)/2.
     QTest::newRow("letter 300 dpi") << 2400 << 3150 << 25 << 43 << 200 << 27;
     QTest::newRow("A4 600 dpi") << 4760 << 6814 << 49 << 94 << 420 << 23;
     QTest::newRow("exact grid") << 960 << 720 << 10 << 10 << 80 << 0;
@@ -78,7 +80,8 @@ void PrinterTest::printsRowsOnPages() {
     QProcess reader;
     reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
     QVERIFY(reader.waitForFinished(10000));
-    const QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    const QStringList pages =
+        QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
     QVERIFY2(pages.size() >= 2, qPrintable(pages.join(QStringLiteral("<page>"))));
     QVERIFY(pages[0].contains(QStringLiteral("QUORVEL.OQX")));
     QVERIFY(pages[0].contains(QStringLiteral("1 Apple pie")));

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the program's wave files from memory.
 
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
 
-#include "SoundPlayer.h"
-#include "WaveData.h"
+#include "platform/qt/SoundPlayer.h"
+#include "platform/qt/WaveData.h"
 
 using namespace quorvel;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt Ui: message boxes, status line, cursor, choice popup and about box.
 
 #include <QAbstractButton>
@@ -5,9 +6,9 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "AboutDialog.h"
 #include "PlatformFixtures.h"
-#include "QtUi.h"
+#include "platform/qt/AboutDialog.h"
+#include "platform/qt/QtUi.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

@@ -1,5 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file utilities' dialogs, driven from the keyboard on temporary folder trees: what
 // they do, what they refuse, and that a failure loses nothing.
+
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +18,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "CopyFilesDialog.h"
-#include "DirectoryDialog.h"
-#include "FilePicker.h"
-#include "FreeSpaceDialog.h"
-#include "KillFilesDialog.h"
-#include "MakeFolderDialog.h"
 #include "PlatformFixtures.h"
-#include "RenameFileDialog.h"
+#include "platform/qt/CopyFilesDialog.h"
+#include "platform/qt/DirectoryDialog.h"
+#include "platform/qt/FilePicker.h"
+#include "platform/qt/FreeSpaceDialog.h"
+#include "platform/qt/KillFilesDialog.h"
+#include "platform/qt/MakeFolderDialog.h"
+#include "platform/qt/RenameFileDialog.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -52,7 +53,8 @@ struct Tree {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
     QStringList entries(const QString& relative) const {
-        return QDir(path(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(path(relative))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 };
 
@@ -92,7 +94,9 @@ void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) 
     });
 }
 
-QString failureOf(const UtilityDialog& dialog) { return dialog.failure(); }
+QString failureOf(const UtilityDialog& dialog) {
+    return dialog.failure();
+}
 
 // Runs the body as an unprivileged user in a child (root ignores permission bits); the
 // body's result is the child's exit code, 0 when all held. Returns -1 where that cannot be.
@@ -172,7 +176,8 @@ void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes_data() {
     QTest::newRow("copy, no keeps both") << false << no << QByteArray("old") << QByteArray("alpha");
     QTest::newRow("move, yes") << true << yes << QByteArray("alpha") << QByteArray("<missing>");
     QTest::newRow("move, no keeps both") << true << no << QByteArray("old") << QByteArray("alpha");
-    QTest::newRow("move, cancel keeps both") << true << cancel << QByteArray("old") << QByteArray("alpha");
+    QTest::newRow("move, cancel keeps both")
+        << true << cancel << QByteArray("old") << QByteArray("alpha");
 }
 
 void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes() {
@@ -223,7 +228,8 @@ void UtilityDialogsTest::fullVolumeLeavesNoPartialCopyAndMovesAcrossVolumes() {
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QVERIFY2(failureOf(dialog).startsWith("big.bin: "), qPrintable(failureOf(dialog)));
-        QVERIFY2(failureOf(dialog).contains("space", Qt::CaseInsensitive), qPrintable(failureOf(dialog)));
+        QVERIFY2(failureOf(dialog).contains("space", Qt::CaseInsensitive),
+                 qPrintable(failureOf(dialog)));
     }
     QCOMPARE(tree.entries("small"), QStringList());
     QCOMPARE(tree.read("recipes/big.bin").size(), 64 * 1024);  // the move kept its source
@@ -279,12 +285,18 @@ void UtilityDialogsTest::killMovesTheChosenFilesToTheTrash() {
 void UtilityDialogsTest::renameRefuses_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("existing name") << "b.txt" << "b.txt exists already.";
-    QTest::newRow("existing folder") << "sub" << "sub exists already.";
-    QTest::newRow("path separator") << "../a.txt" << "A name cannot hold a path separator.";
-    QTest::newRow("parent") << ".." << "\"..\" is not a file name.";
-    QTest::newRow("empty") << "" << "Type the new name.";
-    QTest::newRow("unchanged") << "a.txt" << "That is its name already.";
+    QTest::newRow("existing name") << "b.txt"
+                                   << "b.txt exists already.";
+    QTest::newRow("existing folder") << "sub"
+                                     << "sub exists already.";
+    QTest::newRow("path separator") << "../a.txt"
+                                    << "A name cannot hold a path separator.";
+    QTest::newRow("parent") << ".."
+                            << "\"..\" is not a file name.";
+    QTest::newRow("empty") << ""
+                           << "Type the new name.";
+    QTest::newRow("unchanged") << "a.txt"
+                               << "That is its name already.";
 }
 
 void UtilityDialogsTest::renameRefuses() {
@@ -320,12 +332,18 @@ void UtilityDialogsTest::renameRenamesInItsFolder() {
 void UtilityDialogsTest::makeFolder_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("made");  // relative to the tree; empty when refused
-    QTest::newRow("a name") << "Desserts" << "recipes/Desserts";
-    QTest::newRow("blanks around") << "  Soups  " << "recipes/Soups";
-    QTest::newRow("with parents") << "Cakes/Tarts" << "recipes/Cakes/Tarts";
-    QTest::newRow("full path") << "<tree>/elsewhere" << "elsewhere";
-    QTest::newRow("an existing folder") << "sub" << "";
-    QTest::newRow("an existing file") << "a.txt" << "";
+    QTest::newRow("a name") << "Desserts"
+                            << "recipes/Desserts";
+    QTest::newRow("blanks around") << "  Soups  "
+                                   << "recipes/Soups";
+    QTest::newRow("with parents") << "Cakes/Tarts"
+                                  << "recipes/Cakes/Tarts";
+    QTest::newRow("full path") << "<tree>/elsewhere"
+                               << "elsewhere";
+    QTest::newRow("an existing folder") << "sub"
+                                        << "";
+    QTest::newRow("an existing file") << "a.txt"
+                                      << "";
 }
 
 void UtilityDialogsTest::makeFolder() {
@@ -340,7 +358,8 @@ void UtilityDialogsTest::makeFolder() {
 
     if (made.isEmpty()) {
         QVERIFY(dialog.isVisible());
-        QCOMPARE(failureOf(dialog), tree.path("recipes/") + typed + " could not be created: it exists already");
+        QCOMPARE(failureOf(dialog),
+                 tree.path("recipes/") + typed + " could not be created: it exists already");
         QCOMPARE(tree.entries("recipes"), (QStringList{"a.txt", "b.txt", "sub"}));
     } else {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -351,8 +370,8 @@ void UtilityDialogsTest::makeFolder() {
 // Permission bits count for a user who is not the folder's owner.
 void UtilityDialogsTest::readOnlyFolderFailuresShowTheReason() {
     Tree tree;
-    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     for (const QString& folder : {QString(), QString("recipes"), QString("other")})
         QFile::setPermissions(tree.path(folder), readable);
     const int failed = asUnprivilegedUser([&] {
@@ -410,7 +429,8 @@ void UtilityDialogsTest::directoryTakesAFolderTypedOrRefusesIt() {
 }
 
 void UtilityDialogsTest::freeSpaceOffersTheGivenVolume() {
-    const QList<VolumeRow> volumes{{"/", 1000, 2000}, {"/home/", 5000, 9000}, {"/media/usb/", 7, 8}};
+    const QList<VolumeRow> volumes{
+        {"/", 1000, 2000}, {"/home/", 5000, 9000}, {"/media/usb/", 7, 8}};
     FreeSpaceDialog dialog("Disk Free Space", volumes, "/home/");
     QVERIFY(showActive(dialog));
     QCOMPARE(dialog.focusWidget(), dialog.volumeList());

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt dialog library: number check, text prompt, progress meter and file selector.
 
 #include <QAbstractButton>
-#include <QDialogButtonBox>
-#include <QDir>
-#include <QFile>
 #include <QAbstractFileIconProvider>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QKeyEvent>
@@ -19,10 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "InputStringDialog.h"
 #include "PlatformFixtures.h"
-#include "QtUi.h"
-#include "QtVelkit.h"
+#include "platform/qt/InputStringDialog.h"
+#include "platform/qt/QtUi.h"
+#include "platform/qt/QtVelkit.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -473,7 +474,8 @@ void TestQtVelkit::fileUtilitiesOpenUnderTheToolbarAndCancel() {
     };
     QString freeBytes;
     escape();
-    QCOMPARE(velkit.freeSpace(QStringLiteral("Disk Free Space"), 552, 72, QStringLiteral("/"), freeBytes),
+    QCOMPARE(velkit.freeSpace(QStringLiteral("Disk Free Space"), 552, 72, QStringLiteral("/"),
+                              freeBytes),
              std::nullopt);
     escape();
     QCOMPARE(velkit.chooseDirectory(start, 552, 72), start);  // the start directory stays
@@ -485,8 +487,8 @@ void TestQtVelkit::fileUtilitiesOpenUnderTheToolbarAndCancel() {
     velkit.renameFile(start, 552, 72);
     escape();
     velkit.makeFolder(start, 552, 72);
-    QCOMPARE(names, (QStringList{"freeSpace", "chooseDirectory", "copyFiles", "killFiles", "renameFile",
-                                 "makeFolder"}));
+    QCOMPARE(names, (QStringList{"freeSpace", "chooseDirectory", "copyFiles", "killFiles",
+                                 "renameFile", "makeFolder"}));
     for (const QRect& rect : placed) {
         QCOMPARE(rect.top(), 72);
         QVERIFY(rect.width() >= 552);

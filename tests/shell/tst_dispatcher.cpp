@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one entry point of commands: the table, the guards in order, the popups and the
 // small commands the dispatcher carries out itself.
-
-#include "CommandFixture.h"
-#include "Dispatcher.h"
 
 #include <QFile>
 #include <QTest>
 #include <stdexcept>
+
+#include "CommandFixture.h"
+#include "shell/Dispatcher.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -46,11 +47,13 @@ void DispatcherTest::init() {}
 void DispatcherTest::recordProcedures(CommandFixture& f) {
     CommandProcedures& p = f.app.procedures;
     auto note = [&f](const char* what) {
-        return [&f, what] { f.rec.transcript << QStringLiteral("run ") + QString::fromLatin1(what); };
+        return
+            [&f, what] { f.rec.transcript << QStringLiteral("run ") + QString::fromLatin1(what); };
     };
     auto noteField = [&f](const char* what) {
         return [&f, what](FieldKind kind) {
-            f.rec.transcript << QStringLiteral("run %1 %2").arg(QString::fromLatin1(what)).arg(int(kind));
+            f.rec.transcript
+                << QStringLiteral("run %1 %2").arg(QString::fromLatin1(what)).arg(int(kind));
         };
     };
     p.viewIndex = note("view-index");
@@ -94,19 +97,28 @@ void DispatcherTest::everySourceReachesItsCommand_data() {
     QTest::newRow("make folder") << QList<int>{24} << false << only("run make-folder");
     QTest::newRow("change directory") << QList<int>{25} << false << only("run change-directory");
     QTest::newRow("input") << QList<int>{10, 906, 'I', 'i'} << false << only("run enter-item");
-    QTest::newRow("size") << QList<int>{5, 904, 'Z', 'z'} << false
-        << QStringList{u"sound WAVE_1"_s, u"show-status blue 70 | Files in Memory: 3      Room Left: 15997"_s};
+    QTest::newRow("size")
+        << QList<int>{5, 904, 'Z', 'z'} << false
+        << QStringList{u"sound WAVE_1"_s,
+                       u"show-status blue 70 | Files in Memory: 3      Room Left: 15997"_s};
     QTest::newRow("dos") << QList<int>{33, 911, 'O', 'o'} << false
-        << QStringList{u"sound WAVE_1"_s, u"terminal"_s};
+                         << QStringList{u"sound WAVE_1"_s, u"terminal"_s};
     QTest::newRow("about") << QList<int>{32, 912, 'A', 'a'} << false
-        << QStringList{u"sound WAVE_1"_s, u"about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]"_s};
+                           << QStringList{u"sound WAVE_1"_s,
+                                          u"about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]"_s};
     QTest::newRow("read") << QList<int>{1, 900, 'R', 'r'} << false
-        << QStringList{u"sound WAVE_2"_s, u"show-status dark red 35 | Data in memory! CLEAR it..."_s};
-    QTest::newRow("write") << QList<int>{2, 901, 'W', 'w'} << true
-        << QStringList{u"sound WAVE_2"_s,
-                       u"box Question | QuorvelW - Write | QUORVEL.OQX has NOT been modified! Save anyways? -> No"_s};
-    QTest::newRow("klear") << QList<int>{6, 905, 'K', 'k'} << true
-        << QStringList{u"sound WAVE_1"_s, u"box Question | QuorvelW - Clear | Clear QUORVEL.OQX from memory? -> No"_s,
+                          << QStringList{
+                                 u"sound WAVE_2"_s,
+                                 u"show-status dark red 35 | Data in memory! CLEAR it..."_s};
+    QTest::newRow("write")
+        << QList<int>{2, 901, 'W', 'w'} << true
+        << QStringList{
+               u"sound WAVE_2"_s,
+               u"box Question | QuorvelW - Write | QUORVEL.OQX has NOT been modified! Save anyways? -> No"_s};
+    QTest::newRow("klear")
+        << QList<int>{6, 905, 'K', 'k'} << true
+        << QStringList{u"sound WAVE_1"_s,
+                       u"box Question | QuorvelW - Clear | Clear QUORVEL.OQX from memory? -> No"_s,
                        u"sound WAVE_2"_s};
     QStringList quit{u"sound WAVE_1"_s, u"box Question | QuorvelW | Quit! Are you sure? -> No"_s};
     for (int i = 0; i < 10; ++i) quit << u"flash"_s << u"wait 1"_s;
@@ -126,7 +138,8 @@ void DispatcherTest::everySourceReachesItsCommand() {
         recordProcedures(f);
         dispatchCommand(f.app, id);
         QVERIFY2(f.rec.transcript == heard,
-                 qPrintable(QStringLiteral("id %1: ").arg(id) + f.rec.transcript.join(QStringLiteral(" / "))));
+                 qPrintable(QStringLiteral("id %1: ").arg(id) +
+                            f.rec.transcript.join(QStringLiteral(" / "))));
     }
 }
 
@@ -137,22 +150,32 @@ void DispatcherTest::guardsRefuseInOrder_data() {
     QTest::addColumn<bool>("printer");
     QTest::addColumn<QStringList>("expected");
     const QString no = QStringLiteral("sound WAVE_2");
-    QTest::newRow("view, empty") << int('v') << 0 << false << true
+    QTest::newRow("view, empty")
+        << int('v') << 0 << false << true
         << QStringList{no, QStringLiteral("show-status dark red 35 | View - No data in memory!")};
-    QTest::newRow("print, empty, no printer: items first") << 903 << 0 << false << false
+    QTest::newRow("print, empty, no printer: items first")
+        << 903 << 0 << false << false
         << QStringList{no, QStringLiteral("show-status dark red 35 | Print - No data in memory!")};
-    QTest::newRow("print, no printer") << 230 << 2 << false << false
+    QTest::newRow("print, no printer")
+        << 230 << 2 << false << false
         << QStringList{no, QStringLiteral("show-status dark red 35 | PRINTER not ready!")};
-    QTest::newRow("find, modified") << int('F') << 2 << true << true
-        << QStringList{no, QStringLiteral("box Notice | QuorvelW - Find | Data has been modified!\r\n"
-                                          "SAVE first && try again ... -> Ok")};
-    QTest::newRow("sort, one item") << 909 << 1 << false << true
-        << QStringList{no, QStringLiteral("show-status dark red 35 | Sort - Needs at least 2 items to SORT!")};
-    QTest::newRow("klear, empty") << 6 << 0 << false << true
+    QTest::newRow("find, modified")
+        << int('F') << 2 << true << true
+        << QStringList{no,
+                       QStringLiteral("box Notice | QuorvelW - Find | Data has been modified!\r\n"
+                                      "SAVE first && try again ... -> Ok")};
+    QTest::newRow("sort, one item")
+        << 909 << 1 << false << true
+        << QStringList{no, QStringLiteral(
+                               "show-status dark red 35 | Sort - Needs at least 2 items to SORT!")};
+    QTest::newRow("klear, empty")
+        << 6 << 0 << false << true
         << QStringList{no, QStringLiteral("show-status dark red 35 | Clear - No data in memory!")};
-    QTest::newRow("size, empty") << int('z') << 0 << false << true
+    QTest::newRow("size, empty")
+        << int('z') << 0 << false << true
         << QStringList{no, QStringLiteral("show-status dark red 35 | Size - No data in memory!")};
-    QTest::newRow("modify, empty") << 220 << 0 << false << true
+    QTest::newRow("modify, empty")
+        << 220 << 0 << false << true
         << QStringList{no, QStringLiteral("show-status dark red 35 | Modify - No data in memory!")};
     QTest::newRow("not in the table: D") << int('D') << 0 << false << true << QStringList{};
     QTest::newRow("not in the table: 999") << 999 << 2 << false << true << QStringList{};
@@ -186,7 +209,8 @@ void DispatcherTest::popupChoices_data() {
     const QString at = QStringLiteral(" @ 276,240 -> ");
     const QString view = QStringLiteral("popup VIEW|-|Inde&X|&Item") + at;
     const QString utils = QStringLiteral(
-        "popup UTILS|-|&Free Space|&Copy File(s)|&Kill File(s)|Re&Name File|&Make Folder|&Directory [Change]");
+        "popup UTILS|-|&Free Space|&Copy File(s)|&Kill File(s)|Re&Name File|&Make "
+        "Folder|&Directory [Change]");
     const QString sortOn = QStringLiteral("popup SORT on|-|&Recipe|&Category|&Source") + at;
     QTest::newRow("view index") << int('V') << 2 << QStringList{view + "2", "run view-index"};
     QTest::newRow("view item") << 902 << 3 << QStringList{view + "3", "run view-item"};
@@ -194,20 +218,31 @@ void DispatcherTest::popupChoices_data() {
     QTest::newRow("view separator") << 902 << 1 << QStringList{view + "1", "sound WAVE_2"};
     QTest::newRow("view cannot show") << 902 << -1 << QStringList{view + "-1"};
     QTest::newRow("print item") << int('p') << 3
-        << QStringList{QStringLiteral("popup PRINT|-|Inde&X|&Item") + at + "3", "run print-items"};
-    QTest::newRow("modify source") << int('m') << 4
-        << QStringList{QStringLiteral("popup MODIFY|-|&Recipe|&Category|&Source") + at + "4", "run modify 3"};
-    QTest::newRow("find category") << 908 << 3
-        << QStringList{QStringLiteral("popup FIND|-|&Recipe|&Category|&Source") + at + "3", "run find 2"};
-    QTest::newRow("find dismissed") << 908 << 0
-        << QStringList{QStringLiteral("popup FIND|-|&Recipe|&Category|&Source") + at + "0", "sound WAVE_2"};
-    QTest::newRow("sort recipe, cue first") << int('s') << 2 << QStringList{"sound WAVE_1", sortOn + "2", "run sort 1"};
-    QTest::newRow("sort title") << 909 << 0 << QStringList{"sound WAVE_1", sortOn + "0", "sound WAVE_2"};
-    QTest::newRow("utilities free space") << int('u') << 2
-        << QStringList{"sound WAVE_1", utils + at + "2", "run free-space"};
-    QTest::newRow("utilities directory") << 910 << 7
-        << QStringList{"sound WAVE_1", utils + at + "7", "run change-directory"};
-    QTest::newRow("utilities title") << 910 << 0 << QStringList{"sound WAVE_1", utils + at + "0", "sound WAVE_2"};
+                                << QStringList{
+                                       QStringLiteral("popup PRINT|-|Inde&X|&Item") + at + "3",
+                                       "run print-items"};
+    QTest::newRow("modify source")
+        << int('m') << 4
+        << QStringList{QStringLiteral("popup MODIFY|-|&Recipe|&Category|&Source") + at + "4",
+                       "run modify 3"};
+    QTest::newRow("find category")
+        << 908 << 3
+        << QStringList{QStringLiteral("popup FIND|-|&Recipe|&Category|&Source") + at + "3",
+                       "run find 2"};
+    QTest::newRow("find dismissed")
+        << 908 << 0
+        << QStringList{QStringLiteral("popup FIND|-|&Recipe|&Category|&Source") + at + "0",
+                       "sound WAVE_2"};
+    QTest::newRow("sort recipe, cue first")
+        << int('s') << 2 << QStringList{"sound WAVE_1", sortOn + "2", "run sort 1"};
+    QTest::newRow("sort title") << 909 << 0
+                                << QStringList{"sound WAVE_1", sortOn + "0", "sound WAVE_2"};
+    QTest::newRow("utilities free space")
+        << int('u') << 2 << QStringList{"sound WAVE_1", utils + at + "2", "run free-space"};
+    QTest::newRow("utilities directory")
+        << 910 << 7 << QStringList{"sound WAVE_1", utils + at + "7", "run change-directory"};
+    QTest::newRow("utilities title")
+        << 910 << 0 << QStringList{"sound WAVE_1", utils + at + "0", "sound WAVE_2"};
 }
 
 void DispatcherTest::popupChoices() {
@@ -235,8 +270,10 @@ void DispatcherTest::sizeReport() {
 
     dispatchCommand(f.app, 'Z');
 
-    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_1"),
-                                            QStringLiteral("show-status blue 70 | Files in Memory: 120      Room Left: 5880")}));
+    QCOMPARE(f.rec.transcript,
+             (QStringList{QStringLiteral("sound WAVE_1"),
+                          QStringLiteral(
+                              "show-status blue 70 | Files in Memory: 120      Room Left: 5880")}));
     QCOMPARE(f.rec.elapsedTicks(), 70);
     QCOMPARE(f.app.store.commandTitle, QStringLiteral("Size"));
 }
@@ -263,9 +300,10 @@ void DispatcherTest::klear() {
 
     dispatchCommand(f.app, 'k');
 
-    QStringList expected{QStringLiteral("sound WAVE_1"),
-                         QStringLiteral("box Question | QuorvelW - Clear | Clear SOUPS.OQX from memory? -> ") +
-                             answerName(answer)};
+    QStringList expected{
+        QStringLiteral("sound WAVE_1"),
+        QStringLiteral("box Question | QuorvelW - Clear | Clear SOUPS.OQX from memory? -> ") +
+            answerName(answer)};
     if (answer == Answer::No) expected << QStringLiteral("sound WAVE_2");
     QCOMPARE(f.rec.transcript, expected);
     QCOMPARE(f.app.store.itemCount(), itemsAfter);
@@ -285,8 +323,9 @@ void DispatcherTest::klearTwiceShowsTwoBlanks() {
     dispatchCommand(f.app, 905);
 
     QCOMPARE(f.rec.transcript,
-             (QStringList{QStringLiteral("sound WAVE_1"),
-                          QStringLiteral("box Question | QuorvelW - Clear | Clear  from memory? -> Yes")}));
+             (QStringList{
+                 QStringLiteral("sound WAVE_1"),
+                 QStringLiteral("box Question | QuorvelW - Clear | Clear  from memory? -> Yes")}));
 }
 
 void DispatcherTest::inputOnEmptyStore_data() {
@@ -306,9 +345,11 @@ void DispatcherTest::inputOnEmptyStore() {
 
     dispatchCommand(f.app, 10);
 
-    QStringList expected{QStringLiteral("sound WAVE_1"),
-                         QStringLiteral("box Question | QuorvelW - Input | NO data in memory!\r\nStart new file? -> ") +
-                             answerName(answer)};
+    QStringList expected{
+        QStringLiteral("sound WAVE_1"),
+        QStringLiteral(
+            "box Question | QuorvelW - Input | NO data in memory!\r\nStart new file? -> ") +
+            answerName(answer)};
     if (entered) expected << QStringLiteral("run enter-item");
     QCOMPARE(f.rec.transcript, expected);
 }
@@ -317,13 +358,26 @@ void DispatcherTest::inputOnEmptyStore() {
 void DispatcherTest::aboutTerminalAndNothing_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("blank") << int(' ') << QStringList{"sound WAVE_1", "about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]"};
+    QTest::newRow("blank") << int(' ')
+                           << QStringList{"sound WAVE_1",
+                                          "about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]"};
     QTest::newRow("exclamation mark") << int('!') << QStringList{"sound WAVE_1", "terminal"};
-    QTest::newRow("esc") << 27 << QStringList{"sound WAVE_1", "box Question | QuorvelW | Quit! Are you sure? -> No",
-                                              "flash", "wait 1", "flash", "wait 1", "flash", "wait 1", "flash", "wait 1",
-                                              "flash", "wait 1", "flash", "wait 1", "flash", "wait 1", "flash", "wait 1",
-                                              "flash", "wait 1", "flash", "wait 1"};
-    QTest::newRow("ctrl+e is size") << 5 << QStringList{"sound WAVE_1", "show-status blue 70 | Files in Memory: 1      Room Left: 15999"};
+    QTest::newRow("esc")
+        << 27 << QStringList{"sound WAVE_1", "box Question | QuorvelW | Quit! Are you sure? -> No",
+                             "flash",        "wait 1",
+                             "flash",        "wait 1",
+                             "flash",        "wait 1",
+                             "flash",        "wait 1",
+                             "flash",        "wait 1",
+                             "flash",        "wait 1",
+                             "flash",        "wait 1",
+                             "flash",        "wait 1",
+                             "flash",        "wait 1",
+                             "flash",        "wait 1"};
+    QTest::newRow("ctrl+e is size")
+        << 5
+        << QStringList{"sound WAVE_1",
+                       "show-status blue 70 | Files in Memory: 1      Room Left: 15999"};
 }
 
 void DispatcherTest::aboutTerminalAndNothing() {
@@ -350,11 +404,15 @@ void DispatcherTest::help_data() {
     QTest::newRow("contents") << 30 << true << false << "help %1QUORVEL.HLP contents";
     QTest::newRow("toolbar") << 913 << true << false << "help %1QUORVEL.HLP contents";
     QTest::newRow("help on help") << int('h') << true << false << "help %1QUORVEL.HLP help-on-help";
-    QTest::newRow("current before installed") << 30 << true << true << "help %1QUORVEL.HLP contents";
+    QTest::newRow("current before installed")
+        << 30 << true << true << "help %1QUORVEL.HLP contents";
     QTest::newRow("installed") << int('c') << false << true << "help %2QUORVEL.HLP contents";
-    QTest::newRow("installed, help on help") << 31 << false << true << "help %2QUORVEL.HLP help-on-help";
-    QTest::newRow("missing") << int('c') << false << false << "show-status dark red 35 | Can't find QUORVEL.HLP!";
-    QTest::newRow("missing, help on help") << 31 << false << false << "show-status dark red 35 | Can't find QUORVEL.HLP!";
+    QTest::newRow("installed, help on help")
+        << 31 << false << true << "help %2QUORVEL.HLP help-on-help";
+    QTest::newRow("missing") << int('c') << false << false
+                             << "show-status dark red 35 | Can't find QUORVEL.HLP!";
+    QTest::newRow("missing, help on help")
+        << 31 << false << false << "show-status dark red 35 | Can't find QUORVEL.HLP!";
 }
 
 // The help file is looked for in the current directory, then where the program installed it.
@@ -378,7 +436,8 @@ void DispatcherTest::help() {
     const bool found = inCurrent || installed;
     QCOMPARE(f.rec.transcript,
              (QStringList{found ? QStringLiteral("sound WAVE_1") : QStringLiteral("sound WAVE_2"),
-                          QString(last).replace(QLatin1String("%1"), f.dirPath())
+                          QString(last)
+                              .replace(QLatin1String("%1"), f.dirPath())
                               .replace(QLatin1String("%2"), f.rec.host.dataDirectory)}));
 }
 
@@ -396,8 +455,10 @@ void DispatcherTest::commandsDoNotOverlap() {
 
     runner.command('i');
 
-    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("entry ends"), QStringLiteral("sound WAVE_1"),
-                                            QStringLiteral("show-status blue 70 | Files in Memory: 1      Room Left: 15999")}));
+    QCOMPARE(f.rec.transcript,
+             (QStringList{QStringLiteral("entry ends"), QStringLiteral("sound WAVE_1"),
+                          QStringLiteral(
+                              "show-status blue 70 | Files in Memory: 1      Room Left: 15999")}));
 }
 
 // A command that fails past every guard must not leave the runner taking no commands.
@@ -411,8 +472,10 @@ void DispatcherTest::runnerRecoversFromAnEscapingFailure() {
 
     runner.command('z');
 
-    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_1"),
-                                            QStringLiteral("show-status blue 70 | Files in Memory: 1      Room Left: 15999")}));
+    QCOMPARE(f.rec.transcript,
+             (QStringList{QStringLiteral("sound WAVE_1"),
+                          QStringLiteral(
+                              "show-status blue 70 | Files in Memory: 1      Room Left: 15999")}));
 }
 
 QTEST_GUILESS_MAIN(DispatcherTest)

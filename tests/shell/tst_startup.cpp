@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up in its fixed order and every way of quitting.
-
-#include "CommandFixture.h"
-#include "StartUp.h"
 
 #include <QDir>
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "shell/StartUp.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -31,7 +32,8 @@ void StartUpTest::readsTheDefaultFileBeforeTheWindow() {
     f.writeFile(QStringLiteral("Quorvel.oqx"), indexFileOf(12));
     f.rec.host.freeMemory = qint64(24) << 30;  // 24 GiB: clamped, still 16000
 
-    const bool started = startUp(f.app, 1080, [&] { f.rec.transcript << QStringLiteral("main window"); });
+    const bool started =
+        startUp(f.app, 1080, [&] { f.rec.transcript << QStringLiteral("main window"); });
 
     QVERIFY(started);
     const QString title = QStringLiteral(" | Read/Verify ... QUORVEL.OQX");
@@ -40,10 +42,12 @@ void StartUpTest::readsTheDefaultFileBeforeTheWindow() {
              (QStringList{QStringLiteral("sound WAVE_1"),
                           QStringLiteral("about Quorvel v6.0#QuorvelW | [Max Recipes: 16000]"),
                           QStringLiteral("cursor wait")}));
-    QCOMPARE(f.rec.transcript.mid(f.rec.transcript.size() - 4),
-             (QStringList{QStringLiteral("redraw"), QStringLiteral("sound WAVE_1"),
-                          QStringLiteral("box Notice | QuorvelW - Read | QUORVEL.OQX contains 12 items! -> Ok"),
-                          QStringLiteral("main window")}));
+    QCOMPARE(
+        f.rec.transcript.mid(f.rec.transcript.size() - 4),
+        (QStringList{
+            QStringLiteral("redraw"), QStringLiteral("sound WAVE_1"),
+            QStringLiteral("box Notice | QuorvelW - Read | QUORVEL.OQX contains 12 items! -> Ok"),
+            QStringLiteral("main window")}));
     const IndexStore& store = f.app.store;
     QCOMPARE(store.itemCount(), 12);
     QCOMPARE(store.modified, false);
@@ -59,19 +63,21 @@ void StartUpTest::withoutDefaultFileSaysNothing() {
 
     QVERIFY(startUp(f.app, 768, {}));
 
-    QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_1"),
-                                            QStringLiteral("about Quorvel v6.0#QuorvelW | [Max Recipes: 6000]")}));
+    QCOMPARE(f.rec.transcript,
+             (QStringList{QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_1"),
+                          QStringLiteral("about Quorvel v6.0#QuorvelW | [Max Recipes: 6000]")}));
     QCOMPARE(f.app.store.itemCount(), 0);
     QCOMPARE(f.app.store.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
     QCOMPARE(f.app.store.commandTitle, QStringLiteral("Read"));
 }
 
 void StartUpTest::defaultFileLetterCaseAside_data() {
-    QTest::addColumn<QStringList>("files");     // name=items; no "=" makes a folder
-    QTest::addColumn<QString>("read");          // the file read, or none
+    QTest::addColumn<QStringList>("files");  // name=items; no "=" makes a folder
+    QTest::addColumn<QString>("read");       // the file read, or none
     QTest::addColumn<int>("items");
     QTest::newRow("a folder of that name") << QStringList{u"Quorvel.oqx"_s} << QString() << 0;
-    QTest::newRow("copied from an old disk") << QStringList{u"QUORVEL.OQX=12"_s} << u"QUORVEL.OQX"_s << 12;
+    QTest::newRow("copied from an old disk")
+        << QStringList{u"QUORVEL.OQX=12"_s} << u"QUORVEL.OQX"_s << 12;
     QTest::newRow("the exact name first")
         << QStringList{u"QUORVEL.OQX=3"_s, u"Quorvel.oqx=12"_s} << u"Quorvel.oqx"_s << 12;
     QTest::newRow("several: none chosen")
@@ -102,9 +108,9 @@ void StartUpTest::defaultFileLetterCaseAside() {
         QCOMPARE(f.rec.transcript.mid(1), (QStringList{u"sound WAVE_1"_s, about}));
         QCOMPARE(f.app.store.currentFilePath, f.pathOf(u"Quorvel.oqx"_s));
     } else {
-        QCOMPARE(f.rec.transcript.last(),
-                 u"box Notice | QuorvelW - Read | "_s + read.toUpper() + u" contains "_s +
-                     QString::number(items) + u" items! -> Ok"_s);
+        QCOMPARE(f.rec.transcript.last(), u"box Notice | QuorvelW - Read | "_s + read.toUpper() +
+                                              u" contains "_s + QString::number(items) +
+                                              u" items! -> Ok"_s);
         QCOMPARE(f.app.store.currentFilePath, f.pathOf(read));
         QCOMPARE(f.app.store.currentFileName, read);
     }
@@ -128,10 +134,12 @@ void StartUpTest::mouseWarning() {
 
     QCOMPARE(startUp(f.app, 768, [&] { windowMade = true; }), started);
 
-    QCOMPARE(f.rec.transcript.mid(0, 3),
-             (QStringList{QStringLiteral("cursor arrow"), QStringLiteral("beep"),
-                          QStringLiteral("box StartupWarning | QuorvelW | QuorvelWworks best with a mouse! -> ") +
-                              answerName(answer)}));
+    QCOMPARE(
+        f.rec.transcript.mid(0, 3),
+        (QStringList{
+            QStringLiteral("cursor arrow"), QStringLiteral("beep"),
+            QStringLiteral("box StartupWarning | QuorvelW | QuorvelWworks best with a mouse! -> ") +
+                answerName(answer)}));
     QCOMPARE(windowMade, started);
 }
 
@@ -155,23 +163,27 @@ void StartUpTest::quitting_data() {
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<QStringList>("expected");
-    const QStringList ends{QStringLiteral("close-main-window"), QStringLiteral("set-directory /start/"),
-                           QStringLiteral("exit")};
+    const QStringList ends{QStringLiteral("close-main-window"),
+                           QStringLiteral("set-directory /start/"), QStringLiteral("exit")};
     QStringList flashes;
     for (int i = 0; i < 10; ++i) flashes << QStringLiteral("flash") << QStringLiteral("wait 1");
-    const QString dataQuestion =
-        QStringLiteral("box Question | QuorvelW | DATA modified && NOT saved!\r\nAre you sure? -> ");
-    const QString quitQuestion = QStringLiteral("box Question | QuorvelW | Quit! Are you sure? -> ");
+    const QString dataQuestion = QStringLiteral(
+        "box Question | QuorvelW | DATA modified && NOT saved!\r\nAre you sure? -> ");
+    const QString quitQuestion =
+        QStringLiteral("box Question | QuorvelW | Quit! Are you sure? -> ");
     const QString cue = QStringLiteral("sound WAVE_1");
 
-    QTest::newRow("right click, nothing modified") << false << false << QList<Answer>{}
-                                                   << (QStringList{cue} + ends);
-    QTest::newRow("right click, modified, no") << true << false << QList<Answer>{Answer::No}
-                                               << (QStringList{cue, dataQuestion + QStringLiteral("No")} + flashes);
-    QTest::newRow("alt+f4, nothing modified, yes") << false << true << QList<Answer>{Answer::Yes}
-                                                   << (QStringList{cue, quitQuestion + QStringLiteral("Yes")} + ends);
-    QTest::newRow("esc, modified, yes") << true << true << QList<Answer>{Answer::Yes}
-                                        << (QStringList{cue, dataQuestion + QStringLiteral("Yes")} + ends);
+    QTest::newRow("right click, nothing modified")
+        << false << false << QList<Answer>{} << (QStringList{cue} + ends);
+    QTest::newRow("right click, modified, no")
+        << true << false << QList<Answer>{Answer::No}
+        << (QStringList{cue, dataQuestion + QStringLiteral("No")} + flashes);
+    QTest::newRow("alt+f4, nothing modified, yes")
+        << false << true << QList<Answer>{Answer::Yes}
+        << (QStringList{cue, quitQuestion + QStringLiteral("Yes")} + ends);
+    QTest::newRow("esc, modified, yes")
+        << true << true << QList<Answer>{Answer::Yes}
+        << (QStringList{cue, dataQuestion + QStringLiteral("Yes")} + ends);
     QTest::newRow("exit, no") << false << true << QList<Answer>{Answer::No}
                               << (QStringList{cue, quitQuestion + QStringLiteral("No")} + flashes);
 }

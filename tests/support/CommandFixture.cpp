@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandFixture.h"
-
-#include "Windows1252.h"
 
 #include <QFile>
 #include <QTest>
+
+#include "core/Windows1252.h"
 
 namespace quorvel::testing {
 
@@ -17,7 +18,9 @@ CommandFixture::~CommandFixture() {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
-QString CommandFixture::dirPath() const { return dir.path() + QLatin1Char('/'); }
+QString CommandFixture::dirPath() const {
+    return dir.path() + QLatin1Char('/');
+}
 
 void CommandFixture::initialise(qint64 freeBytes) {
     app.store.initialise(freeBytes, dirPath());

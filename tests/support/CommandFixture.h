@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh App on the recording double, in a temporary directory, for command tests.
-
-#include "App.h"
-#include "RecordingPorts.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+
+#include "commands/App.h"
+#include "platform/testing/RecordingPorts.h"
 
 namespace quorvel::testing {
 
@@ -36,7 +37,8 @@ public:
 
 // A 75-byte item with the given recipe, category and source and page.
 QByteArray item(const QString& recipe, const QString& category = QStringLiteral("Cat"),
-                const QString& source = QStringLiteral("Book"), const QString& page = QStringLiteral("1"));
+                const QString& source = QStringLiteral("Book"),
+                const QString& page = QStringLiteral("1"));
 
 // n items, each followed by CR LF, as an index file holds them.
 QByteArray indexFileOf(int n);

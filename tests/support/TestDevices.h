@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Devices for reading tests: given bytes, handed out in short pieces, failing on cue.
 

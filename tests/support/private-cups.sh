@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the printing tests: a print spooler of their own, never the machine's.
 # start_private_cups DIR starts cupsd with every path under DIR, listening on DIR/cups.sock,
 # and exports CUPS_SERVER; it returns 1, with the reason in cups_reason, when it cannot

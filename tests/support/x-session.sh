@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the tests that run the real program under a virtual X server.
 # require_tools TOOL... exits 77 (ctest's skip) naming the first tool that is not installed.

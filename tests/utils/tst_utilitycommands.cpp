@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six file utilities as the user sees and hears them: the dialogs they open, where, and
 // what the status line says afterwards.
 
-#include "CommandFixture.h"
-#include "Dispatcher.h"
-#include "FormatSize.h"
-#include "ReadCommand.h"
-#include "StartUp.h"
-#include "UtilityCommands.h"
-
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "commands/ReadCommand.h"
+#include "shell/Dispatcher.h"
+#include "shell/StartUp.h"
+#include "utils/FormatSize.h"
+#include "utils/UtilityCommands.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -63,9 +64,12 @@ void UtilityCommandsTest::formatSizeTruncatesToKOrM() {
 void UtilityCommandsTest::driveNames_data() {
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("name");
-    QTest::newRow("root of all") << "/" << "/";
-    QTest::newRow("mounted folder") << "/home/" << "/home";
-    QTest::newRow("drive letter") << "C:/" << "C";
+    QTest::newRow("root of all") << "/"
+                                 << "/";
+    QTest::newRow("mounted folder") << "/home/"
+                                    << "/home";
+    QTest::newRow("drive letter") << "C:/"
+                                  << "C";
 }
 
 void UtilityCommandsTest::driveNames() {
@@ -78,10 +82,15 @@ void UtilityCommandsTest::freeSpaceReportsTheChosenVolume_data() {
     QTest::addColumn<QString>("volume");
     QTest::addColumn<QString>("bytes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty disk") << "/" << "0" << "Drive /: 0K (0 bytes)";
-    QTest::newRow("two million") << "/media/usb/" << "2000000" << "Drive /media/usb: 1953K (2000000 bytes)";
-    QTest::newRow("large disk, no wrap at 32 bits")
-        << "/home/" << "100000000000" << "Drive /home: 95367M (100000000000 bytes)";
+    QTest::newRow("empty disk") << "/"
+                                << "0"
+                                << "Drive /: 0K (0 bytes)";
+    QTest::newRow("two million") << "/media/usb/"
+                                 << "2000000"
+                                 << "Drive /media/usb: 1953K (2000000 bytes)";
+    QTest::newRow("large disk, no wrap at 32 bits") << "/home/"
+                                                    << "100000000000"
+                                                    << "Drive /home: 95367M (100000000000 bytes)";
 }
 
 void UtilityCommandsTest::freeSpaceReportsTheChosenVolume() {
@@ -109,11 +118,12 @@ void UtilityCommandsTest::cancelledFreeSpaceKeepsTheOfferedVolume() {
     f.app.procedures.freeSpace();
 
     const QString offered = "free-space Disk Free Space | 552 | 72 | " + f.dirPath();
-    QCOMPARE(f.rec.transcript,
-             (QStringList{offered + " -> none", "sound WAVE_2",
-                          "show-status dark red 35 | NO drive selected!",
-                          offered + " -> " + f.dirPath() + " | 4096", "sound WAVE_1",
-                          "show-status blue 35 | Drive " + driveName(f.dirPath()) + ": 4K (4096 bytes)"}));
+    QCOMPARE(
+        f.rec.transcript,
+        (QStringList{
+            offered + " -> none", "sound WAVE_2", "show-status dark red 35 | NO drive selected!",
+            offered + " -> " + f.dirPath() + " | 4096", "sound WAVE_1",
+            "show-status blue 35 | Drive " + driveName(f.dirPath()) + ": 4K (4096 bytes)"}));
 }
 
 void UtilityCommandsTest::chosenVolumeIsOfferedNextButQuittingRestoresTheStartUpOne() {
@@ -155,10 +165,14 @@ void UtilityCommandsTest::fileUtilitiesShowTheirTitleWhileTheDialogRuns_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("copy or move") << 21 << "Copy/Move File(s)" << "copy-files";
-    QTest::newRow("kill") << 22 << "Kill File(s)" << "kill-files";
-    QTest::newRow("rename") << 23 << "ReName File" << "rename-file";
-    QTest::newRow("make folder") << 24 << "Create a Folder" << "make-folder";
+    QTest::newRow("copy or move") << 21 << "Copy/Move File(s)"
+                                  << "copy-files";
+    QTest::newRow("kill") << 22 << "Kill File(s)"
+                          << "kill-files";
+    QTest::newRow("rename") << 23 << "ReName File"
+                            << "rename-file";
+    QTest::newRow("make folder") << 24 << "Create a Folder"
+                                 << "make-folder";
 }
 
 void UtilityCommandsTest::fileUtilitiesShowTheirTitleWhileTheDialogRuns() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the spooler printing test against a private CUPS daemon: first with no printer
 # (the Print command says the printer is not ready), then with a cups-pdf queue as the
 # default printer (the PDF the daemon keeps is read back). Skipped when no daemon starts.

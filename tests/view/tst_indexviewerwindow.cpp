@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The index viewer's window, offscreen: its place, colours and font, the scroll bar, the
 // events it reports, the main window stopped while it is open, and the page it draws.
-
-#include "IndexViewerWindow.h"
-#include "MainSurface.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
+
+#include "platform/MainSurface.h"
+#include "view/widgets/IndexViewerWindow.h"
 
 using namespace quorvel;
 
@@ -89,7 +90,8 @@ void IndexViewerWindowTest::placeColoursAndFont() {
     QCOMPARE(viewer_->windowTitle(), QStringLiteral("notes.oqx"));
     QCOMPARE(viewer_->pos(), QPoint(0, 0));
     QCOMPARE(viewer_->size(), QSize(640, 451));
-    QVERIFY(!(viewer_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(
+        !(viewer_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(viewer_->minimumSize(), viewer_->maximumSize());  // no sizing
     const QFontInfo font(viewer_->canvas()->font());
     QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));
@@ -235,9 +237,11 @@ void IndexViewerWindowTest::drawsThePageAndSaysWhatItShows() {
 
     const QStringList texts = canvas->pageTexts();
     QCOMPARE(texts.size(), p);  // only the lines on the page
-    QCOMPARE(texts.first(), QString::fromLatin1(numbered(15000).back().mid(2, canvas->visibleColumns())));
+    QCOMPARE(texts.first(),
+             QString::fromLatin1(numbered(15000).back().mid(2, canvas->visibleColumns())));
     const QString said = canvas->accessibleDescription();
-    QVERIFY2(said.startsWith(QStringLiteral("Lines 15000 to %1 of 16000\n").arg(15000 + p - 1)), qPrintable(said));
+    QVERIFY2(said.startsWith(QStringLiteral("Lines 15000 to %1 of 16000\n").arg(15000 + p - 1)),
+             qPrintable(said));
     QVERIFY(said.contains(texts.last()));
 
     viewer_->showPage(16000 - 2, 1);  // the last lines: fewer than a page

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print Index and Print Item on the recording double: rows, page breaks, headers, the
 // per-item questions and the printer that cannot be opened.
 
-#include "CommandFixture.h"
-#include "PrintIndex.h"
-#include "PrintItems.h"
-
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "view/PrintIndex.h"
+#include "view/PrintItems.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -35,7 +36,8 @@ const QString Header = QStringLiteral(
 
 void readItems(CommandFixture& f, int n, const QString& title = QStringLiteral("Print")) {
     f.initialise();
-    for (int i = 1; i <= n; ++i) QVERIFY(f.app.store.append(item(QStringLiteral("Recipe %1").arg(i))));
+    for (int i = 1; i <= n; ++i)
+        QVERIFY(f.app.store.append(item(QStringLiteral("Recipe %1").arg(i))));
     f.app.store.currentFileName = QStringLiteral("notes.oqx");
     f.app.store.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
     f.app.store.commandTitle = title;
@@ -43,30 +45,39 @@ void readItems(CommandFixture& f, int n, const QString& title = QStringLiteral("
 }
 
 QString indexRow(int row, int number) {
-    return QStringLiteral("print-text 0,%1 | ").arg(row) + QString::number(number).rightJustified(5) +
-           QLatin1Char(' ') + QString::fromLatin1(item(QStringLiteral("Recipe %1").arg(number)));
+    return QStringLiteral("print-text 0,%1 | ").arg(row) +
+           QString::number(number).rightJustified(5) + QLatin1Char(' ') +
+           QString::fromLatin1(item(QStringLiteral("Recipe %1").arg(number)));
 }
 
-QString rule() { return QString(86, QLatin1Char('-')); }
+QString rule() {
+    return QString(86, QLatin1Char('-'));
+}
 
 QStringList block(int row, int n, const QString& recipe) {
     QStringList rows;
-    const QStringList lines{QStringLiteral("Item #%1").arg(n), QStringLiteral("  Recipe: ") + recipe,
-                            QStringLiteral("Category: Cat"), QStringLiteral("  Source: Book"),
-                            QStringLiteral("    Page #1"), rule()};
-    for (const QString& line : lines) rows << QStringLiteral("print-text 0,%1 | ").arg(row++) + line;
+    const QStringList lines{
+        QStringLiteral("Item #%1").arg(n), QStringLiteral("  Recipe: ") + recipe,
+        QStringLiteral("Category: Cat"),   QStringLiteral("  Source: Book"),
+        QStringLiteral("    Page #1"),     rule()};
+    for (const QString& line : lines)
+        rows << QStringLiteral("print-text 0,%1 | ").arg(row++) + line;
     return rows;
 }
 
 QString offer(int n, const QString& shownRecipe, Answer answer) {
-    return QStringLiteral("box ThreeWay | QuorvelW - Print Item | File #%1 is ").arg(n) + shownRecipe +
-           QStringLiteral("! Print this one? -> ") + answerName(answer);
+    return QStringLiteral("box ThreeWay | QuorvelW - Print Item | File #%1 is ").arg(n) +
+           shownRecipe + QStringLiteral("! Print this one? -> ") + answerName(answer);
 }
 
 QString startPrompt(int count) {
     const int digits = int(QString::number(count).size());
-    return QStringLiteral("input-string Print Item | [between 1 - %1] | Enter Starting Item # |  | %2 | %3 | 80")
-        .arg(count).arg(digits).arg((21 + 1 + digits) * 10);
+    return QStringLiteral(
+               "input-string Print Item | [between 1 - %1] | Enter Starting Item # |  | %2 | %3 | "
+               "80")
+        .arg(count)
+        .arg(digits)
+        .arg((21 + 1 + digits) * 10);
 }
 
 }  // namespace
@@ -78,10 +89,12 @@ void PrintCommandsTest::indexOfThreeItems() {
     printIndex(f.app);
 
     QCOMPARE(f.rec.transcript,
-             (QStringList{QStringLiteral("cursor wait"), QStringLiteral("status blue | Printing ... NOTES.OQX"),
+             (QStringList{QStringLiteral("cursor wait"),
+                          QStringLiteral("status blue | Printing ... NOTES.OQX"),
                           QStringLiteral("print-begin Print Index | 96 x 72 -> true"),
-                          QStringLiteral("print-text 0,1 | ") + Header, indexRow(3, 1), indexRow(4, 2), indexRow(5, 3),
-                          QStringLiteral("print-end"), QStringLiteral("cursor arrow"), QStringLiteral("clear-status")}));
+                          QStringLiteral("print-text 0,1 | ") + Header, indexRow(3, 1),
+                          indexRow(4, 2), indexRow(5, 3), QStringLiteral("print-end"),
+                          QStringLiteral("cursor arrow"), QStringLiteral("clear-status")}));
     QCOMPARE(f.app.store.commandTitle, QStringLiteral("Print Index"));
 }
 
@@ -95,10 +108,12 @@ void PrintCommandsTest::pageBreakAfter66() {
     const qsizetype lastOfPage1 = t.indexOf(indexRow(68, 66));
     QVERIFY(lastOfPage1 > 0);
     QCOMPARE(t.mid(lastOfPage1 + 1, 3),
-             (QStringList{QStringLiteral("print-new-page"),
-                          QStringLiteral("print-text 0,1 | notes.oqx (67 files)                     -2-               "
-                                         "09:05:03    Mon, Dec 21/26 "),
-                          indexRow(3, 67)}));
+             (QStringList{
+                 QStringLiteral("print-new-page"),
+                 QStringLiteral(
+                     "print-text 0,1 | notes.oqx (67 files)                     -2-               "
+                     "09:05:03    Mon, Dec 21/26 "),
+                 indexRow(3, 67)}));
     QCOMPARE(t.count(QStringLiteral("print-new-page")), 1);
 }
 
@@ -112,7 +127,8 @@ void PrintCommandsTest::largestNumberFitsItsColumns() {
     const QStringList t = f.rec.transcript;
     QCOMPARE(t.count(QStringLiteral("print-new-page")), 242);  // 243 pages
     // Page 243 begins with item 66 x 242 + 1.
-    QCOMPARE(t.mid(t.lastIndexOf(QStringLiteral("print-new-page")) + 2, 1), QStringList{indexRow(3, 15973)});
+    QCOMPARE(t.mid(t.lastIndexOf(QStringLiteral("print-new-page")) + 2, 1),
+             QStringList{indexRow(3, 15973)});
     QCOMPARE(t.at(t.size() - 4), indexRow(30, 16000));
     QVERIFY(t.at(t.size() - 4).startsWith(QStringLiteral("print-text 0,30 | 16000 Recipe 16000")));
 }
@@ -125,8 +141,9 @@ void PrintCommandsTest::longFileNameIsOverwritten() {
     printIndex(f.app);
 
     QCOMPARE(f.rec.lines(QStringLiteral("print-text 0,1 ")),
-             QStringList{QStringLiteral("print-text 0,1 | a-very-long-index-file-name-for-the-kitch-1-oqx (2 files)  "
-                                        "09:05:03    Mon, Dec 21/26 ")});
+             QStringList{QStringLiteral(
+                 "print-text 0,1 | a-very-long-index-file-name-for-the-kitch-1-oqx (2 files)  "
+                 "09:05:03    Mon, Dec 21/26 ")});
 }
 
 void PrintCommandsTest::markedItemPrintsItsByte() {
@@ -137,7 +154,8 @@ void PrintCommandsTest::markedItemPrintsItsByte() {
     printIndex(f.app);
 
     const QString row = f.rec.lines(QStringLiteral("print-text 0,4 ")).value(0);
-    QVERIFY2(row.startsWith(QStringLiteral("print-text 0,4 |     2 ") + QChar(0xFB) + QStringLiteral("ecipe 2")),
+    QVERIFY2(row.startsWith(QStringLiteral("print-text 0,4 |     2 ") + QChar(0xFB) +
+                            QStringLiteral("ecipe 2")),
              qPrintable(row));
 }
 
@@ -149,9 +167,11 @@ void PrintCommandsTest::printerThatCannotOpen() {
     printIndex(f.app);
 
     QCOMPARE(f.rec.transcript,
-             (QStringList{QStringLiteral("cursor wait"), QStringLiteral("status blue | Printing ... NOTES.OQX"),
-                          QStringLiteral("print-begin Print Index | 96 x 72 -> false"), QStringLiteral("clear-status"),
-                          QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_2"),
+             (QStringList{QStringLiteral("cursor wait"),
+                          QStringLiteral("status blue | Printing ... NOTES.OQX"),
+                          QStringLiteral("print-begin Print Index | 96 x 72 -> false"),
+                          QStringLiteral("clear-status"), QStringLiteral("cursor arrow"),
+                          QStringLiteral("sound WAVE_2"),
                           QStringLiteral("show-status red 35 | Printer Probs!!!")}));
 }
 
@@ -164,17 +184,20 @@ void PrintCommandsTest::itemsFromTheLastItem() {
     printItems(f.app);
 
     QCOMPARE(f.rec.transcript,
-             (QStringList{startPrompt(5) + QStringLiteral(" -> 5"), QStringLiteral("redraw"),
-                         QStringLiteral("check-value 1 5 | 5 -> true"), QStringLiteral("sound WAVE_1"),
-                         offer(5, QStringLiteral("RECIPE 5"), Answer::Yes),
-                         QStringLiteral("status blue | adding ... Item #5"), QStringLiteral("cursor wait"),
-                         QStringLiteral("status blue | Printing ... Items"),
-                         QStringLiteral("print-begin Print Item | 96 x 72 -> true"),
-                         QStringLiteral("print-text 0,1 | notes.oqx (5 files)                                        "
-                                        "09:05:03    Mon, Dec 21/26 "),
-                         QStringLiteral("print-text 0,2 | ") + rule()} +
-                 block(3, 5, QStringLiteral("Recipe 5")) +
-                 QStringList{QStringLiteral("print-end"), QStringLiteral("cursor arrow"), QStringLiteral("clear-status")}));
+             (QStringList{
+                  startPrompt(5) + QStringLiteral(" -> 5"), QStringLiteral("redraw"),
+                  QStringLiteral("check-value 1 5 | 5 -> true"), QStringLiteral("sound WAVE_1"),
+                  offer(5, QStringLiteral("RECIPE 5"), Answer::Yes),
+                  QStringLiteral("status blue | adding ... Item #5"), QStringLiteral("cursor wait"),
+                  QStringLiteral("status blue | Printing ... Items"),
+                  QStringLiteral("print-begin Print Item | 96 x 72 -> true"),
+                  QStringLiteral(
+                      "print-text 0,1 | notes.oqx (5 files)                                        "
+                      "09:05:03    Mon, Dec 21/26 "),
+                  QStringLiteral("print-text 0,2 | ") + rule()} +
+              block(3, 5, QStringLiteral("Recipe 5")) +
+              QStringList{QStringLiteral("print-end"), QStringLiteral("cursor arrow"),
+                          QStringLiteral("clear-status")}));
     QCOMPARE(f.app.store.currentItemNumber, 6);
     QCOMPARE(f.app.store.commandTitle, QStringLiteral("Print Item"));
 }
@@ -188,12 +211,14 @@ void PrintCommandsTest::itemsCancelledAfterSomeYes() {
     printItems(f.app);
 
     QCOMPARE(f.rec.lines(QStringLiteral("box")),
-             (QStringList{offer(2, QStringLiteral("RECIPE 2"), Answer::Yes), offer(3, QStringLiteral("RECIPE 3"), Answer::No),
+             (QStringList{offer(2, QStringLiteral("RECIPE 2"), Answer::Yes),
+                          offer(3, QStringLiteral("RECIPE 3"), Answer::No),
                           offer(4, QStringLiteral("RECIPE 4"), Answer::Yes),
                           offer(5, QStringLiteral("RECIPE 5"), Answer::Cancel)}));
     const QStringList printed = f.rec.lines(QStringLiteral("print-text"));
     QCOMPARE(printed.size(), 2 + 12);
-    QCOMPARE(printed.mid(2), block(3, 2, QStringLiteral("Recipe 2")) + block(9, 4, QStringLiteral("Recipe 4")));
+    QCOMPARE(printed.mid(2),
+             block(3, 2, QStringLiteral("Recipe 2")) + block(9, 4, QStringLiteral("Recipe 4")));
     QCOMPARE(f.app.store.currentItemNumber, 10);
 }
 
@@ -225,7 +250,8 @@ void PrintCommandsTest::questionShowsTheRecipeTrimmedInUpperCase() {
 
     printItems(f.app);
 
-    QCOMPARE(f.rec.lines(QStringLiteral("box")), QStringList{offer(1, QStringLiteral("APPLE PIE"), Answer::Yes)});
+    QCOMPARE(f.rec.lines(QStringLiteral("box")),
+             QStringList{offer(1, QStringLiteral("APPLE PIE"), Answer::Yes)});
     QVERIFY(f.rec.transcript.contains(QStringLiteral("print-text 0,4 |   Recipe: apple pie")));
 }
 
@@ -246,8 +272,9 @@ void PrintCommandsTest::itemsPromptRefusals_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("after");  // what follows the prompt
     QTest::newRow("empty answer") << "" << QStringList{QStringLiteral("sound WAVE_2")};
-    QTest::newRow("out of range")
-        << "4" << QStringList{QStringLiteral("redraw"), QStringLiteral("check-value 1 3 | 4 -> false")};
+    QTest::newRow("out of range") << "4"
+                                  << QStringList{QStringLiteral("redraw"),
+                                                 QStringLiteral("check-value 1 3 | 4 -> false")};
 }
 
 void PrintCommandsTest::itemsPromptRefusals() {
@@ -259,7 +286,8 @@ void PrintCommandsTest::itemsPromptRefusals() {
 
     printItems(f.app);
 
-    QCOMPARE(f.rec.transcript, (QStringList{startPrompt(3) + QStringLiteral(" -> ") + answer} + after));
+    QCOMPARE(f.rec.transcript,
+             (QStringList{startPrompt(3) + QStringLiteral(" -> ") + answer} + after));
 }
 
 QTEST_GUILESS_MAIN(PrintCommandsTest)

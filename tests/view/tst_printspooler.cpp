@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing on the default printer of a private print spooler (print-through-spooler.sh
 // starts it): the Print command through the real printer adapter, read back from the PDF
 // the spooler keeps.
-
-#include "App.h"
-#include "Dispatcher.h"
-#include "QtPrinter.h"
-#include "RecordingPorts.h"
-#include "ViewCommands.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include "commands/App.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/testing/RecordingPorts.h"
+#include "shell/Dispatcher.h"
+#include "view/ViewCommands.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -34,9 +35,10 @@ namespace {
 void fill(App& app, int count) {
     app.store.initialise(qint64(1) << 26, QStringLiteral("/tmp/"));
     for (int i = 1; i <= count; ++i)
-        QVERIFY(app.store.append(QByteArray(QByteArray("Recipe ").append(QByteArray::number(i)).leftJustified(29, ' ') +
-                                            QByteArray("Soups").leftJustified(17, ' ') +
-                                            QByteArray("Winter Kitchen").leftJustified(26, ' ') + "  7")));
+        QVERIFY(app.store.append(
+            QByteArray(QByteArray("Recipe ").append(QByteArray::number(i)).leftJustified(29, ' ') +
+                       QByteArray("Soups").leftJustified(17, ' ') +
+                       QByteArray("Winter Kitchen").leftJustified(26, ' ') + "  7")));
     app.store.currentFileName = QStringLiteral("notes.oqx");
     app.store.currentFilePath = QStringLiteral("/tmp/notes.oqx");
     app.display.dateText = QStringLiteral("Mon, Dec 21/26");
@@ -70,12 +72,14 @@ QString spooledDocument(const QString& spool, const QStringList& before) {
 
 void PrintSpoolerTest::initTestCase() {
     const QString dir = qEnvironmentVariable("QUORVEL_CUPS_DIR");
-    if (dir.isEmpty()) QSKIP("needs the private print spooler that print-through-spooler.sh starts");
+    if (dir.isEmpty())
+        QSKIP("needs the private print spooler that print-through-spooler.sh starts");
     spool_ = dir + QStringLiteral("/spool");
 }
 
 void PrintSpoolerTest::noPrinterIsNotReady() {
-    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") != QStringLiteral("none")) QSKIP("the spooler has a printer");
+    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") != QStringLiteral("none"))
+        QSKIP("the spooler has a printer");
     RecordingPorts rec;
     QtPrinter printer;
     App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
@@ -84,12 +88,14 @@ void PrintSpoolerTest::noPrinterIsNotReady() {
 
     dispatchCommand(app, 230);
 
-    QCOMPARE(rec.transcript, (QStringList{QStringLiteral("sound WAVE_2"),
-                                          QStringLiteral("show-status dark red 35 | PRINTER not ready!")}));
+    QCOMPARE(rec.transcript,
+             (QStringList{QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status dark red 35 | PRINTER not ready!")}));
 }
 
 void PrintSpoolerTest::printIndexReachesTheSpooler() {
-    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") == QStringLiteral("none")) QSKIP("the spooler has no printer");
+    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") == QStringLiteral("none"))
+        QSKIP("the spooler has no printer");
     RecordingPorts rec;
     QtPrinter printer;
     App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
@@ -105,25 +111,29 @@ void PrintSpoolerTest::printIndexReachesTheSpooler() {
     QVERIFY2(!document.isEmpty(), "the spooler holds no document");
     const QString info = run(QStringLiteral("pdfinfo"), {document});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Print Index\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Print Index\\n"))),
+             qPrintable(info));
 
     const QStringList pages =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), document, QStringLiteral("-")})
             .split(QLatin1Char('\f'));
     QVERIFY(pages.size() >= 2);
-    const QRegularExpression header1(
-        QStringLiteral("notes\\.oqx \\(67 files\\)\\s+-1-\\s+\\d\\d:\\d\\d:\\d\\d\\s+Mon, Dec 21/26"));
+    const QRegularExpression header1(QStringLiteral(
+        "notes\\.oqx \\(67 files\\)\\s+-1-\\s+\\d\\d:\\d\\d:\\d\\d\\s+Mon, Dec 21/26"));
     QVERIFY2(pages[0].contains(header1), qPrintable(pages[0].left(400)));
-    QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("\\n\\s*1 Recipe 1\\s+Soups\\s+Winter Kitchen\\s+7\\n"))));
+    QVERIFY(pages[0].contains(QRegularExpression(
+        QStringLiteral("\\n\\s*1 Recipe 1\\s+Soups\\s+Winter Kitchen\\s+7\\n"))));
     QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("\\n\\s*66 Recipe 66\\s"))));
     QVERIFY(!pages[0].contains(QStringLiteral("Recipe 67")));
-    QVERIFY2(pages[1].contains(QRegularExpression(QStringLiteral("\\(67 files\\)\\s+-2-"))), qPrintable(pages[1].left(400)));
+    QVERIFY2(pages[1].contains(QRegularExpression(QStringLiteral("\\(67 files\\)\\s+-2-"))),
+             qPrintable(pages[1].left(400)));
     QVERIFY(pages[1].contains(QRegularExpression(QStringLiteral("\\n\\s*67 Recipe 67\\s+Soups"))));
 }
 
 // Items 2, 4 and 5 chosen of five: one sheet with their blocks, item 3 left out.
 void PrintSpoolerTest::printItemReachesTheSpooler() {
-    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") == QStringLiteral("none")) QSKIP("the spooler has no printer");
+    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") == QStringLiteral("none"))
+        QSKIP("the spooler has no printer");
     RecordingPorts rec;
     QtPrinter printer;
     App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
@@ -142,9 +152,10 @@ void PrintSpoolerTest::printItemReachesTheSpooler() {
     QVERIFY2(!document.isEmpty(), "the spooler holds no document");
     const QString info = run(QStringLiteral("pdfinfo"), {document});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-    const QString page =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), document, QStringLiteral("-")});
-    QVERIFY2(page.contains(QRegularExpression(QStringLiteral("notes\\.oqx \\(5 files\\)"))), qPrintable(page));
+    const QString page = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-layout"), document, QStringLiteral("-")});
+    QVERIFY2(page.contains(QRegularExpression(QStringLiteral("notes\\.oqx \\(5 files\\)"))),
+             qPrintable(page));
     for (const char* shown : {"Item #2", "Item #4", "Item #5"})
         QVERIFY2(page.contains(QLatin1String(shown)), shown);
     QVERIFY(page.contains(QRegularExpression(QStringLiteral("Recipe: Recipe 4\\s"))));

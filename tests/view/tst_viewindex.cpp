@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View Index on the recording double: the write offer, the lines shown, paging, endings.
 
-#include "CommandFixture.h"
-#include "ViewIndex.h"
-
 #include <QTest>
+
+#include "CommandFixture.h"
+#include "view/ViewIndex.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -38,8 +39,8 @@ void readItems(CommandFixture& f, int n) {
 }
 
 QStringList opening(int lines) {
-    return {QStringLiteral("viewer-open notes.oqx | %1 lines").arg(lines), QStringLiteral("sound WAVE_1"),
-            QStringLiteral("viewer-page 1,1")};
+    return {QStringLiteral("viewer-open notes.oqx | %1 lines").arg(lines),
+            QStringLiteral("sound WAVE_1"), QStringLiteral("viewer-page 1,1")};
 }
 
 QByteArray shown(int number, const QString& recipe) {
@@ -52,16 +53,21 @@ void ViewIndexTest::threeItemsInATwentyLinePage() {
     CommandFixture f;
     readItems(f, 3);
     f.rec.viewer.events = {viewerKey(ViewerKey::End), viewerKey(ViewerKey::PageDown),
-                           viewerScroll(ScrollCode::ThumbTrack, 1, 2), viewerKey(ViewerKey::Escape)};
+                           viewerScroll(ScrollCode::ThumbTrack, 1, 2),
+                           viewerKey(ViewerKey::Escape)};
 
     viewIndex(f.app);
 
-    QCOMPARE(f.rec.transcript,
-             (opening(3) + QStringList{QStringLiteral("viewer-event key End"), QStringLiteral("viewer-page 1,1"),
-                                      QStringLiteral("viewer-event key PageDown"), QStringLiteral("viewer-page 1,1"),
-                                      QStringLiteral("viewer-event scroll ThumbTrack 1 2"), QStringLiteral("viewer-page 1,1"),
-                                      QStringLiteral("viewer-event key Escape"), QStringLiteral("viewer-close")}));
-    const std::vector<QByteArray> expected{shown(1, QStringLiteral("Recipe 1")), shown(2, QStringLiteral("Recipe 2")),
+    QCOMPARE(
+        f.rec.transcript,
+        (opening(3) +
+         QStringList{QStringLiteral("viewer-event key End"), QStringLiteral("viewer-page 1,1"),
+                     QStringLiteral("viewer-event key PageDown"), QStringLiteral("viewer-page 1,1"),
+                     QStringLiteral("viewer-event scroll ThumbTrack 1 2"),
+                     QStringLiteral("viewer-page 1,1"), QStringLiteral("viewer-event key Escape"),
+                     QStringLiteral("viewer-close")}));
+    const std::vector<QByteArray> expected{shown(1, QStringLiteral("Recipe 1")),
+                                           shown(2, QStringLiteral("Recipe 2")),
                                            shown(3, QStringLiteral("Recipe 3"))};
     QCOMPARE(f.rec.viewer.lines(), expected);
     QVERIFY(f.rec.viewer.lines()[0].startsWith("    1 Recipe 1"));
@@ -75,11 +81,14 @@ void ViewIndexTest::pagingHundredItems_data() {
     QTest::addColumn<int>("firstShown");
     QTest::addColumn<int>("lastShown");
     QTest::newRow("End") << QList<ViewerEvent>{viewerKey(ViewerKey::End)} << 81 << 100;
-    QTest::newRow("Page Down from the top") << QList<ViewerEvent>{viewerKey(ViewerKey::PageDown)} << 20 << 39;
+    QTest::newRow("Page Down from the top")
+        << QList<ViewerEvent>{viewerKey(ViewerKey::PageDown)} << 20 << 39;
     QTest::newRow("Up at the top") << QList<ViewerEvent>{viewerKey(ViewerKey::Up)} << 1 << 20;
-    QTest::newRow("End, then Home") << QList<ViewerEvent>{viewerKey(ViewerKey::End), viewerKey(ViewerKey::Home)} << 1 << 20;
+    QTest::newRow("End, then Home")
+        << QList<ViewerEvent>{viewerKey(ViewerKey::End), viewerKey(ViewerKey::Home)} << 1 << 20;
     QTest::newRow("two Page Downs, a Page Up")
-        << QList<ViewerEvent>{viewerKey(ViewerKey::PageDown), viewerKey(ViewerKey::PageDown), viewerKey(ViewerKey::PageUp)}
+        << QList<ViewerEvent>{viewerKey(ViewerKey::PageDown), viewerKey(ViewerKey::PageDown),
+                              viewerKey(ViewerKey::PageUp)}
         << 20 << 39;
 }
 
@@ -98,20 +107,23 @@ void ViewIndexTest::pagingHundredItems() {
     QCOMPARE(page.size(), lastShown - firstShown + 1);
     QCOMPARE(page.first(), shown(firstShown, QStringLiteral("Recipe %1").arg(firstShown)).left(80));
     QCOMPARE(page.last(), shown(lastShown, QStringLiteral("Recipe %1").arg(lastShown)).left(80));
-    QCOMPARE(f.rec.lines(QStringLiteral("viewer-page")).last(), QStringLiteral("viewer-page %1,1").arg(firstShown));
+    QCOMPARE(f.rec.lines(QStringLiteral("viewer-page")).last(),
+             QStringLiteral("viewer-page %1,1").arg(firstShown));
 }
 
 void ViewIndexTest::singleItemStaysInPlace() {
     CommandFixture f;
     readItems(f, 1);
     f.rec.viewer.events = {viewerKey(ViewerKey::Down), viewerKey(ViewerKey::End),
-                           viewerScroll(ScrollCode::LineDown, 1), viewerScroll(ScrollCode::PageDown, 1),
-                           viewerKey(ViewerKey::Escape)};
+                           viewerScroll(ScrollCode::LineDown, 1),
+                           viewerScroll(ScrollCode::PageDown, 1), viewerKey(ViewerKey::Escape)};
 
     viewIndex(f.app);
 
-    QCOMPARE(f.rec.lines(QStringLiteral("viewer-page")), QStringList(5, QStringLiteral("viewer-page 1,1")));
-    QCOMPARE(f.rec.viewer.lastPage(), QList<QByteArray>{shown(1, QStringLiteral("Recipe 1")).left(80)});
+    QCOMPARE(f.rec.lines(QStringLiteral("viewer-page")),
+             QStringList(5, QStringLiteral("viewer-page 1,1")));
+    QCOMPARE(f.rec.viewer.lastPage(),
+             QList<QByteArray>{shown(1, QStringLiteral("Recipe 1")).left(80)});
 }
 
 void ViewIndexTest::endings_data() {
@@ -120,11 +132,14 @@ void ViewIndexTest::endings_data() {
     QTest::newRow("Esc is silent") << QList<ViewerEvent>{viewerKey(ViewerKey::Escape)}
                                    << QStringList{QStringLiteral("viewer-event key Escape")};
     QTest::newRow("right button") << QList<ViewerEvent>{viewerRightButton()}
-                                  << QStringList{QStringLiteral("viewer-event right-button"), QStringLiteral("sound WAVE_2")};
+                                  << QStringList{QStringLiteral("viewer-event right-button"),
+                                                 QStringLiteral("sound WAVE_2")};
     QTest::newRow("close command") << QList<ViewerEvent>{viewerCloseRequest()}
-                                   << QStringList{QStringLiteral("viewer-event close-request"), QStringLiteral("sound WAVE_2")};
+                                   << QStringList{QStringLiteral("viewer-event close-request"),
+                                                  QStringLiteral("sound WAVE_2")};
     QTest::newRow("a key without a meaning beeps each time")
-        << QList<ViewerEvent>{viewerKey(ViewerKey::Other), viewerKey(ViewerKey::Other), viewerKey(ViewerKey::Escape)}
+        << QList<ViewerEvent>{viewerKey(ViewerKey::Other), viewerKey(ViewerKey::Other),
+                              viewerKey(ViewerKey::Escape)}
         << QStringList{QStringLiteral("viewer-event key Other"), QStringLiteral("beep"),
                        QStringLiteral("viewer-event key Other"), QStringLiteral("beep"),
                        QStringLiteral("viewer-event key Escape")};
@@ -151,7 +166,8 @@ void ViewIndexTest::changedIndexDeclined() {
     viewIndex(f.app);
 
     QCOMPARE(f.rec.transcript,
-             QStringList{QStringLiteral("box Question | QuorvelW - View [Index] | NOTES.OQX has changed! WRITE it first? -> No")});
+             QStringList{QStringLiteral("box Question | QuorvelW - View [Index] | NOTES.OQX has "
+                                        "changed! WRITE it first? -> No")});
     QCOMPARE(f.readFile(QStringLiteral("notes.oqx")), QByteArray("<missing>"));
     QVERIFY(f.app.store.modified);
 }
@@ -167,9 +183,9 @@ void ViewIndexTest::changedIndexWrittenFirst() {
     viewIndex(f.app);
 
     // Write runs under its own title, the viewer under the viewer's, over the items read back.
-    QVERIFY(f.rec.transcript.contains(
-        QStringLiteral("file-select Write | ") + f.dirPath() + QStringLiteral(" | QuorvelW - Write | oqx | 552 | 30 -> ") +
-        f.dirPath() + QStringLiteral(" | notes.oqx")));
+    QVERIFY(f.rec.transcript.contains(QStringLiteral("file-select Write | ") + f.dirPath() +
+                                      QStringLiteral(" | QuorvelW - Write | oqx | 552 | 30 -> ") +
+                                      f.dirPath() + QStringLiteral(" | notes.oqx")));
     QCOMPARE(f.readFile(QStringLiteral("notes.oqx")), indexFileOf(2));
     QVERIFY(!f.app.store.modified);
     QVERIFY(f.rec.transcript.contains(QStringLiteral("viewer-open notes.oqx | 2 lines")));
@@ -187,8 +203,9 @@ void ViewIndexTest::cancelledWriteStillViews() {
     viewIndex(f.app);
 
     const QStringList t = f.rec.transcript;
-    QCOMPARE(t.mid(2, 2), (QStringList{QStringLiteral("sound WAVE_2"),
-                                       QStringLiteral("show-status red 35 | Nothing marked orWRITE aborted!")}));
+    QCOMPARE(t.mid(2, 2),
+             (QStringList{QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status red 35 | Nothing marked orWRITE aborted!")}));
     // The cancelled Write emptied the name; the items in memory are shown all the same.
     QVERIFY(t.contains(QStringLiteral("viewer-open  | 2 lines")));
     QVERIFY(f.app.store.modified);
@@ -205,7 +222,8 @@ void ViewIndexTest::foundListShowsItsOwnNumbers() {
 
     viewIndex(f.app);
 
-    const std::vector<QByteArray> expected{shown(1, QStringLiteral("Recipe 1")), shown(3, QStringLiteral("Recipe 3"))};
+    const std::vector<QByteArray> expected{shown(1, QStringLiteral("Recipe 1")),
+                                           shown(3, QStringLiteral("Recipe 3"))};
     QCOMPARE(f.rec.viewer.lines(), expected);
     QVERIFY(!f.app.store.foundListMode);
 }

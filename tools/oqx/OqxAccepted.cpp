@@ -1,7 +1,8 @@
-#include "OqxAccepted.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxAccepted.h"
 
-#include "OqxCommands.h"
-#include "OqxOutput.h"
+#include "oqx/OqxCommands.h"
+#include "oqx/OqxOutput.h"
 
 namespace quorvel::oqx {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading for the commands that work on the items: only a file the program accepts.
 
-#include "OqxIndex.h"
-
 #include <QIODevice>
 #include <optional>
+
+#include "oqx/OqxIndex.h"
 
 namespace quorvel::oqx {
 

@@ -1,9 +1,10 @@
-#include "OqxArguments.h"
-
-#include "Windows1252.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxArguments.h"
 
 #include <array>
 #include <utility>
+
+#include "core/Windows1252.h"
 
 namespace quorvel::oqx {
 
@@ -41,8 +42,12 @@ std::optional<FieldKind> fieldNamed(const QString& word) {
     return std::nullopt;
 }
 
-bool isHelp(const QString& arg) { return arg == "--help"_L1 || arg == "-h"_L1; }
-bool isVersion(const QString& arg) { return arg == "--version"_L1; }
+bool isHelp(const QString& arg) {
+    return arg == "--help"_L1 || arg == "-h"_L1;
+}
+bool isVersion(const QString& arg) {
+    return arg == "--version"_L1;
+}
 
 // The first character the query cannot hold, as text for the message.
 QString firstUnencodable(const QString& query) {

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of oqx, parsed into one plain struct so that it can be tested alone.
-
-#include "IndexItem.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "core/IndexItem.h"
 
 namespace quorvel::oqx {
 
@@ -17,7 +18,7 @@ struct Arguments {
     bool help = false;
     bool version = false;
     FieldKind field = FieldKind::Recipe;
-    QByteArray query;  // find: the query as Windows-1252 bytes
+    QByteArray query;    // find: the query as Windows-1252 bytes
     QString file;        // the index file; for import the CSV
     QString outputPath;  // sort, export, import -o; empty: standard output
     bool raw = false;

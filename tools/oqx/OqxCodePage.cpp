@@ -1,10 +1,11 @@
-#include "OqxCodePage.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxCodePage.h"
 
 #include <QString>
 #include <algorithm>
 #include <array>
 
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 namespace quorvel::oqx {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 to UTF-8 and back, byte by byte, by tables made once from the program's own
 // code-page table: no codec is opened and no QString made for each field of a large CSV.

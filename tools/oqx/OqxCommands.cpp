@@ -1,8 +1,9 @@
-#include "OqxCommands.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxCommands.h"
 
-#include "FieldMatch.h"
-#include "OqxAccepted.h"
-#include "OqxOutput.h"
+#include "core/FieldMatch.h"
+#include "oqx/OqxAccepted.h"
+#include "oqx/OqxOutput.h"
 
 namespace quorvel::oqx {
 
@@ -10,7 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ItemText itemText(const Arguments& args) { return args.raw ? ItemText::Raw : ItemText::Terminal; }
+ItemText itemText(const Arguments& args) {
+    return args.raw ? ItemText::Raw : ItemText::Terminal;
+}
 
 }  // namespace
 

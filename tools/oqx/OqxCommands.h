@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of oqx. Each writes its results to out and its messages to err and
 // returns the exit status.
 
-#include "OqxArguments.h"
-
 #include <QIODevice>
+
+#include "oqx/OqxArguments.h"
 
 namespace quorvel::oqx {
 

@@ -1,4 +1,5 @@
-#include "OqxCsv.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxCsv.h"
 
 namespace quorvel::oqx {
 
@@ -75,7 +76,8 @@ bool CsvReader::next(CsvRecord& record) {
         if (pos_ < text_.size() && text_[pos_] == ',') {
             ++pos_;
             if (pos_ < text_.size()) continue;
-            record.fields.append(QByteArrayView());  // a comma at the very end: one more, empty field
+            record.fields.append(
+                QByteArrayView());  // a comma at the very end: one more, empty field
         } else if (pos_ < text_.size()) {
             skipLineEnd();
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CSV as RFC 4180 describes it and spreadsheets write it: fields separated by commas,
 // records ended by CR LF or LF, a field in double quotes may hold commas, line breaks and

@@ -1,10 +1,11 @@
-#include "OqxCsvItem.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxCsvItem.h"
 
 #include <algorithm>
 #include <array>
 
-#include "IndexItem.h"
-#include "OqxCodePage.h"
+#include "core/IndexItem.h"
+#include "oqx/OqxCodePage.h"
 
 namespace quorvel::oqx {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One item as a CSV row of four fields, Recipe, Category, Source and Page, and back.
 
@@ -7,7 +8,7 @@
 #include <QString>
 #include <array>
 
-#include "IndexItem.h"
+#include "core/IndexItem.h"
 
 namespace quorvel::oqx {
 

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
 
-#include "OqxAccepted.h"
-#include "OqxCommands.h"
-#include "OqxCsvItem.h"
-#include "OqxFiles.h"
-#include "OqxFoldedItems.h"
-#include "OqxOutput.h"
-#include "Windows1252.h"
+#include "core/Windows1252.h"
+#include "oqx/OqxAccepted.h"
+#include "oqx/OqxCommands.h"
+#include "oqx/OqxCsvItem.h"
+#include "oqx/OqxFiles.h"
+#include "oqx/OqxFoldedItems.h"
+#include "oqx/OqxOutput.h"
 
 namespace quorvel::oqx {
 

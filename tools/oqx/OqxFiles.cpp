@@ -1,6 +1,7 @@
-#include "OqxFiles.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxFiles.h"
 
-#include "IndexFile.h"
+#include "core/IndexFile.h"
 
 namespace quorvel::oqx {
 

@@ -1,10 +1,11 @@
-#include "OqxFoldedItems.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxFoldedItems.h"
 
 #include <QHashFunctions>
 #include <bit>
 
-#include "CaseFold.h"
-#include "IndexItem.h"
+#include "core/CaseFold.h"
+#include "core/IndexItem.h"
 
 namespace quorvel::oqx {
 
@@ -34,8 +35,7 @@ QByteArrayView FoldedItems::folded(int index) const {
 std::size_t FoldedItems::slotOf(QByteArrayView folded) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t slot = qHashBits(folded.data(), std::size_t(folded.size()), seed_) & mask;
-    while (slots_[slot] != 0 && this->folded(slots_[slot] - 1) != folded)
-        slot = (slot + 1) & mask;
+    while (slots_[slot] != 0 && this->folded(slots_[slot] - 1) != folded) slot = (slot + 1) & mask;
     return slot;
 }
 

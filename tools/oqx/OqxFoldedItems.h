@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The duplicate rule for export and import: an item repeats an earlier one when the two are
 // equal letter case aside. The items are kept folded to lower case in one buffer and found
@@ -24,7 +25,7 @@ private:
     std::vector<char> bytes_;         // the folded items, one after the other
     std::vector<qsizetype> offsets_;  // where each begins in bytes_, and the end after the last
     std::vector<int> numbers_;
-    std::vector<int> slots_;          // 1 + the index of the item there, 0 for none
+    std::vector<int> slots_;  // 1 + the index of the item there, 0 for none
     std::size_t seed_;
 };
 

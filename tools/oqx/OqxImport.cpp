@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
 #include <limits>
 
-#include "IndexFile.h"
-#include "OqxCommands.h"
-#include "OqxCsv.h"
-#include "OqxCsvItem.h"
-#include "OqxFiles.h"
-#include "OqxFoldedItems.h"
-#include "OqxOutput.h"
+#include "core/IndexFile.h"
+#include "oqx/OqxCommands.h"
+#include "oqx/OqxCsv.h"
+#include "oqx/OqxCsvItem.h"
+#include "oqx/OqxFiles.h"
+#include "oqx/OqxFoldedItems.h"
+#include "oqx/OqxOutput.h"
 
 namespace quorvel::oqx {
 

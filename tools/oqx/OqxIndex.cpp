@@ -1,11 +1,12 @@
-#include "OqxIndex.h"
-
-#include "CaseFold.h"
-#include "OqxOutput.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxIndex.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <limits>
+
+#include "core/CaseFold.h"
+#include "oqx/OqxOutput.h"
 
 namespace quorvel::oqx {
 
@@ -20,8 +21,8 @@ constexpr qint64 AmpleFreeMemory = std::numeric_limits<qint32>::max();
 
 bool loadIndex(const QString& path, LoadedIndex& index, QString* error) {
     const QFileInfo info(path);
-    index.store.initialise(AmpleFreeMemory, QDir::toNativeSeparators(info.absolutePath()) +
-                                                QDir::separator());
+    index.store.initialise(AmpleFreeMemory,
+                           QDir::toNativeSeparators(info.absolutePath()) + QDir::separator());
     index.store.currentFileName = info.fileName();
     index.store.currentFilePath = path;
     index.name = visibleText(foldUpper(info.fileName()));
@@ -41,11 +42,11 @@ QString outcomeMessage(const LoadedIndex& index) {
         case CheckOutcome::Accepted:
             return index.name % u" contains "_s % QString::number(index.store.itemCount()) %
                    u" items!\n"_s;
-        case CheckOutcome::Empty: return index.name % u" is empty!\n"_s;
+        case CheckOutcome::Empty:
+            return index.name % u" is empty!\n"_s;
         case CheckOutcome::Corrupted:
             return index.name % u"is either corrupted or not an OQX-file!\n"_s % u"line "_s %
-                   QString::number(check.badLine) % u" has "_s %
-                   QString::number(check.badLength) %
+                   QString::number(check.badLine) % u" has "_s % QString::number(check.badLength) %
                    (check.badLength == 1 ? u" character, not "_s : u" characters, not "_s) %
                    QString::number(RecordLength) % u'\n';
     }

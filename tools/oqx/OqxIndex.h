@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An index file loaded as the program loads it, and the message the program shows for it.
 
-#include "IndexFile.h"
-#include "IndexStore.h"
-
 #include <QString>
+
+#include "core/IndexFile.h"
+#include "core/IndexStore.h"
 
 namespace quorvel::oqx {
 
 struct LoadedIndex {
     IndexStore store;  // capacity 16000, as with ample free memory
     CheckResult check;
-    QString name;  // the file name without directory, upper-cased and made visible
+    QString name;           // the file name without directory, upper-cased and made visible
     bool complete = false;  // every byte of the file is in the items read
 };
 

@@ -1,13 +1,16 @@
-#include "OqxOutput.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxOutput.h"
 
-#include "NativePath.h"
-#include "Windows1252.h"
+#include "core/NativePath.h"
+#include "core/Windows1252.h"
 
 namespace quorvel::oqx {
 
 namespace {
 
-bool isControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
+bool isControl(char16_t unit) {
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
 
 QString escaped(int byte) {
     return QStringLiteral("\\x") + QString::number(byte, 16).rightJustified(2, u'0');
@@ -43,8 +46,8 @@ void writeMessage(QIODevice& device, const QString& text) {
 }
 
 void writeItemLine(QIODevice& device, QByteArrayView line, ItemText mode) {
-    QByteArray bytes = mode == ItemText::Raw ? line.toByteArray()
-                                             : visibleText(fromWindows1252(line)).toUtf8();
+    QByteArray bytes =
+        mode == ItemText::Raw ? line.toByteArray() : visibleText(fromWindows1252(line)).toUtf8();
     bytes += '\n';
     device.write(bytes);
 }

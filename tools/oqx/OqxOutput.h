@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What oqx prints: messages as UTF-8, item lines as UTF-8 text or as their stored bytes.
 

@@ -1,8 +1,9 @@
-#include "OqxRun.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxRun.h"
 
-#include "OqxCommands.h"
-#include "OqxOutput.h"
-#include "OqxUsage.h"
+#include "oqx/OqxCommands.h"
+#include "oqx/OqxOutput.h"
+#include "oqx/OqxUsage.h"
 
 namespace quorvel::oqx {
 
@@ -24,12 +25,18 @@ int runOqx(const QStringList& args, QIODevice& out, QIODevice& err) {
         return ExitDone;
     }
     switch (*parsed.command) {
-        case Command::Check: return runCheck(parsed, out, err);
-        case Command::List: return runList(parsed, out, err);
-        case Command::Find: return runFind(parsed, out, err);
-        case Command::Sort: return runSort(parsed, out, err);
-        case Command::Export: return runExport(parsed, out, err);
-        case Command::Import: return runImport(parsed, out, err);
+        case Command::Check:
+            return runCheck(parsed, out, err);
+        case Command::List:
+            return runList(parsed, out, err);
+        case Command::Find:
+            return runFind(parsed, out, err);
+        case Command::Sort:
+            return runSort(parsed, out, err);
+        case Command::Export:
+            return runExport(parsed, out, err);
+        case Command::Import:
+            return runImport(parsed, out, err);
     }
     return ExitFailure;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of oqx: parse the command line, show help or a usage error, run the command.
 

@@ -1,7 +1,8 @@
-#include "ItemSort.h"
-#include "OqxAccepted.h"
-#include "OqxCommands.h"
-#include "OqxOutput.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ItemSort.h"
+#include "oqx/OqxAccepted.h"
+#include "oqx/OqxCommands.h"
+#include "oqx/OqxOutput.h"
 
 namespace quorvel::oqx {
 
@@ -22,8 +23,7 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
     IndexStore& store = index.store;
     if (!index.complete) {
         // The program reads such a file without a word; rewriting it would lose the rest.
-        writeMessage(err, index.name %
-                              u": not all of the file was read (more than "_s %
+        writeMessage(err, index.name % u": not all of the file was read (more than "_s %
                               QString::number(store.capacity()) %
                               u" items, or a last line without a line end); not sorted\n"_s);
         return ExitRejected;

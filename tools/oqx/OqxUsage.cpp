@@ -1,4 +1,5 @@
-#include "OqxUsage.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oqx/OqxUsage.h"
 
 namespace quorvel::oqx {
 
@@ -8,13 +9,18 @@ using namespace Qt::StringLiterals;
 
 QString synopsis(Command command) {
     switch (command) {
-        case Command::Check: return u"oqx check FILE\n"_s;
-        case Command::List: return u"oqx list [--raw] FILE\n"_s;
-        case Command::Find: return u"oqx find [--raw] recipe|category|source QUERY FILE\n"_s;
+        case Command::Check:
+            return u"oqx check FILE\n"_s;
+        case Command::List:
+            return u"oqx list [--raw] FILE\n"_s;
+        case Command::Find:
+            return u"oqx find [--raw] recipe|category|source QUERY FILE\n"_s;
         case Command::Sort:
             return u"oqx sort [--descending] recipe|category|source FILE [-o OUT]\n"_s;
-        case Command::Export: return u"oqx export FILE [-o OUT]\n"_s;
-        case Command::Import: return u"oqx import CSV [-o OUT]\n"_s;
+        case Command::Export:
+            return u"oqx export FILE [-o OUT]\n"_s;
+        case Command::Import:
+            return u"oqx import CSV [-o OUT]\n"_s;
     }
     return {};
 }
@@ -76,7 +82,8 @@ QString examples(Command command) {
             return u"\nExample:\n  oqx export Quorvel.oqx -o recipes.csv\n"_s;
         case Command::Import:
             return u"\nExample:\n  oqx import recipes.csv -o Quorvel.oqx\n"_s;
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -127,6 +134,8 @@ QString helpText(std::optional<Command> command) {
            u"  oqx import recipes.csv -o Quorvel.oqx\n"_s % commonNotes();
 }
 
-QString versionText() { return u"oqx "_s % QLatin1StringView(QUORVEL_VERSION) % u'\n'; }
+QString versionText() {
+    return u"oqx "_s % QLatin1StringView(QUORVEL_VERSION) % u'\n';
+}
 
 }  // namespace quorvel::oqx

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of "oqx --help", "oqx COMMAND --help" and of a usage error.
 
-#include "OqxArguments.h"
-
 #include <QString>
 #include <optional>
+
+#include "oqx/OqxArguments.h"
 
 namespace quorvel::oqx {
 

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // oqx: the command-line tool for Quorvel index files. See "oqx --help".
-
-#include "NativePath.h"
-#include "OqxCommands.h"
-#include "OqxRun.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+
+#include "core/NativePath.h"
+#include "oqx/OqxCommands.h"
+#include "oqx/OqxRun.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

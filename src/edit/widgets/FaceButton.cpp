@@ -1,9 +1,10 @@
-#include "FaceButton.h"
-
-#include "QtColour.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/widgets/FaceButton.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include "platform/qt/QtColour.h"
 
 namespace quorvel {
 
@@ -69,12 +70,18 @@ FaceButton::FaceButton(ItemControl meaning, QWidget* parent)
 
 QString FaceButton::word() const {
     switch (meaning_) {
-        case ItemControl::Ok: return QStringLiteral("OK");
-        case ItemControl::Cancel: return QStringLiteral("Cancel");
-        case ItemControl::Yes: return QStringLiteral("Yes");
-        case ItemControl::No: return QStringLiteral("No");
-        case ItemControl::Abort: return QStringLiteral("Abort");
-        default: return QString();
+        case ItemControl::Ok:
+            return QStringLiteral("OK");
+        case ItemControl::Cancel:
+            return QStringLiteral("Cancel");
+        case ItemControl::Yes:
+            return QStringLiteral("Yes");
+        case ItemControl::No:
+            return QStringLiteral("No");
+        case ItemControl::Abort:
+            return QStringLiteral("Abort");
+        default:
+            return QString();
     }
 }
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button of the item form with its standard face: a glyph and the word of its
 // meaning (OK, Cancel, Yes, No, Abort), the Alt letter underlined. The program draws it.
 
-#include "ItemWindows.h"
-
 #include <QAbstractButton>
+
+#include "platform/ItemWindows.h"
 
 namespace quorvel {
 

@@ -1,12 +1,13 @@
-#include "ItemFormWindow.h"
-
-#include "FaceButton.h"
-#include "InputStringDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/widgets/ItemFormWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QToolTip>
 #include <span>
+
+#include "edit/widgets/FaceButton.h"
+#include "platform/qt/InputStringDialog.h"
 
 namespace quorvel {
 

@@ -1,10 +1,11 @@
-#include "ItemViewWindow.h"
-
-#include "PictureButton.h"
-#include "QtColour.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/widgets/ItemViewWindow.h"
 
 #include <QLineEdit>
 #include <QPalette>
+
+#include "edit/widgets/PictureButton.h"
+#include "platform/qt/QtColour.h"
 
 namespace quorvel {
 
@@ -42,7 +43,8 @@ ItemViewWindow::ItemViewWindow(const ItemWindowContent& content, EventSink sink)
         field(i)->setPalette(readable);
     }
     for (const PictureButtonPlace& p : pictureButtons) {
-        auto* b = new PictureButton(QString::fromLatin1(p.normal), QString::fromLatin1(p.pressed), this);
+        auto* b =
+            new PictureButton(QString::fromLatin1(p.normal), QString::fromLatin1(p.pressed), this);
         b->setAccessibleName(QString::fromLatin1(p.name));
         b->setObjectName(QString::fromLatin1(p.name).remove(QLatin1Char(' ')).toLower() +
                          QStringLiteral("Button"));

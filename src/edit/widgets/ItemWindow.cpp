@@ -1,12 +1,13 @@
-#include "ItemWindow.h"
-
-#include "Colours.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/widgets/ItemWindow.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include "platform/Colours.h"
 
 namespace quorvel {
 
@@ -32,11 +33,11 @@ QFont ItemWindow::itemFont() {
     return font;
 }
 
-ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWidth,
-                       EventSink sink)
+ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWidth, EventSink sink)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      sink_(std::move(sink)), title_(new QLabel(content.titleLine, this)) {
+      sink_(std::move(sink)),
+      title_(new QLabel(content.titleLine, this)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(content.caption);
     setAccessibleName(content.caption);
@@ -136,9 +137,12 @@ bool ItemWindow::takeKey(QKeyEvent* key) {
     }
     switch (key->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return takeEnter(focusWidget());
-        case Qt::Key_Escape: return takeEscape();
-        default: return false;
+        case Qt::Key_Enter:
+            return takeEnter(focusWidget());
+        case Qt::Key_Escape:
+            return takeEscape();
+        default:
+            return false;
     }
 }
 

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the item form and the item view share: a fixed-size top-level window of light grey
 // with the title line, the four labels and the four fields at their places, the program's
 // fixed font, and the keyboard rules. Events a command's loop acts on go to the sink.
 
-#include "ItemWindows.h"
-
 #include <QWidget>
 #include <array>
 #include <functional>
+
+#include "platform/ItemWindows.h"
 
 class QAbstractButton;
 class QLabel;

@@ -1,4 +1,5 @@
-#include "PictureButton.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/widgets/PictureButton.h"
 
 #include <QPainter>
 

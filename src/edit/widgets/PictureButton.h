@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A button of the item view drawn from two pictures of the resources: the normal one, and
 // the pressed one while it is held down; both at the button's top left.

@@ -1,19 +1,22 @@
-#include "QtItemWindows.h"
-
-#include "ItemFormWindow.h"
-#include "ItemViewWindow.h"
-#include "MainSurface.h"
-#include "NestedLoopFilter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/widgets/QtItemWindows.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+
+#include "edit/widgets/ItemFormWindow.h"
+#include "edit/widgets/ItemViewWindow.h"
+#include "platform/MainSurface.h"
+#include "platform/qt/NestedLoopFilter.h"
 
 namespace quorvel {
 
 QtItemWindows::QtItemWindows(std::function<void(QWidget*)> colourHook)
     : colourHook_(std::move(colourHook)) {}
 
-QtItemWindows::~QtItemWindows() { close(); }
+QtItemWindows::~QtItemWindows() {
+    close();
+}
 
 void QtItemWindows::open(const ItemWindowContent& content) {
     close();

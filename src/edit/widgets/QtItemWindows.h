@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ItemWindows port on Qt: the item form and the item view as non-modal windows, each
 // event waited for in a nested event loop. While a window is open the main window runs no
 // command, and a right-button press anywhere in the program's windows is reported.
 
-#include "ItemWindows.h"
-
 #include <QPointer>
 #include <deque>
 #include <functional>
 #include <memory>
+
+#include "platform/ItemWindows.h"
 
 class QEventLoop;
 class QWidget;

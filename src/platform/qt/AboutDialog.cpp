@@ -1,4 +1,5 @@
-#include "AboutDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/AboutDialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,4 +1,5 @@
-#include "Announcer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,11 +36,14 @@ qsizetype firstDifference(const char16_t* a, const char16_t* b, qsizetype n) {
         for (; i + 8 <= n; i += 8)
             if (const unsigned d = differing(i)) return i + qCountTrailingZeroBits(d) / 2;
         if (i == n) return n;
-        const unsigned d = differing(n - 8);  // the last eight, overlapping what is known to be equal
+        const unsigned d =
+            differing(n - 8);  // the last eight, overlapping what is known to be equal
         return d ? n - 8 + qCountTrailingZeroBits(d) / 2 : n;
     }
 #endif
-    const auto within = [](quint64 x, quint64 y) { return qsizetype(qCountTrailingZeroBits(x ^ y) / 16); };
+    const auto within = [](quint64 x, quint64 y) {
+        return qsizetype(qCountTrailingZeroBits(x ^ y) / 16);
+    };
     qsizetype i = 0;
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         quint64 x;
@@ -69,7 +73,8 @@ bool asciiDigitsOnly(QStringView text, qsizetype from) {
 
 // The rest of compare, from the first difference i: equal once their digits are skipped.
 // Apart, so that the common case needs no frame.
-Q_NEVER_INLINE Announcer::Likeness compareDigitFree(QStringView text, QStringView before, qsizetype i) {
+Q_NEVER_INLINE Announcer::Likeness compareDigitFree(QStringView text, QStringView before,
+                                                    qsizetype i) {
     qsizetype j = i;
     for (;;) {
         while (i < text.size() && text[i].isDigit()) ++i;
@@ -100,7 +105,8 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent), pendingTimer_(new QTime
 
 Announcer::Likeness Announcer::compare(QStringView text, QStringView before) {
     // What the two have in common from the start counts the same for both.
-    const qsizetype i = firstDifference(text.utf16(), before.utf16(), std::min(text.size(), before.size()));
+    const qsizetype i =
+        firstDifference(text.utf16(), before.utf16(), std::min(text.size(), before.size()));
     if (i == text.size() && i == before.size()) return Likeness::Same;
     // Per-item progress differs in its last number alone.
     if (asciiDigitsOnly(text, i) && asciiDigitsOnly(before, i)) return Likeness::OtherNumbers;
@@ -109,7 +115,8 @@ Announcer::Likeness Announcer::compare(QStringView text, QStringView before) {
 
 void Announcer::announce(const QString& text) {
     if (text.isEmpty()) return;
-    const bool progress = sinceLast_.isValid() && compare(text, lastSaid_) != Likeness::OtherMessage &&
+    const bool progress = sinceLast_.isValid() &&
+                          compare(text, lastSaid_) != Likeness::OtherMessage &&
                           sinceLast_.elapsed() < ProgressIntervalMs;
     if (!progress) {
         say(text);

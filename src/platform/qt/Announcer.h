@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Says a text to assistive technology: an object with the notification role, shown once
 // per text, which a screen reader speaks although it does not have the focus. Any window

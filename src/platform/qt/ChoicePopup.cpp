@@ -1,4 +1,5 @@
-#include "ChoicePopup.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/ChoicePopup.h"
 
 #include <QAction>
 #include <QFontMetrics>

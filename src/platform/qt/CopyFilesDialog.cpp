@@ -1,4 +1,5 @@
-#include "CopyFilesDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/CopyFilesDialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -12,9 +13,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "FileOperations.h"
-#include "FilePicker.h"
-#include "FolderCompleter.h"
+#include "platform/qt/FileOperations.h"
+#include "platform/qt/FilePicker.h"
+#include "platform/qt/FolderCompleter.h"
 
 namespace quorvel {
 
@@ -51,7 +52,8 @@ CopyFilesDialog::CopyFilesDialog(const QString& directory, QWidget* owner)
     picker_->fileList()->setFocus();
 }
 
-CopyFilesDialog::Overwrite CopyFilesDialog::askToReplace(const QString& name, const QString& folder) {
+CopyFilesDialog::Overwrite CopyFilesDialog::askToReplace(const QString& name,
+                                                         const QString& folder) {
     QMessageBox box(QMessageBox::Question, windowTitle(),
                     name + QStringLiteral(" already exists in ") + folder +
                         QStringLiteral(".\nReplace it with the one from ") + picker_->folder() +
@@ -60,9 +62,12 @@ CopyFilesDialog::Overwrite CopyFilesDialog::askToReplace(const QString& name, co
     box.setObjectName(QStringLiteral("copyFilesReplace"));
     box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
-        case QMessageBox::Yes: return Overwrite::Replace;
-        case QMessageBox::No: return Overwrite::Keep;
-        default: return Overwrite::Stop;
+        case QMessageBox::Yes:
+            return Overwrite::Replace;
+        case QMessageBox::No:
+            return Overwrite::Keep;
+        default:
+            return Overwrite::Stop;
     }
 }
 

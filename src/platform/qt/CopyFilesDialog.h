@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // COPY: one or more files of a folder, copied or moved into a target folder. An existing
 // file of the same name is replaced only when the user says so.
 
-#include "UtilityDialog.h"
+#include "platform/qt/UtilityDialog.h"
 
 class QLineEdit;
 class QRadioButton;

@@ -1,4 +1,5 @@
-#include "DirectoryDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/DirectoryDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,8 +10,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "FileOperations.h"
-#include "FolderCompleter.h"
+#include "platform/qt/FileOperations.h"
+#include "platform/qt/FolderCompleter.h"
 
 namespace quorvel {
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DIR: a folder chooser, a path field with completion over a tree of the folders.
 
-#include "UtilityDialog.h"
+#include "platform/qt/UtilityDialog.h"
 
 class QFileSystemModel;
 class QLineEdit;

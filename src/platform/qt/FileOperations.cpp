@@ -1,4 +1,5 @@
-#include "FileOperations.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/FileOperations.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -81,7 +82,8 @@ QString copyFile(const QString& source, const QString& target) {
         return reason;
     }
     out.setPermissions(in.permissions());
-    out.setFileTime(in.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
+    out.setFileTime(in.fileTime(QFileDevice::FileModificationTime),
+                    QFileDevice::FileModificationTime);
     if (!out.commit()) return reasonOf(out, errno);
     return {};
 }
@@ -94,7 +96,8 @@ QString renameEntry(const QString& source, const QString& target, bool replace, 
     const QByteArray to = QFile::encodeName(target);
     if (replace) {
         if (::rename(from.constData(), to.constData()) != 0) error = errno;
-    } else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+    } else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+                           RENAME_NOREPLACE) != 0) {
         error = errno;
         if (error == EINVAL || error == ENOSYS) {
             // The file system cannot rename without replacing: a link cannot replace either.
@@ -132,7 +135,8 @@ QString moveFile(const QString& source, const QString& target, bool replace) {
     }
     QFile file(source);
     if (!file.remove())
-        return QStringLiteral("copied, but the original could not be removed: ") + file.errorString();
+        return QStringLiteral("copied, but the original could not be removed: ") +
+               file.errorString();
     return {};
 }
 
@@ -154,7 +158,8 @@ bool folderHasTrash(const QString& folder) {
         if (QFileInfo(top).isWritable()) return true;
     }
     const QString homeTrash =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/Trash");
     return QStorageInfo(existingAncestor(homeTrash)) == volume;
 #endif
 }
@@ -188,13 +193,15 @@ QString newNameProblem(const QString& name) {
 }
 
 QString asFolder(const QString& path) {
-    const QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const QString native =
+        QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
 
 bool sameFile(const QString& a, const QString& b) {
     const QFileInfo first(a), second(b);
-    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+    return first.exists() && second.exists() &&
+           first.canonicalFilePath() == second.canonicalFilePath();
 }
 
 }  // namespace quorvel

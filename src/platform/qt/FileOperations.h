@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file operations behind the utility dialogs. Each returns the system's reason when it
 // failed (empty when it worked) and leaves nothing half done: no partial copy at the

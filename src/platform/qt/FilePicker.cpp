@@ -1,4 +1,5 @@
-#include "FilePicker.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/FilePicker.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,9 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "FileOperations.h"
-#include "FolderCompleter.h"
-#include "UtilityDialog.h"
+#include "platform/qt/FileOperations.h"
+#include "platform/qt/FolderCompleter.h"
+#include "platform/qt/UtilityDialog.h"
 
 namespace quorvel {
 

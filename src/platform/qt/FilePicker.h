@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files of one folder to choose from: a folder field (typing an existing folder shows
 // its files) over a list of the folder's files.

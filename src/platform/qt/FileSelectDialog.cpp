@@ -1,4 +1,5 @@
-#include "FileSelectDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/FileSelectDialog.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -21,7 +22,8 @@ namespace {
 class NameOnlyIconProvider final : public QFileIconProvider {
 public:
     NameOnlyIconProvider()
-        : drive_(QFileIconProvider::icon(Drive)), folder_(QFileIconProvider::icon(Folder)),
+        : drive_(QFileIconProvider::icon(Drive)),
+          folder_(QFileIconProvider::icon(Folder)),
           file_(QFileIconProvider::icon(File)) {}
 
     using QFileIconProvider::icon;

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file selector's dialog: the library's own (not the desktop's), built so that nothing
 // the user types can stop the program. It never reads a file to draw it, and a completion
 // list that has nothing to offer closes; Escape always cancels the dialog.
 
-#include "Velkit.h"
+#include "platform/Velkit.h"
 
 class QFileDialog;
 class QWidget;

@@ -1,4 +1,5 @@
-#include "FolderCompleter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/FolderCompleter.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Completion of folder paths in a line edit: the folders inside the one typed so far.
 // Read on each edit, synchronously, so the dialogs need no watcher thread.

@@ -1,4 +1,5 @@
-#include "FreeSpaceDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/FreeSpaceDialog.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -16,14 +17,16 @@ FreeSpaceDialog::FreeSpaceDialog(const QString& title, const QList<VolumeRow>& v
       volumes_(new QTreeWidget(this)) {
     volumes_->setObjectName(QStringLiteral("freeSpaceVolumes"));
     volumes_->setColumnCount(3);
-    volumes_->setHeaderLabels({QStringLiteral("Volume"), QStringLiteral("Free"), QStringLiteral("Total")});
+    volumes_->setHeaderLabels(
+        {QStringLiteral("Volume"), QStringLiteral("Free"), QStringLiteral("Total")});
     volumes_->setRootIsDecorated(false);
     volumes_->setAllColumnsShowFocus(true);
     volumes_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     const QLocale locale;
     for (const VolumeRow& volume : volumes) {
-        auto* row = new QTreeWidgetItem(volumes_, {volume.root, locale.formattedDataSize(volume.freeBytes),
-                                                   locale.formattedDataSize(volume.totalBytes)});
+        auto* row =
+            new QTreeWidgetItem(volumes_, {volume.root, locale.formattedDataSize(volume.freeBytes),
+                                           locale.formattedDataSize(volume.totalBytes)});
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         if (volume.root == offered || !volumes_->currentItem()) volumes_->setCurrentItem(row);

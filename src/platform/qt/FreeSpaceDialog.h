@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FREE: the mounted volumes with their free and total sizes; the chosen one is the answer.
 
-#include "UtilityDialog.h"
+#include "platform/qt/UtilityDialog.h"
 
 class QTreeWidget;
 

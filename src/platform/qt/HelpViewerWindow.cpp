@@ -1,4 +1,5 @@
-#include "HelpViewerWindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/HelpViewerWindow.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

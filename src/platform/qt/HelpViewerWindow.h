@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer: HTML pages with their links; Back, Forward (also Alt+Left, Alt+Right),
 // Contents (Alt+Up), a Find field (Ctrl+F, Enter for the next place) and Close (also Esc).

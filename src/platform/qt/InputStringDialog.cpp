@@ -1,4 +1,5 @@
-#include "InputStringDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/InputStringDialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -7,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Windows1252.h"
+#include "core/Windows1252.h"
 
 namespace quorvel {
 

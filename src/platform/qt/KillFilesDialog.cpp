@@ -1,12 +1,13 @@
-#include "KillFilesDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/KillFilesDialog.h"
 
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-#include "FileOperations.h"
-#include "FilePicker.h"
+#include "platform/qt/FileOperations.h"
+#include "platform/qt/FilePicker.h"
 
 namespace quorvel {
 
@@ -26,9 +27,11 @@ KillFilesDialog::KillFilesDialog(const QString& directory, QWidget* owner)
 bool KillFilesDialog::confirmed(const QStringList& paths, bool toTrash) {
     const QString count = paths.size() == 1 ? QStringLiteral("this file")
                                             : QStringLiteral("these %1 files").arg(paths.size());
-    QString text = toTrash ? QStringLiteral("Move ") + count + QStringLiteral(" to the trash?")
-                           : QStringLiteral("Delete ") + count +
-                                 QStringLiteral(" for good? This volume has no trash: they cannot be brought back.");
+    QString text =
+        toTrash ? QStringLiteral("Move ") + count + QStringLiteral(" to the trash?")
+                : QStringLiteral("Delete ") + count +
+                      QStringLiteral(
+                          " for good? This volume has no trash: they cannot be brought back.");
     text += u'\n';
     for (int i = 0; i < paths.size() && i < NamesListed; ++i)
         text += u'\n' + QFileInfo(paths[i]).fileName();
@@ -53,7 +56,8 @@ bool KillFilesDialog::perform() {
     for (const QString& path : paths) {
         // A file meant for the trash that the trash refuses stays where it is.
         const QString failed = toTrash ? trashFile(path) : deleteFile(path);
-        if (!failed.isEmpty()) failures.append(QFileInfo(path).fileName() + QStringLiteral(": ") + failed);
+        if (!failed.isEmpty())
+            failures.append(QFileInfo(path).fileName() + QStringLiteral(": ") + failed);
     }
     picker_->refresh();
     if (failures.isEmpty()) return true;

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // KILL: one or more files of a folder deleted after one confirmation that lists them; they
 // go to the trash where the volume has one, else they are deleted for good and the
 // confirmation says so.
 
-#include "UtilityDialog.h"
+#include "platform/qt/UtilityDialog.h"
 
 namespace quorvel {
 

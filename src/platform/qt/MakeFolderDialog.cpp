@@ -1,11 +1,12 @@
-#include "MakeFolderDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/MakeFolderDialog.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "FileOperations.h"
+#include "platform/qt/FileOperations.h"
 
 namespace quorvel {
 
@@ -32,7 +33,8 @@ bool MakeFolderDialog::perform() {
     }
     const QString path = QDir::cleanPath(QDir(directory_).filePath(typed));
     if (const QString failed = makeFolders(path); !failed.isEmpty()) {
-        showFailure(QDir::toNativeSeparators(path) + QStringLiteral(" could not be created: ") + failed);
+        showFailure(QDir::toNativeSeparators(path) + QStringLiteral(" could not be created: ") +
+                    failed);
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MAKE: the new folder's name, inside the given directory unless it is a full path.
 
-#include "UtilityDialog.h"
+#include "platform/qt/UtilityDialog.h"
 
 class QLineEdit;
 

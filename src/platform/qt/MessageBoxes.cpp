@@ -1,4 +1,5 @@
-#include "MessageBoxes.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/MessageBoxes.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

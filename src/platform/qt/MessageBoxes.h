@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four kinds of message box, each with exactly its buttons and icon.
 
-#include "Ui.h"
+#include "platform/Ui.h"
 
 class QMessageBox;
 class QWidget;

@@ -1,11 +1,12 @@
-#include "MeterWidget.h"
-
-#include "QtColour.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/MeterWidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <memory>
+
+#include "platform/qt/QtColour.h"
 
 namespace quorvel {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress strip: a title and a percentage over a bar, in the caller's colours.
 // It is fed once per item, so it keeps every value but paints at most once per frame.
@@ -6,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "Velkit.h"
+#include "platform/Velkit.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "NestedLoopFilter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/NestedLoopFilter.h"
 
 #include <QApplication>
 #include <QMouseEvent>

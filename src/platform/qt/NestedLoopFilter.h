@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While a window of a command runs its own loop (the item form, the item view, the index
 // viewer), the program's other windows take no input: a Qt modal window would also block

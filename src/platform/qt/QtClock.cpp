@@ -1,4 +1,5 @@
-#include "QtClock.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/QtClock.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waits in a local event loop that takes no user input: the windows keep painting, and
 // keys and clicks that arrive meanwhile are handled once the wait is over.
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 namespace quorvel {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program colour as Qt paints it.
 
-#include "Colours.h"
-
 #include <QColor>
+
+#include "platform/Colours.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "QtHost.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/QtHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +12,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-#include "HelpViewerWindow.h"
+#include "platform/qt/HelpViewerWindow.h"
 
 namespace quorvel {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine: memory, time, pointing devices, the current directory, the terminal, the help
 // viewer and the end of the program.
@@ -7,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "Host.h"
+#include "platform/Host.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "QtPrinter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/QtPrinter.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -75,8 +76,9 @@ bool QtPrinter::beginDocument(const QString& name, int columns, int rows) {
 
 void QtPrinter::drawText(int column, int row, const QString& text) {
     if (!painter_) return;
-    const QRect cells(QPoint(grid_.left + column * grid_.cellWidth, grid_.top + row * grid_.cellHeight),
-                      QSize(int(text.size()) * grid_.cellWidth, grid_.cellHeight));
+    const QRect cells(
+        QPoint(grid_.left + column * grid_.cellWidth, grid_.top + row * grid_.cellHeight),
+        QSize(int(text.size()) * grid_.cellWidth, grid_.cellHeight));
     painter_->fillRect(cells, Qt::white);
     painter_->drawText(cells, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default printer (CUPS on Linux), its page laid out as a grid of character cells in
 // device pixels (PrintGrid); column 0 is the left edge of the centred text area.
@@ -8,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "PrintGrid.h"
-#include "Printer.h"
+#include "platform/PrintGrid.h"
+#include "platform/Printer.h"
 
 namespace quorvel {
 

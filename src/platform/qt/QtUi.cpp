@@ -1,13 +1,14 @@
-#include "QtUi.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/QtUi.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
-#include "AboutDialog.h"
-#include "ChoicePopup.h"
-#include "Clock.h"
-#include "MessageBoxes.h"
+#include "platform/Clock.h"
+#include "platform/qt/AboutDialog.h"
+#include "platform/qt/ChoicePopup.h"
+#include "platform/qt/MessageBoxes.h"
 
 namespace quorvel {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Ui port on Qt widgets: message boxes, the status line of the main window, the cursor,
 // the choice popup, the sounds and the about box.
 
-#include "MainSurface.h"
-#include "SoundPlayer.h"
-#include "Ui.h"
+#include "platform/MainSurface.h"
+#include "platform/Ui.h"
+#include "platform/qt/SoundPlayer.h"
 
 class QWidget;
 

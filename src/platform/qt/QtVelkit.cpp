@@ -1,4 +1,5 @@
-#include "QtVelkit.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/QtVelkit.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -9,17 +10,17 @@
 #include <algorithm>
 #include <functional>
 
-#include "CheckValue.h"
-#include "CopyFilesDialog.h"
-#include "DirectoryDialog.h"
-#include "FileSelectDialog.h"
-#include "FreeSpaceDialog.h"
-#include "InputStringDialog.h"
-#include "KillFilesDialog.h"
-#include "MakeFolderDialog.h"
-#include "ProgramConstants.h"
-#include "QtUi.h"
-#include "RenameFileDialog.h"
+#include "platform/CheckValue.h"
+#include "platform/ProgramConstants.h"
+#include "platform/qt/CopyFilesDialog.h"
+#include "platform/qt/DirectoryDialog.h"
+#include "platform/qt/FileSelectDialog.h"
+#include "platform/qt/FreeSpaceDialog.h"
+#include "platform/qt/InputStringDialog.h"
+#include "platform/qt/KillFilesDialog.h"
+#include "platform/qt/MakeFolderDialog.h"
+#include "platform/qt/QtUi.h"
+#include "platform/qt/RenameFileDialog.h"
 
 namespace quorvel {
 
@@ -98,7 +99,6 @@ QString QtVelkit::inputString(const QString& title, const QString& hint, const Q
 bool QtVelkit::checkValue(int min, int max, const QString& text) {
     return isWholeNumberWithin(min, max, text);
 }
-
 
 // The file utilities: each dialog placed like the others, run to its end; what it answers
 // is read before it goes.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog-and-file library on Qt widgets: the file selector, the progress meter, the text
 // prompt, the number check and the dialogs of the file utilities.
 
 #include <QPointer>
 
-#include "MeterWidget.h"
-#include "Velkit.h"
+#include "platform/Velkit.h"
+#include "platform/qt/MeterWidget.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "RenameFileDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/RenameFileDialog.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -6,8 +7,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "FileOperations.h"
-#include "FilePicker.h"
+#include "platform/qt/FileOperations.h"
+#include "platform/qt/FilePicker.h"
 
 namespace quorvel {
 

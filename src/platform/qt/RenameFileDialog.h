@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RENAME: one file of a folder and its new name, in the same folder. A name that exists or
 // holds a path separator is refused.
 
-#include "UtilityDialog.h"
+#include "platform/qt/UtilityDialog.h"
 
 class QLineEdit;
 

@@ -1,4 +1,5 @@
-#include "SoundPlayer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/SoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

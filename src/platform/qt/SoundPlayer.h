@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the program's sounds from the resources, to their end, without taking user input
 // meanwhile. Without an audio device, or when anything fails, it plays nothing and returns.
@@ -5,8 +6,8 @@
 #include <map>
 #include <optional>
 
-#include "Ui.h"
-#include "WaveData.h"
+#include "platform/Ui.h"
+#include "platform/qt/WaveData.h"
 
 namespace quorvel {
 

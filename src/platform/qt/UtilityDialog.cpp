@@ -1,4 +1,5 @@
-#include "UtilityDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/UtilityDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

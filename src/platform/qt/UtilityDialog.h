@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the file utility dialogs share: a title, a line for failures, and OK / Cancel
 // buttons. Enter runs the dialog's job; it closes when the job is done, and stays open

@@ -1,4 +1,5 @@
-#include "WaveData.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/WaveData.h"
 
 #include <QtEndian>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PCM wave file taken apart in memory: its format, its samples and its length.
 

@@ -1,4 +1,5 @@
-#include "RecordingHost.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/testing/RecordingHost.h"
 
 namespace quorvel::testing {
 
@@ -15,7 +16,9 @@ QString RecordingHost::volumeOf(const QString& path) {
     return best;
 }
 
-void RecordingHost::startTerminal() { log_.record(QStringLiteral("terminal")); }
+void RecordingHost::startTerminal() {
+    log_.record(QStringLiteral("terminal"));
+}
 
 void RecordingHost::openHelp(const QString& helpFile, bool contents) {
     log_.record(QStringLiteral("help ") + helpFile +

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine of the test double: settings a test chooses, and every request recorded.
 
-#include "Clock.h"
-#include "Host.h"
-#include "Transcript.h"
-
 #include <QStringList>
+
+#include "platform/Clock.h"
+#include "platform/Host.h"
+#include "platform/testing/Transcript.h"
 
 namespace quorvel::testing {
 

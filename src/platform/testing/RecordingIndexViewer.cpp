@@ -1,4 +1,5 @@
-#include "RecordingIndexViewer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/testing/RecordingIndexViewer.h"
 
 #include <algorithm>
 
@@ -8,28 +9,44 @@ namespace {
 
 QString keyName(ViewerKey key) {
     switch (key) {
-        case ViewerKey::Up: return QStringLiteral("Up");
-        case ViewerKey::Down: return QStringLiteral("Down");
-        case ViewerKey::PageUp: return QStringLiteral("PageUp");
-        case ViewerKey::PageDown: return QStringLiteral("PageDown");
-        case ViewerKey::Home: return QStringLiteral("Home");
-        case ViewerKey::End: return QStringLiteral("End");
-        case ViewerKey::Left: return QStringLiteral("Left");
-        case ViewerKey::Right: return QStringLiteral("Right");
-        case ViewerKey::Escape: return QStringLiteral("Escape");
-        case ViewerKey::Other: return QStringLiteral("Other");
+        case ViewerKey::Up:
+            return QStringLiteral("Up");
+        case ViewerKey::Down:
+            return QStringLiteral("Down");
+        case ViewerKey::PageUp:
+            return QStringLiteral("PageUp");
+        case ViewerKey::PageDown:
+            return QStringLiteral("PageDown");
+        case ViewerKey::Home:
+            return QStringLiteral("Home");
+        case ViewerKey::End:
+            return QStringLiteral("End");
+        case ViewerKey::Left:
+            return QStringLiteral("Left");
+        case ViewerKey::Right:
+            return QStringLiteral("Right");
+        case ViewerKey::Escape:
+            return QStringLiteral("Escape");
+        case ViewerKey::Other:
+            return QStringLiteral("Other");
     }
     return {};
 }
 
 QString codeName(ScrollCode code) {
     switch (code) {
-        case ScrollCode::LineUp: return QStringLiteral("LineUp");
-        case ScrollCode::LineDown: return QStringLiteral("LineDown");
-        case ScrollCode::PageUp: return QStringLiteral("PageUp");
-        case ScrollCode::PageDown: return QStringLiteral("PageDown");
-        case ScrollCode::ThumbTrack: return QStringLiteral("ThumbTrack");
-        case ScrollCode::Other: return QStringLiteral("Other");
+        case ScrollCode::LineUp:
+            return QStringLiteral("LineUp");
+        case ScrollCode::LineDown:
+            return QStringLiteral("LineDown");
+        case ScrollCode::PageUp:
+            return QStringLiteral("PageUp");
+        case ScrollCode::PageDown:
+            return QStringLiteral("PageDown");
+        case ScrollCode::ThumbTrack:
+            return QStringLiteral("ThumbTrack");
+        case ScrollCode::Other:
+            return QStringLiteral("Other");
     }
     return {};
 }
@@ -58,16 +75,21 @@ ViewerEvent viewerRightButton() {
     return e;
 }
 
-ViewerEvent viewerCloseRequest() { return ViewerEvent{}; }
+ViewerEvent viewerCloseRequest() {
+    return ViewerEvent{};
+}
 
 QString viewerEventText(const ViewerEvent& event) {
     switch (event.type) {
-        case ViewerEvent::Type::Key: return QStringLiteral("key ") + keyName(event.key);
+        case ViewerEvent::Type::Key:
+            return QStringLiteral("key ") + keyName(event.key);
         case ViewerEvent::Type::Scroll:
             return QStringLiteral("scroll ") + codeName(event.code) +
                    QStringLiteral(" %1 %2").arg(event.barPosition).arg(event.trackPosition);
-        case ViewerEvent::Type::RightButton: return QStringLiteral("right-button");
-        case ViewerEvent::Type::CloseRequest: return QStringLiteral("close-request");
+        case ViewerEvent::Type::RightButton:
+            return QStringLiteral("right-button");
+        case ViewerEvent::Type::CloseRequest:
+            return QStringLiteral("close-request");
     }
     return {};
 }
@@ -82,7 +104,8 @@ QList<QByteArray> RecordingIndexViewer::lastPage() const {
 
 QStringList RecordingIndexViewer::leftovers() const {
     QStringList out;
-    for (const ViewerEvent& e : events) out.append(QStringLiteral("viewer event ") + viewerEventText(e));
+    for (const ViewerEvent& e : events)
+        out.append(QStringLiteral("viewer event ") + viewerEventText(e));
     return out;
 }
 
@@ -90,8 +113,8 @@ void RecordingIndexViewer::open(const QString& title, const std::vector<QByteArr
     if (open_) log_.record(QStringLiteral("FAULT viewer opened while open"));
     open_ = true;
     lines_ = lines;
-    log_.record(QStringLiteral("viewer-open ") + title + sep() +
-                QString::number(lines.size()) + QStringLiteral(" lines"));
+    log_.record(QStringLiteral("viewer-open ") + title + sep() + QString::number(lines.size()) +
+                QStringLiteral(" lines"));
 }
 
 void RecordingIndexViewer::showPage(int topLine, int startColumn) {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The index viewer of the test double: keeps the display lines it was given, records each
 // page shown and answers nextEvent from a script.
 
-#include "IndexViewer.h"
-#include "Transcript.h"
+#include "platform/IndexViewer.h"
+#include "platform/testing/Transcript.h"
 
 namespace quorvel::testing {
 

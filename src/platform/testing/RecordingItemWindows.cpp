@@ -1,4 +1,5 @@
-#include "RecordingItemWindows.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/testing/RecordingItemWindows.h"
 
 namespace quorvel::testing {
 
@@ -14,7 +15,9 @@ int fieldIndex(ItemControl field) {
     return -1;
 }
 
-QString controlNumber(ItemControl control) { return QString::number(int(control)); }
+QString controlNumber(ItemControl control) {
+    return QString::number(int(control));
+}
 
 }  // namespace
 
@@ -45,13 +48,18 @@ ItemWindowEvent rightButton() {
     return e;
 }
 
-ItemWindowEvent closeRequest() { return ItemWindowEvent{}; }
+ItemWindowEvent closeRequest() {
+    return ItemWindowEvent{};
+}
 
 QString itemWindowKindName(ItemWindowKind kind) {
     switch (kind) {
-        case ItemWindowKind::EntryForm: return QStringLiteral("EntryForm");
-        case ItemWindowKind::ModifyForm: return QStringLiteral("ModifyForm");
-        case ItemWindowKind::ItemView: return QStringLiteral("ItemView");
+        case ItemWindowKind::EntryForm:
+            return QStringLiteral("EntryForm");
+        case ItemWindowKind::ModifyForm:
+            return QStringLiteral("ModifyForm");
+        case ItemWindowKind::ItemView:
+            return QStringLiteral("ItemView");
     }
     return {};
 }
@@ -62,16 +70,20 @@ QString itemEventText(const ItemWindowEvent& event) {
             return event.key == ItemWindowEvent::AltF4
                        ? QStringLiteral("alt F4")
                        : QStringLiteral("alt ") + QChar(char16_t(event.key));
-        case ItemWindowEvent::Type::Button: return QStringLiteral("button ") + controlNumber(event.control);
-        case ItemWindowEvent::Type::RightButton: return QStringLiteral("right-button");
-        case ItemWindowEvent::Type::CloseRequest: return QStringLiteral("close-request");
+        case ItemWindowEvent::Type::Button:
+            return QStringLiteral("button ") + controlNumber(event.control);
+        case ItemWindowEvent::Type::RightButton:
+            return QStringLiteral("right-button");
+        case ItemWindowEvent::Type::CloseRequest:
+            return QStringLiteral("close-request");
     }
     return {};
 }
 
 QStringList RecordingItemWindows::leftovers() const {
     QStringList out;
-    for (const ItemWindowEvent& e : events) out.append(QStringLiteral("item event ") + itemEventText(e));
+    for (const ItemWindowEvent& e : events)
+        out.append(QStringLiteral("item event ") + itemEventText(e));
     for (qsizetype i = 0; i < typing.size(); ++i) out.append(QStringLiteral("typing for a window"));
     return out;
 }
@@ -83,8 +95,8 @@ void RecordingItemWindows::open(const ItemWindowContent& content) {
     QString fields;
     for (const QString& f : content.fields) fields += QLatin1Char('[') + f + QStringLiteral("] ");
     log_.record(QStringLiteral("item-open ") + itemWindowKindName(content.kind) +
-                QStringLiteral(" @ %1,%2").arg(content.topLeft.x()).arg(content.topLeft.y()) + sep() +
-                content.caption + sep() + content.titleLine + sep() + fields.trimmed());
+                QStringLiteral(" @ %1,%2").arg(content.topLeft.x()).arg(content.topLeft.y()) +
+                sep() + content.caption + sep() + content.titleLine + sep() + fields.trimmed());
     if (!typing.isEmpty()) {
         const QMap<ItemControl, QString> typed = typing.takeFirst();
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
@@ -100,8 +112,7 @@ void RecordingItemWindows::focus(ItemControl control) {
 
 ItemWindowEvent RecordingItemWindows::nextEvent() {
     if (!open_) log_.record(QStringLiteral("FAULT item event asked with no window open"));
-    const std::optional<ItemWindowEvent> event =
-        log_.next(events, QStringLiteral("item-event"));
+    const std::optional<ItemWindowEvent> event = log_.next(events, QStringLiteral("item-event"));
     // An unscripted wait ends like a right click, which every loop takes as its end.
     const ItemWindowEvent taken = event.value_or(rightButton());
     if (event) log_.record(QStringLiteral("item-event ") + itemEventText(taken));
@@ -118,7 +129,9 @@ QString RecordingItemWindows::fieldText(ItemControl field) {
     return i >= 0 ? content_.fields[std::size_t(i)] : QString();
 }
 
-void RecordingItemWindows::dropPendingInput() { log_.record(QStringLiteral("item-drop-input")); }
+void RecordingItemWindows::dropPendingInput() {
+    log_.record(QStringLiteral("item-drop-input"));
+}
 
 void RecordingItemWindows::close() {
     if (!open_) log_.record(QStringLiteral("FAULT item window closed twice"));

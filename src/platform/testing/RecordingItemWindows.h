@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item form and item view of the test double: records what is shown and answers
 // nextEvent from a script of events; typed texts are given per opening.
 
-#include "ItemWindows.h"
-#include "Transcript.h"
-
 #include <QMap>
+
+#include "platform/ItemWindows.h"
+#include "platform/testing/Transcript.h"
 
 namespace quorvel::testing {
 

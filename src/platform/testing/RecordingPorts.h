@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test double of every port: one recorder per port, all writing to one transcript (see
 // Transcript.h for its lines), each answering from its own script.
 
-#include "Ports.h"
-#include "RecordingHost.h"
-#include "RecordingIndexViewer.h"
-#include "RecordingItemWindows.h"
-#include "RecordingPrinter.h"
-#include "RecordingUi.h"
-#include "RecordingVelkit.h"
-#include "Transcript.h"
+#include "platform/Ports.h"
+#include "platform/testing/RecordingHost.h"
+#include "platform/testing/RecordingIndexViewer.h"
+#include "platform/testing/RecordingItemWindows.h"
+#include "platform/testing/RecordingPrinter.h"
+#include "platform/testing/RecordingUi.h"
+#include "platform/testing/RecordingVelkit.h"
+#include "platform/testing/Transcript.h"
 
 namespace quorvel::testing {
 

@@ -1,4 +1,5 @@
-#include "RecordingPrinter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/testing/RecordingPrinter.h"
 
 namespace quorvel::testing {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default printer of the test double: records every cell drawn.
 
-#include "Printer.h"
-#include "Transcript.h"
+#include "platform/Printer.h"
+#include "platform/testing/Transcript.h"
 
 namespace quorvel::testing {
 

@@ -1,23 +1,32 @@
-#include "RecordingUi.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/testing/RecordingUi.h"
 
 namespace quorvel::testing {
 
 QString boxKindName(BoxKind kind) {
     switch (kind) {
-        case BoxKind::Question: return QStringLiteral("Question");
-        case BoxKind::ThreeWay: return QStringLiteral("ThreeWay");
-        case BoxKind::Notice: return QStringLiteral("Notice");
-        case BoxKind::StartupWarning: return QStringLiteral("StartupWarning");
+        case BoxKind::Question:
+            return QStringLiteral("Question");
+        case BoxKind::ThreeWay:
+            return QStringLiteral("ThreeWay");
+        case BoxKind::Notice:
+            return QStringLiteral("Notice");
+        case BoxKind::StartupWarning:
+            return QStringLiteral("StartupWarning");
     }
     return {};
 }
 
 QString answerName(Answer answer) {
     switch (answer) {
-        case Answer::Ok: return QStringLiteral("Ok");
-        case Answer::Cancel: return QStringLiteral("Cancel");
-        case Answer::Yes: return QStringLiteral("Yes");
-        case Answer::No: return QStringLiteral("No");
+        case Answer::Ok:
+            return QStringLiteral("Ok");
+        case Answer::Cancel:
+            return QStringLiteral("Cancel");
+        case Answer::Yes:
+            return QStringLiteral("Yes");
+        case Answer::No:
+            return QStringLiteral("No");
     }
     return {};
 }
@@ -25,12 +34,14 @@ QString answerName(Answer answer) {
 QStringList RecordingUi::leftovers() const {
     QStringList out;
     for (Answer answer : boxAnswers) out.append(QStringLiteral("box answer ") + answerName(answer));
-    for (int choice : popupAnswers) out.append(QStringLiteral("popup answer ") + QString::number(choice));
+    for (int choice : popupAnswers)
+        out.append(QStringLiteral("popup answer ") + QString::number(choice));
     return out;
 }
 
 Answer RecordingUi::messageBox(BoxKind kind, const QString& caption, const QString& text) {
-    const QString asked = QStringLiteral("box ") + boxKindName(kind) + sep() + caption + sep() + text;
+    const QString asked =
+        QStringLiteral("box ") + boxKindName(kind) + sep() + caption + sep() + text;
     std::optional<Answer> answer;
     if (kind == BoxKind::Notice)
         answer = Answer::Ok;  // a notice has one button: no script needed
@@ -45,7 +56,9 @@ void RecordingUi::writeStatus(const QString& text, Rgb colour) {
     log_.record(QStringLiteral("status ") + colourName(colour) + sep() + text);
 }
 
-void RecordingUi::clearStatus() { log_.record(QStringLiteral("clear-status")); }
+void RecordingUi::clearStatus() {
+    log_.record(QStringLiteral("clear-status"));
+}
 
 void RecordingUi::showStatus(const QString& text, Rgb colour, int ticks) {
     log_.record(QStringLiteral("show-status ") + colourName(colour) + QLatin1Char(' ') +
@@ -68,15 +81,25 @@ int RecordingUi::choicePopup(const QString& choices, QPoint centre) {
     return *choice;
 }
 
-void RecordingUi::playSound(SoundId sound) { log_.record(QStringLiteral("sound ") + soundName(sound)); }
-void RecordingUi::beep() { log_.record(QStringLiteral("beep")); }
-void RecordingUi::flashCaption() { log_.record(QStringLiteral("flash")); }
-void RecordingUi::redrawMainWindow() { log_.record(QStringLiteral("redraw")); }
+void RecordingUi::playSound(SoundId sound) {
+    log_.record(QStringLiteral("sound ") + soundName(sound));
+}
+void RecordingUi::beep() {
+    log_.record(QStringLiteral("beep"));
+}
+void RecordingUi::flashCaption() {
+    log_.record(QStringLiteral("flash"));
+}
+void RecordingUi::redrawMainWindow() {
+    log_.record(QStringLiteral("redraw"));
+}
 
 void RecordingUi::aboutBox(const QString& appText, const QString& otherText) {
     log_.record(QStringLiteral("about ") + appText + sep() + otherText);
 }
 
-void RecordingUi::closeMainWindow() { log_.record(QStringLiteral("close-main-window")); }
+void RecordingUi::closeMainWindow() {
+    log_.record(QStringLiteral("close-main-window"));
+}
 
 }  // namespace quorvel::testing

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Ui port of the test double: records boxes, status texts, cues and popups.
 
-#include "Transcript.h"
-#include "Ui.h"
+#include "platform/Ui.h"
+#include "platform/testing/Transcript.h"
 
 namespace quorvel::testing {
 

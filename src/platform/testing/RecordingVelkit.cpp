@@ -1,6 +1,7 @@
-#include "RecordingVelkit.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/testing/RecordingVelkit.h"
 
-#include "CheckValue.h"
+#include "platform/CheckValue.h"
 
 namespace quorvel::testing {
 
@@ -18,11 +19,11 @@ QStringList RecordingVelkit::leftovers() const {
 FileChoice RecordingVelkit::fileSelect(const QString& startDirectory, const QString& name,
                                        const QString& title, const QString& defaultExtension,
                                        int width, int y, FileMode mode) {
-    const QString asked = QStringLiteral("file-select ") +
-                          (mode == FileMode::Read ? QStringLiteral("Read") : QStringLiteral("Write")) +
-                          sep() + startDirectory + sep() + title + sep() + defaultExtension + sep() +
-                          QString::number(width) + sep() + QString::number(y) +
-                          (name.isEmpty() ? QString() : sep() + name);
+    const QString asked =
+        QStringLiteral("file-select ") +
+        (mode == FileMode::Read ? QStringLiteral("Read") : QStringLiteral("Write")) + sep() +
+        startDirectory + sep() + title + sep() + defaultExtension + sep() + QString::number(width) +
+        sep() + QString::number(y) + (name.isEmpty() ? QString() : sep() + name);
     const std::optional<FileChoice> choice = log_.next(fileChoices, asked);
     if (!choice) return FileChoice{startDirectory, QString()};
     log_.record(asked + QStringLiteral(" -> ") + choice->directory + sep() + choice->name);
@@ -85,9 +86,17 @@ void RecordingVelkit::recordUtility(const char* name, const QString& directory, 
                 QString::number(width) + sep() + QString::number(y));
 }
 
-void RecordingVelkit::copyFiles(const QString& d, int w, int y) { recordUtility("copy-files", d, w, y); }
-void RecordingVelkit::killFiles(const QString& d, int w, int y) { recordUtility("kill-files", d, w, y); }
-void RecordingVelkit::renameFile(const QString& d, int w, int y) { recordUtility("rename-file", d, w, y); }
-void RecordingVelkit::makeFolder(const QString& d, int w, int y) { recordUtility("make-folder", d, w, y); }
+void RecordingVelkit::copyFiles(const QString& d, int w, int y) {
+    recordUtility("copy-files", d, w, y);
+}
+void RecordingVelkit::killFiles(const QString& d, int w, int y) {
+    recordUtility("kill-files", d, w, y);
+}
+void RecordingVelkit::renameFile(const QString& d, int w, int y) {
+    recordUtility("rename-file", d, w, y);
+}
+void RecordingVelkit::makeFolder(const QString& d, int w, int y) {
+    recordUtility("make-folder", d, w, y);
+}
 
 }  // namespace quorvel::testing

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog-and-file library of the test double: records each dialog and answers it from
 // its script.
 
-#include "Transcript.h"
-#include "Velkit.h"
+#include "platform/Velkit.h"
+#include "platform/testing/Transcript.h"
 
 namespace quorvel::testing {
 

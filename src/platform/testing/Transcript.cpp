@@ -1,4 +1,5 @@
-#include "Transcript.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/testing/Transcript.h"
 
 namespace quorvel::testing {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one transcript every recorder of the test double writes to, in order.
 //
@@ -55,7 +56,11 @@ public:
     }
 };
 
-inline QString sep() { return QStringLiteral(" | "); }
-inline QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+inline QString sep() {
+    return QStringLiteral(" | ");
+}
+inline QString boolText(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 }  // namespace quorvel::testing

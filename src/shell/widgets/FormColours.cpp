@@ -1,9 +1,10 @@
-#include "FormColours.h"
-
-#include "Colours.h"
-#include "PanelPainter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/FormColours.h"
 
 #include <QLabel>
+
+#include "platform/Colours.h"
+#include "shell/widgets/PanelPainter.h"
 
 namespace quorvel {
 namespace {

@@ -1,20 +1,21 @@
-#include "MainWindow.h"
-
-#include "Host.h"
-#include "MenuBarWidget.h"
-#include "PanelPainter.h"
-#include "ProgramConstants.h"
-#include "StatusBarLayout.h"
-#include "StatusPanelWidget.h"
-#include "ToolbarWidget.h"
-#include "TypedCharacter.h"
-#include "WorkAreaWidget.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+
+#include "platform/Host.h"
+#include "platform/ProgramConstants.h"
+#include "shell/widgets/MenuBarWidget.h"
+#include "shell/widgets/PanelPainter.h"
+#include "shell/widgets/StatusBarLayout.h"
+#include "shell/widgets/StatusPanelWidget.h"
+#include "shell/widgets/ToolbarWidget.h"
+#include "shell/widgets/TypedCharacter.h"
+#include "shell/widgets/WorkAreaWidget.h"
 
 namespace quorvel {
 namespace {
@@ -25,7 +26,9 @@ constexpr int FlashMs = 55;  // one tick
 }  // namespace
 
 MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget* parent)
-    : QMainWindow(parent), host_(host), menus_(new MenuBarWidget(ui, this)),
+    : QMainWindow(parent),
+      host_(host),
+      menus_(new MenuBarWidget(ui, this)),
       workArea_(new WorkAreaWidget(this)),
       clockTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("mainWindow"));

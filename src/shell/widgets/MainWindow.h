@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one top-level window: title, icon, menu bar, toolbar, work area and the
 // status bar with its clock. Commands reach the dispatcher through commandRequested; the
 // window itself only shows what the command logic writes.
 
-#include "MainSurface.h"
-
 #include <QMainWindow>
+
+#include "platform/MainSurface.h"
 
 class QTimer;
 

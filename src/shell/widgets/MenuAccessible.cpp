@@ -1,7 +1,5 @@
-#include "MenuAccessible.h"
-
-#include "MenuBarWidget.h"
-#include "PanelPainter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/MenuAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,6 +9,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
+
+#include "shell/widgets/MenuBarWidget.h"
+#include "shell/widgets/PanelPainter.h"
 
 namespace quorvel {
 namespace {
@@ -84,7 +85,8 @@ public:
     }
 
     QAccessibleInterface* focusChild() const override {
-        if (QAction* active = activeAction(widget())) return QAccessible::queryAccessibleInterface(active);
+        if (QAction* active = activeAction(widget()))
+            return QAccessible::queryAccessibleInterface(active);
         return QAccessibleWidget::focusChild();
     }
 
@@ -98,7 +100,8 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            if (const auto* menu = qobject_cast<const QMenu*>(widget())) return words(menu->title());
+            if (const auto* menu = qobject_cast<const QMenu*>(widget()))
+                return words(menu->title());
         return QAccessibleWidget::text(kind);
     }
 };
@@ -112,12 +115,15 @@ public:
     QObject* object() const override { return action_; }
     QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(owner_);
+    }
 
     // A submenu entry has its menu as its one child.
     int childCount() const override { return action_ && action_->menu() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 && childCount() ? QAccessible::queryAccessibleInterface(action_->menu()) : nullptr;
+        return index == 0 && childCount() ? QAccessible::queryAccessibleInterface(action_->menu())
+                                          : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return childCount() && child->object() == action_->menu() ? 0 : -1;
@@ -127,15 +133,18 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (!isValid() || action_->isSeparator()) return {};
         switch (kind) {
-            case QAccessible::Name: return words(action_->text());
-            case QAccessible::Description: return shownText(MenuBarWidget::helpText(action_));
+            case QAccessible::Name:
+                return words(action_->text());
+            case QAccessible::Description:
+                return shownText(MenuBarWidget::helpText(action_));
             case QAccessible::Accelerator: {
                 const QKeySequence key = action_->shortcut().isEmpty()
                                              ? QKeySequence::mnemonic(action_->text())
                                              : action_->shortcut();
                 return key.toString(QKeySequence::NativeText);
             }
-            default: return {};
+            default:
+                return {};
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -166,7 +175,8 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
 
@@ -219,7 +229,8 @@ QAccessibleInterface* menuAccessibleFor(const QString&, QObject* object) {
         return owner ? new MenuItemAccessible(action, owner) : nullptr;
     }
     if (!isOurs(object)) return nullptr;
-    if (auto* menu = qobject_cast<QMenu*>(object)) return new MenuAccessible(menu, QAccessible::PopupMenu);
+    if (auto* menu = qobject_cast<QMenu*>(object))
+        return new MenuAccessible(menu, QAccessible::PopupMenu);
     return new MenuAccessible(static_cast<QWidget*>(object), QAccessible::MenuBar);
 }
 

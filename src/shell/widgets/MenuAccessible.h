@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology reads of the main window's menu bar and its menus. Their
 // entries are shown with the single-key letter in angle brackets ("<&R>ead"); a screen

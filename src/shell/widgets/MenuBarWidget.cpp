@@ -1,12 +1,13 @@
-#include "MenuBarWidget.h"
-
-#include "MenuAccessible.h"
-#include "MenuTable.h"
-#include "StringTable.h"
-#include "Ui.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/MenuBarWidget.h"
 
 #include <QPainter>
 #include <QProxyStyle>
+
+#include "platform/Ui.h"
+#include "shell/widgets/MenuAccessible.h"
+#include "shell/widgets/MenuTable.h"
+#include "shell/widgets/StringTable.h"
 
 namespace quorvel {
 namespace {
@@ -48,11 +49,21 @@ MenuBarWidget::MenuBarWidget(Ui& ui, QWidget* parent) : QMenuBar(parent), ui_(ui
             case MenuEntryKind::MenuAtRightEnd:
                 watch(addSeparator());
                 [[fallthrough]];
-            case MenuEntryKind::Menu: menu = addTitle(text); break;
-            case MenuEntryKind::Submenu: submenu = addSubmenu(menu, text); break;
-            case MenuEntryKind::Command: addCommand(menu, text, entry.command); break;
-            case MenuEntryKind::SubmenuCommand: addCommand(submenu, text, entry.command); break;
-            case MenuEntryKind::Separator: watch(menu->addSeparator()); break;
+            case MenuEntryKind::Menu:
+                menu = addTitle(text);
+                break;
+            case MenuEntryKind::Submenu:
+                submenu = addSubmenu(menu, text);
+                break;
+            case MenuEntryKind::Command:
+                addCommand(menu, text, entry.command);
+                break;
+            case MenuEntryKind::SubmenuCommand:
+                addCommand(submenu, text, entry.command);
+                break;
+            case MenuEntryKind::Separator:
+                watch(menu->addSeparator());
+                break;
         }
     }
 }
@@ -81,7 +92,8 @@ void MenuBarWidget::addCommand(QMenu* menu, const QString& text, int command) {
     action->setObjectName(name);
     action->setProperty(CommandProperty, command);
     watch(action);
-    connect(action, &QAction::triggered, this, [this, command] { Q_EMIT commandRequested(command); });
+    connect(action, &QAction::triggered, this,
+            [this, command] { Q_EMIT commandRequested(command); });
 }
 
 void MenuBarWidget::invert() {

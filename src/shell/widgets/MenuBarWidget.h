@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar MENU_1, built from its table, with "&Help" at the right end. Highlighting an
 // entry plays the click and writes its help text in the status line. To assistive

@@ -1,4 +1,5 @@
-#include "MenuTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/MenuTable.h"
 
 namespace quorvel {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar MENU_1 as data: one row per title, submenu, command and separator, in the
 // order they appear. A row belongs to the nearest Menu (and, for SubmenuCommand, the

@@ -1,8 +1,8 @@
-#include "PanelPainter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/PanelPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-
 #include <algorithm>
 
 namespace quorvel {

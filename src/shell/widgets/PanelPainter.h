@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 3D panels of the status bar and the text drawn in them.
-
-#include "QtColour.h"
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
+
+#include "platform/qt/QtColour.h"
 
 class QPainter;
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window's work area puts things, from its width w and height h.
 
-#include "ProgramConstants.h"
-
 #include <QRect>
+
+#include "platform/ProgramConstants.h"
 
 namespace quorvel {
 

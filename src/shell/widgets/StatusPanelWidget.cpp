@@ -1,13 +1,14 @@
-#include "StatusPanelWidget.h"
-
-#include "Announcer.h"
-#include "PanelPainter.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/StatusPanelWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+
+#include "platform/qt/Announcer.h"
+#include "shell/widgets/PanelPainter.h"
 
 namespace quorvel {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One sunken panel of the status bar with one line of text: the status line, the date or
 // the clock. To assistive technology the status line is the status bar: its name is the
@@ -5,11 +6,11 @@
 // differs only in its numbers) at most once a frame, the latest last, and announces what it
 // tells. The date and the clock give their text as their description, quietly.
 
-#include "Colours.h"
-#include "StatusBarLayout.h"
-
 #include <QElapsedTimer>
 #include <QWidget>
+
+#include "platform/Colours.h"
+#include "shell/widgets/StatusBarLayout.h"
 
 class QTimer;
 
@@ -56,14 +57,14 @@ private:
     Announcer* announcer_ = nullptr;  // the status line's alone
     QString text_;
     Rgb colour_ = colours::Black;
-    QRect textBox_;               // in the panel's own coordinates
-    bool textDrawable_ = true;    // no text where the rectangle has a negative coordinate
+    QRect textBox_;             // in the panel's own coordinates
+    bool textDrawable_ = true;  // no text where the rectangle has a negative coordinate
     QTimer* frameTimer_;
     QElapsedTimer frameStart_;
-    bool inFrame_ = false;        // drawn or told less than a frame ago
+    bool inFrame_ = false;  // drawn or told less than a frame ago
     int textsInFrame_ = 0;
-    bool paintPending_ = false;   // an update() is on its way
-    bool untold_ = false;         // the text has not been told to assistive technology
+    bool paintPending_ = false;  // an update() is on its way
+    bool untold_ = false;        // the text has not been told to assistive technology
 };
 
 }  // namespace quorvel

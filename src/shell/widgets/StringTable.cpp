@@ -1,4 +1,5 @@
-#include "StringTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/StringTable.h"
 
 #include <algorithm>
 #include <iterator>

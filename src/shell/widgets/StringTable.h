@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's string table: the menu help texts, numbered like the menu commands, and the
 // toolbar tips 800 to 814.

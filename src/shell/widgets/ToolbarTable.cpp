@@ -1,4 +1,5 @@
-#include "ToolbarTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/ToolbarTable.h"
 
 namespace quorvel {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolbar's 19 entries: fifteen buttons in five groups with separators between.
 

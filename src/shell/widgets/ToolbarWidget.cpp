@@ -1,14 +1,15 @@
-#include "ToolbarWidget.h"
-
-#include "StatusBarLayout.h"
-#include "StringTable.h"
-#include "ToolbarTable.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/ToolbarWidget.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QToolButton>
+
+#include "shell/widgets/StatusBarLayout.h"
+#include "shell/widgets/StringTable.h"
+#include "shell/widgets/ToolbarTable.h"
 
 namespace quorvel {
 namespace {
@@ -42,12 +43,11 @@ ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
         action->setText(toolbarTipText(entry.command));
         action->setToolTip(toolbarTipText(entry.command));
         if (!strip.isNull())
-            action->setIcon(strip.copy(entry.image * ToolbarImageSize, 0, ToolbarImageSize,
-                                       ToolbarImageSize));
+            action->setIcon(
+                strip.copy(entry.image * ToolbarImageSize, 0, ToolbarImageSize, ToolbarImageSize));
         const int command = entry.command;
-        connect(action, &QAction::triggered, this, [this, command] {
-            Q_EMIT commandRequested(command);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, command] { Q_EMIT commandRequested(command); });
 
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("toolbarButton_") + number);

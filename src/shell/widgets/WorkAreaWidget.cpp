@@ -1,12 +1,13 @@
-#include "WorkAreaWidget.h"
-
-#include "PanelPainter.h"
-#include "StatusBarLayout.h"
-#include "StatusPanelWidget.h"
-#include "ToolbarWidget.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/WorkAreaWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "shell/widgets/PanelPainter.h"
+#include "shell/widgets/StatusBarLayout.h"
+#include "shell/widgets/StatusPanelWidget.h"
+#include "shell/widgets/ToolbarWidget.h"
 
 namespace quorvel {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window below its menu bar: the toolbar, the three lines under it, an empty
 // light-grey area and the status bar along the bottom edge.

@@ -1,8 +1,5 @@
-#include "IndexViewerWindow.h"
-
-#include "MainSurface.h"
-#include "NestedLoopFilter.h"
-#include "Windows1252.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/widgets/IndexViewerWindow.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -10,12 +7,16 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include "core/Windows1252.h"
+#include "platform/MainSurface.h"
+#include "platform/qt/NestedLoopFilter.h"
 
 namespace quorvel {
 
@@ -29,27 +30,43 @@ constexpr int ButtonWaitLimitMs = 5000;  // a release lost outside the program e
 
 ViewerKey viewerKeyOf(int key) {
     switch (key) {
-        case Qt::Key_Up: return ViewerKey::Up;
-        case Qt::Key_Down: return ViewerKey::Down;
-        case Qt::Key_PageUp: return ViewerKey::PageUp;
-        case Qt::Key_PageDown: return ViewerKey::PageDown;
-        case Qt::Key_Home: return ViewerKey::Home;
-        case Qt::Key_End: return ViewerKey::End;
-        case Qt::Key_Left: return ViewerKey::Left;
-        case Qt::Key_Right: return ViewerKey::Right;
-        case Qt::Key_Escape: return ViewerKey::Escape;
-        default: return ViewerKey::Other;
+        case Qt::Key_Up:
+            return ViewerKey::Up;
+        case Qt::Key_Down:
+            return ViewerKey::Down;
+        case Qt::Key_PageUp:
+            return ViewerKey::PageUp;
+        case Qt::Key_PageDown:
+            return ViewerKey::PageDown;
+        case Qt::Key_Home:
+            return ViewerKey::Home;
+        case Qt::Key_End:
+            return ViewerKey::End;
+        case Qt::Key_Left:
+            return ViewerKey::Left;
+        case Qt::Key_Right:
+            return ViewerKey::Right;
+        case Qt::Key_Escape:
+            return ViewerKey::Escape;
+        default:
+            return ViewerKey::Other;
     }
 }
 
 ScrollCode scrollCodeOf(int action) {
     switch (action) {
-        case QAbstractSlider::SliderSingleStepSub: return ScrollCode::LineUp;
-        case QAbstractSlider::SliderSingleStepAdd: return ScrollCode::LineDown;
-        case QAbstractSlider::SliderPageStepSub: return ScrollCode::PageUp;
-        case QAbstractSlider::SliderPageStepAdd: return ScrollCode::PageDown;
-        case QAbstractSlider::SliderMove: return ScrollCode::ThumbTrack;
-        default: return ScrollCode::Other;
+        case QAbstractSlider::SliderSingleStepSub:
+            return ScrollCode::LineUp;
+        case QAbstractSlider::SliderSingleStepAdd:
+            return ScrollCode::LineDown;
+        case QAbstractSlider::SliderPageStepSub:
+            return ScrollCode::PageUp;
+        case QAbstractSlider::SliderPageStepAdd:
+            return ScrollCode::PageDown;
+        case QAbstractSlider::SliderMove:
+            return ScrollCode::ThumbTrack;
+        default:
+            return ScrollCode::Other;
     }
 }
 
@@ -101,9 +118,13 @@ int ViewerCanvas::characterWidth() const {
     return std::max(fontMetrics().averageCharWidth(), 1);
 }
 
-int ViewerCanvas::linesPerPage() const { return height() / lineHeight(); }
+int ViewerCanvas::linesPerPage() const {
+    return height() / lineHeight();
+}
 
-int ViewerCanvas::visibleColumns() const { return width() / characterWidth(); }
+int ViewerCanvas::visibleColumns() const {
+    return width() / characterWidth();
+}
 
 QStringList ViewerCanvas::pageTexts() const {
     QStringList texts;
@@ -140,8 +161,9 @@ void ViewerCanvas::announce() {
     const int count = int(lines_.size());
     const QStringList texts = pageTexts();
     const int last = std::min(top_ + int(texts.size()) - 1, count);
-    setAccessibleDescription(QStringLiteral("Lines %1 to %2 of %3\n").arg(top_).arg(last).arg(count) +
-                             texts.join(QLatin1Char('\n')));
+    setAccessibleDescription(
+        QStringLiteral("Lines %1 to %2 of %3\n").arg(top_).arg(last).arg(count) +
+        texts.join(QLatin1Char('\n')));
 }
 
 // IndexViewerWindow
@@ -164,7 +186,8 @@ IndexViewerWindow::IndexViewerWindow()
     bar_->setAccessibleName(QStringLiteral("Top line"));
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setSingleStep(1);
-    connect(bar_, &QAbstractSlider::actionTriggered, this, [this](int action) { reportScroll(action); });
+    connect(bar_, &QAbstractSlider::actionTriggered, this,
+            [this](int action) { reportScroll(action); });
 
     fitTo(DefaultHeight);
 }

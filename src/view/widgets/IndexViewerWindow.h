@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The index viewer on screen: a top-level window of numbered lines, yellow on black, with
 // a vertical scroll bar, at the top left of the screen. It only shows pages and reports
 // keys, scroll requests, the right button and the close command; the paging rules are
 // the command logic's. Only the lines of the page are drawn, however many there are.
 
-#include "IndexViewer.h"
-
 #include <QByteArray>
-#include <deque>
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
+#include <deque>
 #include <memory>
 #include <vector>
+
+#include "platform/IndexViewer.h"
 
 class QScrollBar;
 

@@ -1,12 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item form and the item view on Qt, offscreen: their places, sizes, fonts and
 // colours, the field limits, and the events the keyboard and the mouse give.
-
-#include "FaceButton.h"
-#include "FormColours.h"
-#include "ItemFormWindow.h"
-#include "ItemViewWindow.h"
-#include "PictureButton.h"
-#include "QtItemWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +10,13 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+
+#include "edit/widgets/FaceButton.h"
+#include "edit/widgets/ItemFormWindow.h"
+#include "edit/widgets/ItemViewWindow.h"
+#include "edit/widgets/PictureButton.h"
+#include "edit/widgets/QtItemWindows.h"
+#include "shell/widgets/FormColours.h"
 
 using namespace quorvel;
 
@@ -42,9 +43,11 @@ private:
 ItemWindowContent ItemWindowsTest::content(ItemWindowKind kind) {
     ItemWindowContent c;
     c.kind = kind;
-    c.caption = kind == ItemWindowKind::ItemView ? QStringLiteral("View [Item]") : QStringLiteral("QuorvelW - Input");
+    c.caption = kind == ItemWindowKind::ItemView ? QStringLiteral("View [Item]")
+                                                 : QStringLiteral("QuorvelW - Input");
     c.titleLine = QStringLiteral("Recipe #3");
-    c.fields = {QStringLiteral("Apple pie"), QStringLiteral("Cakes"), QStringLiteral("Big Book"), QStringLiteral("12")};
+    c.fields = {QStringLiteral("Apple pie"), QStringLiteral("Cakes"), QStringLiteral("Big Book"),
+                QStringLiteral("12")};
     c.topLeft = QPoint(36, 80);
     return c;
 }
@@ -57,9 +60,10 @@ void ItemWindowsTest::layout_data() {
     QTest::newRow("entry form") << ItemWindowKind::EntryForm << 200 << 460
                                 << QList<int>{1, 160, 120, 64, 40, 2, 256, 120, 64, 40};
     QTest::newRow("modify form") << ItemWindowKind::ModifyForm << 200 << 460
-                                 << QList<int>{6, 128, 120, 64, 40, 7, 208, 120, 64, 40, 3, 288, 120, 64, 40};
+                                 << QList<int>{6,  128, 120, 64,  40,  7,  208, 120,
+                                               64, 40,  3,   288, 120, 64, 40};
     QTest::newRow("item view") << ItemWindowKind::ItemView << 180 << 100
-                               << QList<int>{1009, 88, 120, 32, 32, 1010, 168, 120, 62, 32,
+                               << QList<int>{1009, 88,  120, 32, 32, 1010, 168, 120, 62, 32,
                                              1011, 248, 120, 32, 32, 1012, 328, 120, 32, 32};
 }
 
@@ -104,7 +108,8 @@ void ItemWindowsTest::layout() {
     for (qsizetype b = 0; b < buttons.size(); b += 5) {
         QAbstractButton* button = w->button(ItemControl(buttons[b]));
         QVERIFY2(button, qPrintable(QString::number(buttons[b])));
-        QCOMPARE(button->geometry(), QRect(buttons[b + 1], buttons[b + 2], buttons[b + 3], buttons[b + 4]));
+        QCOMPARE(button->geometry(),
+                 QRect(buttons[b + 1], buttons[b + 2], buttons[b + 3], buttons[b + 4]));
         QVERIFY(!button->accessibleName().isEmpty());
         QVERIFY(button->focusPolicy() & Qt::TabFocus);
     }
@@ -117,14 +122,22 @@ void ItemWindowsTest::fieldLimits_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<bool>("pasted");
-    QTest::newRow("a 29th Recipe character") << 0 << QString(29, QLatin1Char('r')) << QString(28, QLatin1Char('r')) << false;
-    QTest::newRow("a 17th Category character") << 1 << QString(17, QLatin1Char('c')) << QString(16, QLatin1Char('c')) << false;
-    QTest::newRow("a 26th Source character") << 2 << QString(26, QLatin1Char('s')) << QString(25, QLatin1Char('s')) << false;
-    QTest::newRow("a fourth page character") << 3 << "1234" << "123" << false;
-    QTest::newRow("an over-long paste keeps what fits") << 0 << QString(40, QLatin1Char('p')) << QString(28, QLatin1Char('p')) << true;
-    QTest::newRow("Western letters and the euro") << 0 << "Crème €5" << "Crème €5" << false;
-    QTest::newRow("no Windows-1252 byte") << 0 << "a\u0142b\u4e2d" << "ab" << false;
-    QTest::newRow("a paste with a character outside is refused whole") << 0 << "ab\u0142" << "" << true;
+    QTest::newRow("a 29th Recipe character")
+        << 0 << QString(29, QLatin1Char('r')) << QString(28, QLatin1Char('r')) << false;
+    QTest::newRow("a 17th Category character")
+        << 1 << QString(17, QLatin1Char('c')) << QString(16, QLatin1Char('c')) << false;
+    QTest::newRow("a 26th Source character")
+        << 2 << QString(26, QLatin1Char('s')) << QString(25, QLatin1Char('s')) << false;
+    QTest::newRow("a fourth page character") << 3 << "1234"
+                                             << "123" << false;
+    QTest::newRow("an over-long paste keeps what fits")
+        << 0 << QString(40, QLatin1Char('p')) << QString(28, QLatin1Char('p')) << true;
+    QTest::newRow("Western letters and the euro") << 0 << "Crème €5"
+                                                  << "Crème €5" << false;
+    QTest::newRow("no Windows-1252 byte") << 0 << "a\u0142b\u4e2d"
+                                          << "ab" << false;
+    QTest::newRow("a paste with a character outside is refused whole") << 0 << "ab\u0142"
+                                                                       << "" << true;
 }
 
 void ItemWindowsTest::fieldLimits() {
@@ -161,28 +174,43 @@ void ItemWindowsTest::keys_data() {
     const ItemWindowKind entry = ItemWindowKind::EntryForm;
     const ItemWindowKind modify = ItemWindowKind::ModifyForm;
     const ItemWindowKind view = ItemWindowKind::ItemView;
-    QTest::newRow("Alt+O in a field") << entry << "recipeField" << int(Qt::Key_O) << alt << "alt 79";
+    QTest::newRow("Alt+O in a field")
+        << entry << "recipeField" << int(Qt::Key_O) << alt << "alt 79";
     QTest::newRow("Alt+C") << entry << "pageField" << int(Qt::Key_C) << alt << "alt 67";
     QTest::newRow("Alt+F4") << entry << "recipeField" << int(Qt::Key_F4) << alt << "alt 4096";
-    QTest::newRow("Enter in a field: OK") << entry << "sourceField" << int(Qt::Key_Return) << none << "button 1";
-    QTest::newRow("Enter on Cancel presses it") << entry << "cancelButton" << int(Qt::Key_Return) << none << "button 2";
-    QTest::newRow("Escape: Cancel") << entry << "categoryField" << int(Qt::Key_Escape) << none << "button 2";
-    QTest::newRow("Alt+Y in modify") << modify << "categoryField" << int(Qt::Key_Y) << alt << "alt 89";
-    QTest::newRow("Enter in modify gives 1") << modify << "recipeField" << int(Qt::Key_Enter) << none << "button 1";
-    QTest::newRow("Enter on No") << modify << "noButton" << int(Qt::Key_Return) << none << "button 7";
-    QTest::newRow("Space on Abort") << modify << "abortButton" << int(Qt::Key_Space) << none << "button 3";
+    QTest::newRow("Enter in a field: OK")
+        << entry << "sourceField" << int(Qt::Key_Return) << none << "button 1";
+    QTest::newRow("Enter on Cancel presses it")
+        << entry << "cancelButton" << int(Qt::Key_Return) << none << "button 2";
+    QTest::newRow("Escape: Cancel")
+        << entry << "categoryField" << int(Qt::Key_Escape) << none << "button 2";
+    QTest::newRow("Alt+Y in modify")
+        << modify << "categoryField" << int(Qt::Key_Y) << alt << "alt 89";
+    QTest::newRow("Enter in modify gives 1")
+        << modify << "recipeField" << int(Qt::Key_Enter) << none << "button 1";
+    QTest::newRow("Enter on No") << modify << "noButton" << int(Qt::Key_Return) << none
+                                 << "button 7";
+    QTest::newRow("Space on Abort")
+        << modify << "abortButton" << int(Qt::Key_Space) << none << "button 3";
     QTest::newRow("view: Alt+G") << view << "exitButton" << int(Qt::Key_G) << alt << "alt 71";
-    QTest::newRow("view: Enter on Exit") << view << "exitButton" << int(Qt::Key_Return) << none << "button 1012";
-    QTest::newRow("view: Enter on Next") << view << "nextButton" << int(Qt::Key_Enter) << none << "button 1010";
-    QTest::newRow("view: Escape is Exit") << view << "previousButton" << int(Qt::Key_Escape) << none << "button 1012";
+    QTest::newRow("view: Enter on Exit")
+        << view << "exitButton" << int(Qt::Key_Return) << none << "button 1012";
+    QTest::newRow("view: Enter on Next")
+        << view << "nextButton" << int(Qt::Key_Enter) << none << "button 1010";
+    QTest::newRow("view: Escape is Exit")
+        << view << "previousButton" << int(Qt::Key_Escape) << none << "button 1012";
 }
 
 QString describe(const ItemWindowEvent& e) {
     switch (e.type) {
-        case ItemWindowEvent::Type::AltKey: return QStringLiteral("alt %1").arg(e.key);
-        case ItemWindowEvent::Type::Button: return QStringLiteral("button %1").arg(int(e.control));
-        case ItemWindowEvent::Type::RightButton: return QStringLiteral("right");
-        case ItemWindowEvent::Type::CloseRequest: return QStringLiteral("close");
+        case ItemWindowEvent::Type::AltKey:
+            return QStringLiteral("alt %1").arg(e.key);
+        case ItemWindowEvent::Type::Button:
+            return QStringLiteral("button %1").arg(int(e.control));
+        case ItemWindowEvent::Type::RightButton:
+            return QStringLiteral("right");
+        case ItemWindowEvent::Type::CloseRequest:
+            return QStringLiteral("close");
     }
     return {};
 }
@@ -238,8 +266,10 @@ void ItemWindowsTest::pressedPictures() {
     const struct {
         ItemControl control;
         int normal, pressed;
-    } pictures[] = {{ItemControl::Previous, 4, 3}, {ItemControl::Next, 6, 5},
-                    {ItemControl::GoTo, 8, 7}, {ItemControl::Exit, 10, 9}};
+    } pictures[] = {{ItemControl::Previous, 4, 3},
+                    {ItemControl::Next, 6, 5},
+                    {ItemControl::GoTo, 8, 7},
+                    {ItemControl::Exit, 10, 9}};
     for (const auto& p : pictures) {
         auto* button = static_cast<PictureButton*>(windows.window()->button(p.control));
         const QImage normal(QStringLiteral(":/pictures/BITMAP_%1.png").arg(p.normal));
@@ -247,7 +277,10 @@ void ItemWindowsTest::pressedPictures() {
         QCOMPARE(normal.size(), QSize(32, 32));
         QVERIFY(normal != pressed);
         const auto shownPicture = [button] {
-            return button->grab().toImage().copy(0, 0, 32, 31).convertToFormat(QImage::Format_RGB32);
+            return button->grab()
+                .toImage()
+                .copy(0, 0, 32, 31)
+                .convertToFormat(QImage::Format_RGB32);
         };
         const auto over = [](const QImage& picture) {
             QImage on(32, 32, QImage::Format_RGB32);

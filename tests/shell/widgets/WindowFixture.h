@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window on the recording double, shown on the offscreen platform.
-
-#include "MainWindow.h"
-#include "RecordingPorts.h"
-#include "WorkAreaWidget.h"
 
 #include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <memory>
+
+#include "platform/testing/RecordingPorts.h"
+#include "shell/widgets/MainWindow.h"
+#include "shell/widgets/WorkAreaWidget.h"
 
 namespace quorvel::testing {
 
@@ -19,8 +20,8 @@ struct WindowFixture {
     std::unique_ptr<MainWindow> window;
 
     explicit WindowFixture(int height = TestWindowHeight) {
-        window = std::make_unique<MainWindow>(ports.ui, ports.host, QStringLiteral("Mon, Dec 21/26"),
-                                              height);
+        window = std::make_unique<MainWindow>(ports.ui, ports.host,
+                                              QStringLiteral("Mon, Dec 21/26"), height);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         ports.clearTranscript();
@@ -29,7 +30,9 @@ struct WindowFixture {
     WorkAreaWidget& work() const { return *window->workArea(); }
 
     // The work area as drawn, in its own coordinates.
-    QImage workImage() const { return work().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage workImage() const {
+        return work().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     // A part of the window as it is on the screen now: what the last paints left, not a
     // fresh drawing of the present state.

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the user's action in the main window to the command: menu items, toolbar buttons
 // and keys reach the dispatcher as the program wires them, and none does while a window of
 // a command runs its own loop.
-
-#include "App.h"
-#include "Dispatcher.h"
-#include "WindowFixture.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include "WindowFixture.h"
+#include "commands/App.h"
+#include "shell/Dispatcher.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

@@ -1,8 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar as the user finds it, the help text each highlighted entry writes, and the
 // menus as assistive technology reads them.
-
-#include "MenuTable.h"
-#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -11,6 +9,9 @@
 #include <QSignalSpy>
 #include <algorithm>
 #include <functional>
+
+#include "WindowFixture.h"
+#include "shell/widgets/MenuTable.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -31,8 +32,7 @@ QString describe(MainWindow& window, const QMenu& menu) {
         } else {
             commands.clear();
             action->trigger();
-            const QString command =
-                commands.size() == 1 ? commands.at(0).at(0).toString() : u"?"_s;
+            const QString command = commands.size() == 1 ? commands.at(0).at(0).toString() : u"?"_s;
             parts << action->text() + u'=' + command;
         }
     }
@@ -103,8 +103,9 @@ void MainMenuTest::helpAtTheRightEnd() {
     };
     const QRect help = titleRect(u"menu_Help"_s);
     const QRect utilities = titleRect(u"menu_Utilities"_s);
-    QVERIFY2(help.left() > utilities.right() + 100,
-             qPrintable(u"Help at %1, Utilities ends at %2"_s.arg(help.left()).arg(utilities.right())));
+    QVERIFY2(
+        help.left() > utilities.right() + 100,
+        qPrintable(u"Help at %1, Utilities ends at %2"_s.arg(help.left()).arg(utilities.right())));
     QVERIFY(help.right() >= bar->width() - 20);
     QVERIFY(titleRect(u"menu_File"_s).left() < titleRect(u"menu_Data"_s).left());
     QVERIFY(titleRect(u"menu_Data"_s).left() < utilities.left());
@@ -225,8 +226,8 @@ void MainMenuTest::entriesReadAsWords_data() {
         << u"Utilities/Copy File(s)"_s << u"action_21"_s << u"Rename a file"_s;
     QTest::newRow("title") << u"Utilities"_s << u"menu_Utilities"_s << QString();
     QTest::newRow("Load ASCII has no help") << u"Help/Load ASCII"_s << u"action_34"_s << QString();
-    QTest::newRow("Quit after the separators") << u"Help/Quit"_s << u"action_7_2"_s
-                                               << u"Exit/Quit/Alt+F4"_s;
+    QTest::newRow("Quit after the separators")
+        << u"Help/Quit"_s << u"action_7_2"_s << u"Exit/Quit/Alt+F4"_s;
 }
 
 void MainMenuTest::entriesReadAsWords() {
@@ -265,7 +266,8 @@ void MainMenuTest::accessibleTreeHangsTogether() {
                          qPrintable(name));
                 if (node == accessibleBar(*f.window)) titles << name;
             } else {
-                QVERIFY2(child->role() == QAccessible::Separator || child->role() == QAccessible::PopupMenu,
+                QVERIFY2(child->role() == QAccessible::Separator ||
+                             child->role() == QAccessible::PopupMenu,
                          qPrintable(QString::number(child->role())));
             }
             walk(child);

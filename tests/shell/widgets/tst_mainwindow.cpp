@@ -1,11 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a whole: its frame, the toolbar, what typed keys and mouse buttons
 // ask for, closing, the clock, and what assistive technology is told.
-
-#include "Announcer.h"
-#include "FormColours.h"
-#include "StatusPanelWidget.h"
-#include "ToolbarWidget.h"
-#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +9,12 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+
+#include "WindowFixture.h"
+#include "platform/qt/Announcer.h"
+#include "shell/widgets/FormColours.h"
+#include "shell/widgets/StatusPanelWidget.h"
+#include "shell/widgets/ToolbarWidget.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -91,7 +92,8 @@ void MainWindowTest::toolbarButtons() {
     int lastRight = -1;
     int gaps = 0;
     for (int command = 900; command <= 914; ++command) {
-        auto* button = f.window->findChild<QToolButton*>(u"toolbarButton_"_s + QString::number(command));
+        auto* button =
+            f.window->findChild<QToolButton*>(u"toolbarButton_"_s + QString::number(command));
         QVERIFY(button);
         QVERIFY(button->geometry().bottom() < 36);  // the toolbar is 36 pixels high
         QCOMPARE(button->iconSize(), QSize(24, 24));
@@ -144,7 +146,8 @@ void MainWindowTest::typedCharacters_data() {
 
     const Qt::KeyboardModifiers none;
     QTest::newRow("r") << int(Qt::Key_R) << u"r"_s << none << 114;
-    QTest::newRow("R") << int(Qt::Key_R) << u"R"_s << Qt::KeyboardModifiers(Qt::ShiftModifier) << 82;
+    QTest::newRow("R") << int(Qt::Key_R) << u"R"_s << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                       << 82;
     QTest::newRow("Esc") << int(Qt::Key_Escape) << u"\x1b"_s << none << 27;
     QTest::newRow("blank") << int(Qt::Key_Space) << u" "_s << none << 32;
     QTest::newRow("!") << int(Qt::Key_Exclam) << u"!"_s << none << 33;
@@ -153,14 +156,16 @@ void MainWindowTest::typedCharacters_data() {
         << int(Qt::Key_A) << u"a"_s << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
     QTest::newRow("Ctrl+A as a control character")
         << int(Qt::Key_A) << u"\x01"_s << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
-    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << u"y"_s << Qt::KeyboardModifiers(Qt::ControlModifier) << 25;
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << u"y"_s
+                            << Qt::KeyboardModifiers(Qt::ControlModifier) << 25;
     QTest::newRow("e acute") << int(Qt::Key_Eacute) << u"\u00e9"_s << none << 233;
     QTest::newRow("euro sign") << int(Qt::Key_unknown) << u"\u20ac"_s << none << 128;
     QTest::newRow("outside the code page") << int(Qt::Key_unknown) << u"\u0416"_s << none << -1;
     QTest::newRow("F1 types nothing") << int(Qt::Key_F1) << QString() << none << -1;
-    QTest::newRow("Alt+R") << int(Qt::Key_R) << u"r"_s << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
-    QTest::newRow("Alt+F opens the menu") << int(Qt::Key_F) << u"f"_s
-                                          << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
+    QTest::newRow("Alt+R") << int(Qt::Key_R) << u"r"_s << Qt::KeyboardModifiers(Qt::AltModifier)
+                           << -1;
+    QTest::newRow("Alt+F opens the menu")
+        << int(Qt::Key_F) << u"f"_s << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
 }
 
 void MainWindowTest::typedCharacters() {
@@ -335,7 +340,8 @@ void MainWindowTest::statusLineIsAnnounced() {
     QVERIFY(notification);
     QCOMPARE(notification->object(), announcer);
     QCOMPARE(notification->text(QAccessible::Name), u"Writing ...QUORVEL.OQX"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.work().clockPanel())->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.work().clockPanel())
+                 ->text(QAccessible::Description),
              u"09:05:04"_s);
 }
 
@@ -350,7 +356,8 @@ void MainWindowTest::progressIsAnnouncedOnceASecond() {
     f.window->writeStatus(u"Checking ... Recipe #1"_s, colours::DarkRed);  // another message
     for (int item = 2; item <= 40; ++item)
         f.window->writeStatus(u"Checking ... Recipe #"_s + QString::number(item), colours::DarkRed);
-    QCOMPARE(saidTexts(said), (QStringList{u"Checking ... File #1"_s, u"Checking ... Recipe #1"_s}));
+    QCOMPARE(saidTexts(said),
+             (QStringList{u"Checking ... File #1"_s, u"Checking ... Recipe #1"_s}));
 
     QVERIFY(said.wait(1500));
     QCOMPARE(said.last().at(0).toString(), u"Checking ... Recipe #40"_s);
@@ -366,20 +373,27 @@ void MainWindowTest::messagesCompareByTheirWords_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<L>("likeness");
     QTest::newRow("same") << u"Checking ... File #12"_s << u"Checking ... File #12"_s << L::Same;
-    QTest::newRow("next item") << u"Checking ... File #13"_s << u"Checking ... File #12"_s << L::OtherNumbers;
-    QTest::newRow("same, three whole blocks") << u"Checking ... File #12345"_s << u"Checking ... File #12345"_s
-                                              << L::Same;
-    QTest::newRow("next item, last block") << u"Checking ... File #12346"_s << u"Checking ... File #12345"_s
-                                           << L::OtherNumbers;
-    QTest::newRow("one digit more") << u"Checking ... File #10"_s << u"Checking ... File #9"_s << L::OtherNumbers;
-    QTest::newRow("number inside") << u"12 matches found ..."_s << u"7 matches found ..."_s << L::OtherNumbers;
+    QTest::newRow("next item") << u"Checking ... File #13"_s << u"Checking ... File #12"_s
+                               << L::OtherNumbers;
+    QTest::newRow("same, three whole blocks")
+        << u"Checking ... File #12345"_s << u"Checking ... File #12345"_s << L::Same;
+    QTest::newRow("next item, last block")
+        << u"Checking ... File #12346"_s << u"Checking ... File #12345"_s << L::OtherNumbers;
+    QTest::newRow("one digit more")
+        << u"Checking ... File #10"_s << u"Checking ... File #9"_s << L::OtherNumbers;
+    QTest::newRow("number inside")
+        << u"12 matches found ..."_s << u"7 matches found ..."_s << L::OtherNumbers;
     QTest::newRow("two numbers") << u"Files in Memory: 13      Room Left: 15987"_s
-                                 << u"Files in Memory: 12      Room Left: 15988"_s << L::OtherNumbers;
-    QTest::newRow("words before the last number") << u"Printing ... Page #3"_s << u"Checking ... File #3"_s
-                                                  << L::OtherMessage;
-    QTest::newRow("other word") << u"Checking ... Recipe #1"_s << u"Checking ... File #1"_s << L::OtherMessage;
-    QTest::newRow("last letter") << u"Reloading ... A.OQX"_s << u"Reloading ... A.OQY"_s << L::OtherMessage;
-    QTest::newRow("longer") << u"Checking ... File #1!"_s << u"Checking ... File #1"_s << L::OtherMessage;
+                                 << u"Files in Memory: 12      Room Left: 15988"_s
+                                 << L::OtherNumbers;
+    QTest::newRow("words before the last number")
+        << u"Printing ... Page #3"_s << u"Checking ... File #3"_s << L::OtherMessage;
+    QTest::newRow("other word") << u"Checking ... Recipe #1"_s << u"Checking ... File #1"_s
+                                << L::OtherMessage;
+    QTest::newRow("last letter") << u"Reloading ... A.OQX"_s << u"Reloading ... A.OQY"_s
+                                 << L::OtherMessage;
+    QTest::newRow("longer") << u"Checking ... File #1!"_s << u"Checking ... File #1"_s
+                            << L::OtherMessage;
     QTest::newRow("after empty") << u"Checking ... File #1"_s << QString() << L::OtherMessage;
     QTest::newRow("to empty") << QString() << u"Size"_s << L::OtherMessage;
     QTest::newRow("digits after empty") << u"42"_s << QString() << L::OtherNumbers;

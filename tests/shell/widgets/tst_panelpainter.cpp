@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3D panels, pixel by pixel, and the text as a user reads it.
-
-#include "PanelPainter.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+
+#include "shell/widgets/PanelPainter.h"
 
 using namespace quorvel;
 using namespace Qt::StringLiterals;
@@ -49,10 +50,12 @@ void PanelPainterTest::panelPixels_data() {
     QTest::addColumn<int>("y");
     QTest::addColumn<QString>("colour");
 
-    for (PanelStyle style : {PanelStyle::Raised, PanelStyle::Sunken, PanelStyle::Engraved,
-                             PanelStyle::Embossed}) {
+    for (PanelStyle style :
+         {PanelStyle::Raised, PanelStyle::Sunken, PanelStyle::Engraved, PanelStyle::Embossed}) {
         const QByteArray s = QByteArray::number(int(style));
-        const auto row = [&](const char* what) -> QTestData& { return QTest::newRow(QByteArray(s + what).constData()); };
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::newRow(QByteArray(s + what).constData());
+        };
         row(" fill includes the bottom right corner") << style << X2 << Y2 << u"light grey"_s;
         row(" nothing right of the panel") << style << X2 + 1 << Y2 << u"none"_s;
         row(" nothing below the panel") << style << X1 << Y2 + 1 << u"none"_s;
@@ -67,7 +70,8 @@ void PanelPainterTest::panelPixels_data() {
     QTest::newRow("2 top edge") << sunken << 10 << Y1 + 3 << u"grey"_s;
     QTest::newRow("2 bottom edge") << sunken << 10 << Y2 - 1 << u"white"_s;
     QTest::newRow("2 right edge") << sunken << X2 - 3 << 8 << u"white"_s;
-    QTest::newRow("2 bottom left corner is the left edge's") << sunken << X1 + 3 << Y2 - 1 << u"grey"_s;
+    QTest::newRow("2 bottom left corner is the left edge's")
+        << sunken << X1 + 3 << Y2 - 1 << u"grey"_s;
     QTest::newRow("2 top edge stops short") << sunken << X2 - 3 << Y1 + 3 << u"light grey"_s;
     QTest::newRow("2 inside") << sunken << 10 << 8 << u"light grey"_s;
     QTest::newRow("2 outside the edges") << sunken << X1 + 2 << 8 << u"light grey"_s;
@@ -106,8 +110,8 @@ void PanelPainterTest::panelPixels() {
 void PanelPainterTest::shownText_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("doubled ampersand") << u"Clear memory && reset file to zero"_s
-                                       << u"Clear memory & reset file to zero"_s;
+    QTest::newRow("doubled ampersand")
+        << u"Clear memory && reset file to zero"_s << u"Clear memory & reset file to zero"_s;
     QTest::newRow("mnemonic") << u"<&R>ead"_s << u"<R>ead"_s;
     QTest::newRow("plain") << u"Writing ...QUORVEL.OQX"_s << u"Writing ...QUORVEL.OQX"_s;
     QTest::newRow("three ampersands") << u"a&&&b"_s << u"a&b"_s;

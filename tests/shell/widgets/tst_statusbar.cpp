@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work area as drawn: the lines under the toolbar, the three sunken panels of the
 // status bar and the texts in them.
 
-#include "PanelPainter.h"
-#include "StatusPanelWidget.h"
-#include "WindowFixture.h"
-
 #include <QPainter>
+
+#include "WindowFixture.h"
+#include "shell/widgets/PanelPainter.h"
+#include "shell/widgets/StatusPanelWidget.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -101,7 +102,7 @@ void StatusBarTest::sunkenPanels() {
     const int mid = (x1 + x2) / 2;
 
     QCOMPARE(image.pixelColor(mid, y1 - 1), LightGrey);  // above the bar
-    QCOMPARE(image.pixelColor(mid, y1), Black);           // the top line
+    QCOMPARE(image.pixelColor(mid, y1), Black);          // the top line
     QCOMPARE(image.pixelColor(x1 + 1, y1), Black);
     QCOMPARE(image.pixelColor(x1 + 3, y1 + 10), Grey);   // left edge
     QCOMPARE(image.pixelColor(mid, y1 + 3), Grey);       // top edge
@@ -109,8 +110,8 @@ void StatusBarTest::sunkenPanels() {
     QCOMPARE(image.pixelColor(mid, y2 - 1), White);      // bottom edge
     QCOMPARE(image.pixelColor(mid, y2 - 2), LightGrey);  // under the text rectangle
     QCOMPARE(image.pixelColor(x1 + 2, y1 + 10), LightGrey);
-    QCOMPARE(image.pixelColor(mid, y2), LightGrey);      // the panel's last row, filled
-    QCOMPARE(image.pixelColor(mid, h - 1), LightGrey);   // below the bar
+    QCOMPARE(image.pixelColor(mid, y2), LightGrey);     // the panel's last row, filled
+    QCOMPARE(image.pixelColor(mid, h - 1), LightGrey);  // below the bar
 }
 
 void StatusBarTest::dateAndClockInBlue() {
