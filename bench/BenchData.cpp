@@ -40,8 +40,7 @@ const BenchData& benchData() {
 }
 
 void initialiseFullStore(IndexStore& store) {
-    store.initialise(std::numeric_limits<qint32>::max(),
-                     benchData().scratchDirectory + QLatin1Char('/'));
+    store.initialise(std::numeric_limits<qint32>::max());
 }
 
 }  // namespace quorvel::bench

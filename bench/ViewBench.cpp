@@ -57,12 +57,12 @@ struct ShownApp {
     testing::RecordingPorts rec;
     MainWindow window{ui, host, QStringLiteral("Mon, Dec 21/26"), 480};
     App app{Ports{ui, rec.velkit, rec.printer, host, clock, rec.itemWindows, rec.viewer}};
+    CommandTitle title;  // as the dispatcher sets it
 
-    explicit ShownApp(const QString& title) {
+    explicit ShownApp(const QString& commandTitle) : title(app.session, commandTitle) {
         ui.setSurface(&window);
         window.show();
         loadStore(app.store);
-        app.store.commandTitle = title;
     }
     ~ShownApp() { ui.setCursor(CursorShape::Arrow); }
 };
@@ -84,7 +84,7 @@ void Modify_StatusLine(benchmark::State& state) {
         shown.rec.clearTranscript();
         modifyItems(shown.app, FieldKind::Category);
     }
-    if (shown.app.store.modified) std::abort();  // no item was offered
+    if (shown.app.session.modified) std::abort();  // no item was offered
 }
 BENCHMARK(Modify_StatusLine)->Unit(benchmark::kMillisecond);
 
@@ -144,7 +144,7 @@ void Sort_Command(benchmark::State& state) {
     App app(Ports{ui, shown.rec.velkit, shown.rec.printer, shown.host, shown.clock,
                   shown.rec.itemWindows, shown.rec.viewer});
     initialiseFullStore(app.store);
-    app.store.commandTitle = QStringLiteral("Sort");
+    const CommandTitle title(app.session, QStringLiteral("Sort"));
     for (auto _ : state) {
         reloadUnsorted(state, app.store);
         sortCommand(app, FieldKind::Recipe);
@@ -222,10 +222,10 @@ void Print_IndexToPdf(benchmark::State& state) {
     NoWait clock;
     App app(Ports{rec.ui, rec.velkit, printer, rec.host, clock, rec.itemWindows, rec.viewer});
     loadStore(app.store);
-    app.store.currentFileName = QStringLiteral("BENCH.OQX");
+    app.session.currentFileName = QStringLiteral("BENCH.OQX");
+    const CommandTitle title(app.session, QStringLiteral("Print"));
     for (auto _ : state) {
         rec.clearTranscript();
-        app.store.commandTitle = QStringLiteral("Print");
         printIndex(app);
     }
     state.SetLabel(std::to_string(buffer.data().size()) + " bytes of PDF");

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one program state of a run: the store, the display settings and the ports.
+// The one program state of a run: the store, the session, the display settings and the ports.
 // Created at start-up and passed to every command procedure; tests make a fresh one.
 
 #include "commands/CommandProcedures.h"
 #include "commands/DisplaySettings.h"
+#include "commands/Session.h"
 #include "core/IndexFile.h"
 #include "core/IndexStore.h"
 #include "platform/Ports.h"
@@ -15,6 +16,7 @@ struct App {
     explicit App(Ports p) : ports(p) {}
 
     IndexStore store;
+    Session session;
     DisplaySettings display;
     CommandProcedures procedures;
     Ports ports;

@@ -10,8 +10,8 @@ QString shortName() {
     return QString::fromLatin1(ShortName);
 }
 
-QString captionFor(const IndexStore& store) {
-    return shortName() + QStringLiteral(" - ") + store.commandTitle;
+QString captionFor(const App& app) {
+    return shortName() + QStringLiteral(" - ") + app.session.commandTitle();
 }
 
 QString crlf() {
@@ -20,7 +20,7 @@ QString crlf() {
 
 void noDataGuard(App& app) {
     app.ui().playSound(SoundId::Wave2);
-    app.ui().showStatus(app.store.commandTitle + QStringLiteral(" - No data in memory!"),
+    app.ui().showStatus(app.session.commandTitle() + QStringLiteral(" - No data in memory!"),
                         colours::DarkRed, StatusTicks);
 }
 
@@ -36,8 +36,8 @@ QString shownName(const QString& path) {
 
 void reportAborted(App& app) {
     app.ui().playSound(SoundId::Wave2);
-    app.ui().showStatus(QStringLiteral("Nothing marked or") + foldUpper(app.store.commandTitle) +
-                            QStringLiteral(" aborted!"),
+    app.ui().showStatus(QStringLiteral("Nothing marked or") +
+                            foldUpper(app.session.commandTitle()) + QStringLiteral(" aborted!"),
                         colours::Red, StatusTicks);
 }
 

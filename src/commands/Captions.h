@@ -10,8 +10,8 @@ namespace quorvel {
 
 inline constexpr int StatusTicks = 35;  // 1925 ms
 
-QString shortName();                          // "QuorvelW"
-QString captionFor(const IndexStore& store);  // "QuorvelW - " + commandTitle
+QString shortName();                 // "QuorvelW"
+QString captionFor(const App& app);  // "QuorvelW - " + the command title
 QString crlf();
 
 // The reaction of a command that needs items when there are none.

@@ -28,11 +28,11 @@ void reportError(App& app, const CommandFailure& failure) {
     // Open files are closed by their owners as the failure unwound.
     ui.setCursor(CursorShape::Arrow);
     ui.playSound(SoundId::Wave2);
-    ui.messageBox(BoxKind::Notice, captionFor(app.store),
+    ui.messageBox(BoxKind::Notice, captionFor(app),
                   QStringLiteral("Error #") + QString::number(int(failure.number)) +
                       QLatin1Char('/') + failure.description);
-    app.store.currentFileName.clear();
-    app.store.startDirectory = app.store.currentFileDir;
+    app.session.currentFileName.clear();
+    app.session.startDirectory = app.session.currentFileDir;
 }
 
 }  // namespace quorvel

@@ -6,12 +6,12 @@
 namespace quorvel {
 
 bool chooseIndexFile(App& app, FileMode mode) {
-    IndexStore& store = app.store;
+    Session& session = app.session;
     const FileChoice choice = app.velkit().fileSelect(
-        store.startDirectory, QString(), captionFor(store), QStringLiteral("oqx"),
+        session.startDirectory, QString(), captionFor(app), QStringLiteral("oqx"),
         app.display.mainWidth, app.ui().clientTopLeft().y(), mode);
-    store.currentFileDir = choice.directory;
-    store.currentFileName = choice.name;
+    session.currentFileDir = choice.directory;
+    session.currentFileName = choice.name;
     return !choice.name.isEmpty();
 }
 

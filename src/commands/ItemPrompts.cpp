@@ -39,7 +39,7 @@ SearchQuery askSearchText(App& app, FieldKind field) {
     const QString prompt =
         QStringLiteral("Enter ") + fieldLabel(field) + QStringLiteral(" (*=ALL)");
     const QString text = app.velkit().inputString(
-        captionFor(app.store), QStringLiteral("(will find each match in order/not case sensitive)"),
+        captionFor(app), QStringLiteral("(will find each match in order/not case sensitive)"),
         prompt, QString(), window.length, promptWidth(prompt, window.length), promptY(app));
     return SearchQuery{text, window};
 }

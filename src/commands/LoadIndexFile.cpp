@@ -21,32 +21,34 @@ void report(App& app, LoadMode mode, SoundId sound, const QString& text, Rgb col
     if (mode == LoadMode::StatusLine)
         app.ui().showStatus(text, colour, StatusTicks);
     else
-        app.ui().messageBox(BoxKind::Notice, captionFor(app.store), text);
+        app.ui().messageBox(BoxKind::Notice, captionFor(app), text);
 }
 
 }  // namespace
 
-void readIntoStore(const QString& path, IndexStore& store, const IndexFileOpener& open) {
-    const ReadResult result = readIndexFile(path, store, open);
+void readIntoStore(App& app) {
+    const QString& path = app.session.currentFilePath;
+    const ReadResult result = readIndexFile(path, app.store, app.openIndexFile);
     if (result) return;
     const ErrorNumber number = result.failure == ReadFailure::NotAFile   ? ErrorNumber::NotAFile
                                : result.failure == ReadFailure::BrokeOff ? ErrorNumber::CannotRead
                                                                          : ErrorNumber::CannotOpen;
     const QString description = describeReadFailure(result, shownName(path)) + QLatin1Char('.');
-    store.currentFilePath.clear();  // nothing of the file is held, so no file is current
+    app.session.currentFilePath.clear();  // nothing of the file is held, so no file is current
     fail(number, description);
 }
 
 void loadIndexFile(App& app, LoadMode mode) {
     runGuarded(app, [&] {
         IndexStore& store = app.store;
+        Session& session = app.session;
         Ui& ui = app.ui();
         store.clearAll();
         ui.setCursor(CursorShape::Wait);
-        readIntoStore(store.currentFilePath, store, app.openIndexFile);
+        readIntoStore(app);
 
-        const QString name = foldUpper(store.currentFileName);
-        const QString title = store.commandTitle + QStringLiteral("/Verify ... ") + name;
+        const QString name = foldUpper(session.currentFileName);
+        const QString title = session.commandTitle() + QStringLiteral("/Verify ... ") + name;
         meter(app, 0, title);
         const int count = store.itemCount();
         const CheckResult check = checkIndex(
@@ -61,12 +63,12 @@ void loadIndexFile(App& app, LoadMode mode) {
                        name + QStringLiteral("is either corrupted or not an OQX-file!"),
                        colours::Red);
                 store.clearAll();
-                store.currentFilePath.clear();
+                session.currentFilePath.clear();
                 break;
             case CheckOutcome::Empty:
                 report(app, mode, SoundId::Wave2, name + QStringLiteral(" is empty!"),
                        colours::Red);
-                store.currentFilePath.clear();
+                session.currentFilePath.clear();
                 break;
             case CheckOutcome::Accepted:
                 report(app, mode, SoundId::Wave1,
@@ -75,7 +77,7 @@ void loadIndexFile(App& app, LoadMode mode) {
                        colours::Blue);
                 break;
         }
-        store.modified = false;
+        session.modified = false;
     });
 }
 

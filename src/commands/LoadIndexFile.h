@@ -16,9 +16,8 @@ enum class LoadMode {
 // report and leaves the store empty.
 void loadIndexFile(App& app, LoadMode mode);
 
-// Reads the file at path, refusing anything but a regular file; fails with the error
-// report's number and words, leaving the store empty and its currentFilePath too.
-void readIntoStore(const QString& path, IndexStore& store,
-                   const IndexFileOpener& open = openIndexFile);
+// Reads the current file into the store, refusing anything but a regular file; fails with
+// the error report's number and words, leaving the store empty and no file current.
+void readIntoStore(App& app);
 
 }  // namespace quorvel

@@ -9,14 +9,15 @@
 namespace quorvel {
 
 void readCommand(App& app) {
-    IndexStore& store = app.store;
+    const IndexStore& store = app.store;
+    Session& session = app.session;
     Ui& ui = app.ui();
-    store.commandTitle = QStringLiteral("Read");
+    const CommandTitle title(session, QStringLiteral("Read"));
     runGuarded(app, [&] {
         if (store.itemCount() != 0) {
             ui.playSound(SoundId::Wave2);
-            const QString first =
-                store.modified ? QStringLiteral(" WRITE then") : QStringLiteral("Data in memory!");
+            const QString first = session.modified ? QStringLiteral(" WRITE then")
+                                                   : QStringLiteral("Data in memory!");
             ui.showStatus(first + QStringLiteral(" CLEAR it..."), colours::DarkRed, StatusTicks);
             return;
         }
@@ -24,7 +25,7 @@ void readCommand(App& app) {
             reportAborted(app);
             return;
         }
-        store.currentFilePath = store.currentFileDir + store.currentFileName;
+        session.currentFilePath = session.currentFileDir + session.currentFileName;
         loadIndexFile(app, LoadMode::StatusLine);
     });
 }

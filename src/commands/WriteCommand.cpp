@@ -18,14 +18,14 @@ namespace {
 
 // The existing file is asked about; Cancel ends the command (false), Yes keeps a backup.
 bool offerBackup(App& app, const QString& path) {
-    IndexStore& store = app.store;
+    const Session& session = app.session;
     app.ui().playSound(SoundId::Wave2);
     const Answer answer = app.ui().messageBox(
-        BoxKind::ThreeWay, captionFor(store),
-        foldUpper(store.currentFileName) + QStringLiteral(" already exists! Back it up?"));
+        BoxKind::ThreeWay, captionFor(app),
+        foldUpper(session.currentFileName) + QStringLiteral(" already exists! Back it up?"));
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::Yes) {
-        const QString backup = store.currentFileDir + backupNameFor(store.currentFileName);
+        const QString backup = session.currentFileDir + backupNameFor(session.currentFileName);
         const QString reason = keepBackup(path, backup);
         if (!reason.isEmpty())
             fail(ErrorNumber::CannotBackUp, QStringLiteral("The backup ") + shownName(backup) +
@@ -38,20 +38,22 @@ bool offerBackup(App& app, const QString& path) {
 }  // namespace
 
 void writeCommand(App& app) {
-    IndexStore& store = app.store;
+    const IndexStore& store = app.store;
+    Session& session = app.session;
     Ui& ui = app.ui();
-    store.commandTitle = QStringLiteral("Write");
+    // Its own title also when View Index offers it: the viewer's comes back afterwards.
+    const CommandTitle title(session, QStringLiteral("Write"));
     runGuarded(app, [&] {
         if (store.itemCount() == 0) {
             noDataGuard(app);
             ui.setCursor(CursorShape::Arrow);
             return;
         }
-        if (!store.modified) {
+        if (!session.modified) {
             ui.playSound(SoundId::Wave2);
             const Answer answer =
-                ui.messageBox(BoxKind::Question, captionFor(store),
-                              foldUpper(store.currentFileName) +
+                ui.messageBox(BoxKind::Question, captionFor(app),
+                              foldUpper(session.currentFileName) +
                                   QStringLiteral(" has NOT been modified! Save anyways?"));
             if (answer != Answer::Yes) return;
         }
@@ -60,10 +62,10 @@ void writeCommand(App& app) {
             ui.setCursor(CursorShape::Arrow);
             return;
         }
-        store.currentFileName = withIndexExtension(store.currentFileName);
-        store.currentFilePath = store.currentFileDir + store.currentFileName;
-        const QString& path = store.currentFilePath;
-        const QString name = foldUpper(store.currentFileName);
+        session.currentFileName = withIndexExtension(session.currentFileName);
+        session.currentFilePath = session.currentFileDir + session.currentFileName;
+        const QString& path = session.currentFilePath;
+        const QString name = foldUpper(session.currentFileName);
 
         const QFileInfo existing(path);
         if (existing.exists() && !existing.isFile())

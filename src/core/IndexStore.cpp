@@ -24,21 +24,11 @@ int IndexStore::capacityFor(qint64 freeBytes) {
     return std::min(items, CapacityCeiling);
 }
 
-void IndexStore::initialise(qint64 freeBytes, const QString& initialDirectory) {
+void IndexStore::initialise(qint64 freeBytes) {
     capacity_ = capacityFor(freeBytes);
     table_.assign(std::size_t(capacity_) * NumberedLineLength, ' ');
     lengths_.assign(std::size_t(capacity_), 0);
     itemCount_ = 0;
-
-    modified = false;
-    foundListMode = false;
-    this->initialDirectory = initialDirectory;
-    startDirectory = initialDirectory;
-    currentFileName = QStringLiteral("Quorvel.oqx");
-    currentFileDir.clear();
-    currentFilePath = startDirectory + currentFileName;
-    commandTitle = QStringLiteral("Read");
-    currentItemNumber = 0;
 }
 
 // The table keeps its room; a slot is written whole (padded with blanks) whenever it is
@@ -86,20 +76,17 @@ bool IndexStore::append(QByteArrayView line) {
     if (itemCount_ >= capacity_) return false;
     ++itemCount_;
     put(itemCount_, line);
-    modified = true;
     return true;
 }
 
 void IndexStore::replace(int n, QByteArrayView line) {
     if (!holds(n)) return;
     put(n, line);
-    modified = true;
 }
 
 void IndexStore::markDeleted(int n) {
     if (!holds(n)) return;
     slot(n)[0] = DeletedMark;
-    modified = true;
 }
 
 bool IndexStore::isDuplicate(QByteArrayView line) const {
@@ -137,7 +124,6 @@ void IndexStore::writeFoundLine(int position, int itemNumber) {
 
 void IndexStore::endFoundList(int count) {
     itemCount_ = std::clamp(count, 0, itemCount_);
-    foundListMode = true;
 }
 
 void IndexStore::swapItems(int a, int b) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The single table of items and the program state every command reads or changes.
+// The single table of items and its capacity. Whether the items changed, and which file
+// they came from, is the program's session, not the store's.
 
 #include <QByteArray>
-#include <QString>
 #include <cstring>
 #include <vector>
 
@@ -17,9 +17,8 @@ public:
     // 16000; 32-bit arithmetic, the figure clamped to 2^31-1 first.
     static int capacityFor(qint64 freeBytes);
 
-    // Fixes the capacity, creates the empty table and sets every field to its start value.
-    // initialDirectory ends with a separator.
-    void initialise(qint64 freeBytes, const QString& initialDirectory);
+    // Fixes the capacity and creates the empty table.
+    void initialise(qint64 freeBytes);
 
     int capacity() const { return capacity_; }
     int itemCount() const { return itemCount_; }
@@ -54,17 +53,6 @@ public:
     void writeFoundLine(int position, int itemNumber);
     void endFoundList(int count);
     void swapItems(int a, int b);
-
-    // Program state (plain fields: the commands set them as their steps say).
-    bool modified = false;
-    bool foundListMode = false;
-    QString initialDirectory;
-    QString startDirectory;
-    QString currentFileName;
-    QString currentFileDir;
-    QString currentFilePath;
-    QString commandTitle;
-    int currentItemNumber = 0;
 
 private:
     bool holds(int n) const;               // 1 <= n <= itemCount

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/FindCommand.h"
 
+#include <optional>
+
 #include "commands/Captions.h"
 #include "commands/ErrorReport.h"
 #include "commands/ItemPrompts.h"
@@ -24,9 +26,7 @@ int collectMatches(App& app, const SearchQuery& query, bool& listWritten) {
     const FieldMatcher matcher(query.window, text.value_or(QByteArray()));
     int matches = 0;
     CheckingText checking;
-    store.currentItemNumber = 0;
-    while (store.currentItemNumber < store.itemCount()) {
-        const int n = ++store.currentItemNumber;
+    for (int n = 1; n <= store.itemCount(); ++n) {
         app.ui().writeStatus(checking.forItem(n), colours::DarkRed);
         if (text && matcher.matches(store.lineView(n))) {
             listWritten = true;
@@ -37,7 +37,7 @@ int collectMatches(App& app, const SearchQuery& query, bool& listWritten) {
 }
 
 void reload(App& app) {
-    app.ui().writeStatus(QStringLiteral("Reloading ... ") + shownName(app.store.currentFileName),
+    app.ui().writeStatus(QStringLiteral("Reloading ... ") + shownName(app.session.currentFileName),
                          colours::Blue);
     loadIndexFile(app, LoadMode::StatusLine);
 }
@@ -48,6 +48,8 @@ void findCommand(App& app, FieldKind field) {
     Ui& ui = app.ui();
     bool listWritten = false;  // the table holds matches over items
     bool restored = false;
+    // From the viewer on, the reload included, Find works under the viewer's title.
+    std::optional<CommandTitle> viewerTitled;
     runGuarded(app, [&] {
         const SearchQuery query = askSearchText(app, field);
         if (query.text.isEmpty()) {
@@ -63,8 +65,8 @@ void findCommand(App& app, FieldKind field) {
             return;
         }
         app.store.endFoundList(matches);
-        app.store.foundListMode = true;
-        viewIndex(app);
+        viewerTitled.emplace(app.session, viewerTitle(app.session));
+        showIndex(app, IndexList::FoundList);
         ui.redrawMainWindow();
         ui.playSound(SoundId::Wave1);
         reload(app);
@@ -74,10 +76,7 @@ void findCommand(App& app, FieldKind field) {
     });
     // A failure with matches written over items: the file's items come back, or the store
     // is emptied by the failed read, which says so; never a mix.
-    if (listWritten && !restored) {
-        app.store.foundListMode = false;
-        loadIndexFile(app, LoadMode::StatusLine);
-    }
+    if (listWritten && !restored) loadIndexFile(app, LoadMode::StatusLine);
 }
 
 }  // namespace quorvel

@@ -11,7 +11,7 @@ namespace {
 // The store holds as many items as its capacity: say so before anything is typed.
 void refuseFullStore(App& app) {
     app.ui().playSound(SoundId::Wave2);
-    app.ui().messageBox(BoxKind::Notice, captionFor(app.store),
+    app.ui().messageBox(BoxKind::Notice, captionFor(app),
                         QStringLiteral("The index is full: ") +
                             QString::number(app.store.capacity()) + QStringLiteral(" items!") +
                             crlf() +
@@ -33,8 +33,7 @@ void enterItem(App& app) {
         refuseFullStore(app);
         return;
     }
-    store.currentItemNumber = store.itemCount() + 1;
-    ItemForm form(app, FormMode::Entry, store.currentItemNumber);
+    ItemForm form(app, FormMode::Entry, store.itemCount() + 1);
     app.ui().playSound(SoundId::Wave1);
     if (form.run() == FormAnswer::Cancel) return;
 
@@ -55,7 +54,10 @@ void enterItem(App& app) {
                             StatusTicks);
         return;
     }
-    if (!store.append(line)) refuseFullStore(app);
+    if (store.append(line))
+        app.session.modified = true;
+    else
+        refuseFullStore(app);
 }
 
 }  // namespace quorvel

@@ -100,7 +100,7 @@ ItemForm::ItemForm(App& app, FormMode mode, int itemNumber, QByteArrayView item)
     : app_(app), mode_(mode) {
     ItemWindowContent content;
     content.kind = mode == FormMode::Entry ? ItemWindowKind::EntryForm : ItemWindowKind::ModifyForm;
-    content.caption = captionFor(app.store);
+    content.caption = captionFor(app);
     content.titleLine = QStringLiteral("Recipe #") + QString::number(itemNumber);
     if (mode == FormMode::Modify) {
         content.titleLine += QStringLiteral(" [BLANK Recipe line to DELETE]");

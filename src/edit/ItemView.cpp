@@ -78,7 +78,7 @@ ViewAction showItem(App& app, int n) {
     const QByteArrayView line = app.store.lineView(n);
     ItemWindowContent content;
     content.kind = ItemWindowKind::ItemView;
-    content.caption = app.store.commandTitle;
+    content.caption = app.session.commandTitle();
     content.titleLine = QStringLiteral("Recipe #") + QString::number(n);
     content.fields = {shown(line, fieldWindow(FieldKind::Recipe)),
                       shown(line, fieldWindow(FieldKind::Category)),

@@ -16,8 +16,7 @@ constexpr int ResultTicks = 18;  // 990 ms
 
 // Yes: the form's fields into item n. A blank Recipe keeps the stored one behind the mark.
 void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) {
-    IndexStore& store = app.store;
-    store.modified = true;
+    app.session.modified = true;  // a Yes counts as a change, whatever the fields hold
     const std::optional<std::array<QByteArray, 4>> texts = form.editBytes();
     if (!texts) {
         app.ui().playSound(SoundId::Wave2);
@@ -32,7 +31,7 @@ void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) 
         recipe[0] = DeletedMark;
     }
     const PageRule rule = beginsWithNumber(page) ? PageRule::Numeric : PageRule::AsTyped;
-    store.replace(n, composeLine(recipe, category, source, page, rule));
+    app.store.replace(n, composeLine(recipe, category, source, page, rule));
 }
 
 }  // namespace
@@ -51,11 +50,9 @@ void modifyItems(App& app, FieldKind field) {
     const FieldMatcher matcher(query.window, queryBytes.value_or(QByteArray()));
 
     CheckingText checking;
-    store.currentItemNumber = 0;
     bool stop = false;
-    while (!stop && store.currentItemNumber < store.itemCount()) {
+    for (int n = 1; !stop && n <= store.itemCount(); ++n) {
         ui.setCursor(CursorShape::Wait);
-        const int n = ++store.currentItemNumber;
         ui.writeStatus(checking.forItem(n), colours::DarkRed);
         if (!queryBytes || !matcher.matches(store.lineView(n))) continue;
 

@@ -15,7 +15,7 @@ void sortCommand(App& app, FieldKind field) {
     const SortOrder order = choice == 2 ? SortOrder::Ascending : SortOrder::Descending;
 
     IndexStore& store = app.store;
-    store.modified = true;
+    app.session.modified = true;
     ui.setCursor(CursorShape::Wait);
     ui.writeStatus(QStringLiteral("SORTing ... Data in memory!"), colours::Blue);
     store.compact();

@@ -9,10 +9,10 @@
 namespace quorvel {
 
 void viewItem(App& app) {
-    IndexStore& store = app.store;
-    store.commandTitle += QStringLiteral(" [Item]");
-    const QString answer =
-        askItemNumber(app, store.commandTitle, QStringLiteral("Enter Starting Item #"), QString());
+    const IndexStore& store = app.store;
+    const CommandTitle title(app.session, app.session.commandTitle() + QStringLiteral(" [Item]"));
+    const QString answer = askItemNumber(app, app.session.commandTitle(),
+                                         QStringLiteral("Enter Starting Item #"), QString());
     const std::optional<int> first =
         answer.isEmpty() ? std::nullopt : checkedItemNumber(app, answer);
     if (!first) {
@@ -21,24 +21,24 @@ void viewItem(App& app) {
     }
     app.ui().redrawMainWindow();
     app.ui().playSound(SoundId::Wave1);
-    store.currentItemNumber = *first;
+    int shown = *first;
 
     for (;;) {
-        switch (showItem(app, store.currentItemNumber)) {
+        switch (showItem(app, shown)) {
             case ViewAction::Previous:
-                store.currentItemNumber = std::max(1, store.currentItemNumber - 1);
+                shown = std::max(1, shown - 1);
                 break;
             case ViewAction::Next:
-                store.currentItemNumber = std::min(store.itemCount(), store.currentItemNumber + 1);
+                shown = std::min(store.itemCount(), shown + 1);
                 break;
             case ViewAction::GoTo: {
                 const QString to =
-                    askItemNumber(app, store.commandTitle, QStringLiteral("Enter Item #"),
-                                  QString::number(store.currentItemNumber));
+                    askItemNumber(app, app.session.commandTitle(), QStringLiteral("Enter Item #"),
+                                  QString::number(shown));
                 const std::optional<int> n = checkedItemNumber(app, to);
                 if (!n) return;
                 app.ui().playSound(SoundId::Wave1);
-                store.currentItemNumber = *n;
+                shown = *n;
                 break;
             }
             case ViewAction::Exit:

@@ -2,6 +2,7 @@
 #include "shell/Dispatcher.h"
 
 #include <QScopeGuard>
+#include <optional>
 
 #include "commands/Captions.h"
 #include "commands/ReadCommand.h"
@@ -58,7 +59,7 @@ void refuse(App& app, const QString& text) {
 
 // The first guard that fails ends the command.
 bool passes(App& app, unsigned guards) {
-    IndexStore& store = app.store;
+    const IndexStore& store = app.store;
     if ((guards & ItemsPresent) && store.itemCount() == 0) {
         noDataGuard(app);
         return false;
@@ -67,15 +68,16 @@ bool passes(App& app, unsigned guards) {
         refuse(app, QStringLiteral("PRINTER not ready!"));
         return false;
     }
-    if ((guards & NotModified) && store.modified) {
+    if ((guards & NotModified) && app.session.modified) {
         app.ui().playSound(SoundId::Wave2);
-        app.ui().messageBox(BoxKind::Notice, captionFor(store),
+        app.ui().messageBox(BoxKind::Notice, captionFor(app),
                             QStringLiteral("Data has been modified!") + crlf() +
                                 QStringLiteral("SAVE first && try again ..."));
         return false;
     }
     if ((guards & TwoItems) && store.itemCount() < 2) {
-        refuse(app, store.commandTitle + QStringLiteral(" - Needs at least 2 items to SORT!"));
+        refuse(app,
+               app.session.commandTitle() + QStringLiteral(" - Needs at least 2 items to SORT!"));
         return false;
     }
     return true;
@@ -187,8 +189,9 @@ void dispatchCommand(App& app, int commandId) {
     const std::optional<CommandEntry> entry = lookupCommand(commandId);
     if (!entry) return;
     int choice = entry->choice;
+    std::optional<CommandTitle> title;  // the command's own, while it runs
     if (const CommandRule* rule = ruleFor(entry->command)) {
-        if (rule->title) app.store.commandTitle = QString::fromLatin1(rule->title);
+        if (rule->title) title.emplace(app.session, QString::fromLatin1(rule->title));
         if (!passes(app, rule->guards)) return;
         if (rule->popup && choice == 0) {
             if (rule->cueBeforePopup) app.ui().playSound(SoundId::Wave1);

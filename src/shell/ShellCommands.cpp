@@ -15,16 +15,16 @@ void sizeReport(App& app) {
 }
 
 void klearQuestion(App& app) {
-    IndexStore& store = app.store;
+    Session& session = app.session;
     Ui& ui = app.ui();
     ui.playSound(SoundId::Wave1);
     const Answer answer =
-        ui.messageBox(BoxKind::Question, captionFor(store),
-                      store.commandTitle + QLatin1Char(' ') + shownName(store.currentFilePath) +
-                          QStringLiteral(" from memory?"));
+        ui.messageBox(BoxKind::Question, captionFor(app),
+                      session.commandTitle() + QLatin1Char(' ') +
+                          shownName(session.currentFilePath) + QStringLiteral(" from memory?"));
     if (answer == Answer::Yes) {
-        store.clearAll();
-        store.currentFilePath.clear();
+        app.store.clearAll();
+        session.currentFilePath.clear();
     } else {
         ui.playSound(SoundId::Wave2);
     }
@@ -34,7 +34,7 @@ void inputCommand(App& app) {
     if (app.store.itemCount() == 0) {
         app.ui().playSound(SoundId::Wave1);
         const Answer answer = app.ui().messageBox(
-            BoxKind::Question, captionFor(app.store),
+            BoxKind::Question, captionFor(app),
             QStringLiteral("NO data in memory!") + crlf() + QStringLiteral("Start new file?"));
         if (answer != Answer::Yes) return;
     }

@@ -38,15 +38,16 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
 
     app.display.mainHeight = DisplaySettings::mainHeightFor(screenHeight);
     app.display.dateText = formatDate(host.now().date());
-    app.store.initialise(host.freeMemoryBytes(), host.currentDirectory());
+    app.store.initialise(host.freeMemoryBytes());
+    app.session.begin(host.currentDirectory());
 
     aboutBox(app);
-    app.store.commandTitle = QStringLiteral("Read");
-    IndexStore& store = app.store;
-    const QString defaultFile = defaultFileIn(store.startDirectory, store.currentFileName);
+    Session& session = app.session;
+    const QString defaultFile = defaultFileIn(session.startDirectory, session.currentFileName);
     if (!defaultFile.isEmpty()) {
-        store.currentFileName = defaultFile;
-        store.currentFilePath = store.startDirectory + defaultFile;
+        const CommandTitle title(session, QStringLiteral("Read"));
+        session.currentFileName = defaultFile;
+        session.currentFilePath = session.startDirectory + defaultFile;
         loadIndexFile(app, LoadMode::MessageBox);
     }
 
@@ -65,7 +66,7 @@ void confirmQuit(App& app, bool confirm) {
     Ui& ui = app.ui();
     ui.playSound(SoundId::Wave1);
     Answer answer = Answer::Yes;  // a right click quits at once when nothing is modified
-    if (app.store.modified)
+    if (app.session.modified)
         answer = ui.messageBox(BoxKind::Question, shortName(),
                                QStringLiteral("DATA modified && NOT saved!") + crlf() +
                                    QStringLiteral("Are you sure?"));
@@ -75,7 +76,7 @@ void confirmQuit(App& app, bool confirm) {
 
     if (answer == Answer::Yes) {
         ui.closeMainWindow();
-        app.host().setCurrentDirectory(app.store.initialDirectory);
+        app.host().setCurrentDirectory(app.session.initialDirectory);
         app.host().exitProgram();
         return;
     }

@@ -7,13 +7,13 @@
 namespace quorvel {
 
 void changeDirectory(App& app) {
-    IndexStore& store = app.store;
-    store.startDirectory =
+    Session& session = app.session;
+    session.startDirectory =
         app.velkit()
-            .chooseDirectory(store.startDirectory, app.display.mainWidth, utilityDialogY(app))
+            .chooseDirectory(session.startDirectory, app.display.mainWidth, utilityDialogY(app))
             .trimmed();
     app.ui().redrawMainWindow();
-    app.ui().showStatus(QStringLiteral("Path: ") + store.startDirectory, colours::Blue,
+    app.ui().showStatus(QStringLiteral("Path: ") + session.startDirectory, colours::Blue,
                         StatusTicks);
 }
 

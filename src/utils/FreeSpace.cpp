@@ -22,7 +22,8 @@ qint64 bytesOf(const QString& text) {
 }  // namespace
 
 void freeSpace(App& app, QString& freeSpaceDrive) {
-    if (freeSpaceDrive.isEmpty()) freeSpaceDrive = app.host().volumeOf(app.store.initialDirectory);
+    if (freeSpaceDrive.isEmpty())
+        freeSpaceDrive = app.host().volumeOf(app.session.initialDirectory);
     QString bytesText;
     const std::optional<QString> chosen =
         app.velkit().freeSpace(QStringLiteral("Disk Free Space"), app.display.mainWidth,

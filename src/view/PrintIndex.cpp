@@ -11,17 +11,18 @@ QString indexPageHeader(App& app, int page) {
     const IndexStore& store = app.store;
     QString row(HeaderWidth, QLatin1Char(' '));
     writeAt(row, 1,
-            store.currentFileName + QStringLiteral(" (") + QString::number(store.itemCount()) +
-                QStringLiteral(" files)"));
+            app.session.currentFileName + QStringLiteral(" (") +
+                QString::number(store.itemCount()) + QStringLiteral(" files)"));
     writeAt(row, 42, QLatin1Char('-') + QString::number(page) + QLatin1Char('-'));
     writeAt(row, 60, headerTime(app));
     return row;
 }
 
 void printIndex(App& app) {
-    IndexStore& store = app.store;
-    store.commandTitle += QStringLiteral(" Index");
-    if (!openPrint(app, QStringLiteral("Printing ... ") + foldUpper(store.currentFileName))) return;
+    const IndexStore& store = app.store;
+    const CommandTitle title(app.session, app.session.commandTitle() + QStringLiteral(" Index"));
+    if (!openPrint(app, QStringLiteral("Printing ... ") + foldUpper(app.session.currentFileName)))
+        return;
     Printer& printer = app.ports.printer;
     int page = 1;
     // The header in row 1, row 2 blank, the items from row 3.

@@ -23,7 +23,7 @@ QString trimmedField(const IndexStore& store, int n, FieldWindow window) {
 }
 
 QString sheetHeader(App& app) {
-    const QString& path = app.store.currentFilePath;
+    const QString& path = app.session.currentFilePath;
     QString row(HeaderWidth, QLatin1Char(' '));
     writeAt(row, 1,
             path.mid(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral(" (") +
@@ -51,11 +51,11 @@ QStringList itemBlock(const IndexStore& store, int n) {
 }
 
 void printItems(App& app) {
-    IndexStore& store = app.store;
+    const IndexStore& store = app.store;
     Ui& ui = app.ui();
-    store.commandTitle += QStringLiteral(" Item");
-    const QString answer =
-        askItemNumber(app, store.commandTitle, QStringLiteral("Enter Starting Item #"), QString());
+    const CommandTitle title(app.session, app.session.commandTitle() + QStringLiteral(" Item"));
+    const QString answer = askItemNumber(app, app.session.commandTitle(),
+                                         QStringLiteral("Enter Starting Item #"), QString());
     if (answer.isEmpty()) {
         ui.playSound(SoundId::Wave2);
         return;
@@ -67,11 +67,10 @@ void printItems(App& app) {
 
     QStringList sheet;  // empty until the first item is chosen
     const int count = store.itemCount();
-    int& n = store.currentItemNumber;
-    for (n = *start; n != count + 1; ++n) {
+    for (int n = *start; n != count + 1; ++n) {
         const QString recipe = foldUpper(trimmedField(store, n, fieldWindow(FieldKind::Recipe)));
         const Answer offer =
-            ui.messageBox(BoxKind::ThreeWay, captionFor(store),
+            ui.messageBox(BoxKind::ThreeWay, captionFor(app),
                           QStringLiteral("File #") + QString::number(n) + QStringLiteral(" is ") +
                               recipe + QStringLiteral("! Print this one?"));
         if (offer == Answer::Yes) {

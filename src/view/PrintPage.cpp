@@ -22,7 +22,7 @@ bool openPrint(App& app, const QString& statusText) {
     Ui& ui = app.ui();
     ui.setCursor(CursorShape::Wait);
     ui.writeStatus(statusText, colours::Blue);
-    if (app.ports.printer.beginDocument(app.store.commandTitle, PrintColumns, PrintRows))
+    if (app.ports.printer.beginDocument(app.session.commandTitle(), PrintColumns, PrintRows))
         return true;
     ui.clearStatus();
     ui.setCursor(CursorShape::Arrow);

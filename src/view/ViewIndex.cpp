@@ -15,15 +15,11 @@ namespace {
 
 // Yes writes the index first (whatever the Write then does); any other answer ends.
 bool offerWrite(App& app) {
-    IndexStore& store = app.store;
     const Answer answer = app.ui().messageBox(
-        BoxKind::Question, captionFor(store),
-        foldUpper(store.currentFileName) + QStringLiteral(" has changed! WRITE it first?"));
+        BoxKind::Question, captionFor(app),
+        foldUpper(app.session.currentFileName) + QStringLiteral(" has changed! WRITE it first?"));
     if (answer != Answer::Yes) return false;
-    const QString title = store.commandTitle;
-    store.commandTitle = QStringLiteral("Write");
     writeCommand(app);
-    store.commandTitle = title;
     return true;
 }
 
@@ -33,24 +29,28 @@ void showPage(IndexViewer& viewer, const ViewerPage& page) {
 
 }  // namespace
 
-std::vector<QByteArray> displayLines(const IndexStore& store) {
+QString viewerTitle(const Session& session) {
+    return session.commandTitle() + QStringLiteral(" [Index]");
+}
+
+std::vector<QByteArray> displayLines(const IndexStore& store, IndexList list) {
     std::vector<QByteArray> lines;
     lines.reserve(std::size_t(store.itemCount()));
     for (int n = 1; n <= store.itemCount(); ++n) {
         const QByteArrayView line = store.lineView(n);
-        lines.push_back(store.foundListMode ? line.toByteArray() : numberedLine(n, line));
+        lines.push_back(list == IndexList::FoundList ? line.toByteArray() : numberedLine(n, line));
     }
     return lines;
 }
 
-void runIndexViewer(App& app) {
-    IndexStore& store = app.store;
+namespace {
+
+void runIndexViewer(App& app, IndexList list) {
     IndexViewer& viewer = app.ports.indexViewer;
-    const std::vector<QByteArray> lines = displayLines(store);
-    store.foundListMode = false;
+    const std::vector<QByteArray> lines = displayLines(app.store, list);
     const int count = int(lines.size());
 
-    viewer.open(store.currentFileName, lines);
+    viewer.open(app.session.currentFileName, lines);
     const auto closing = qScopeGuard([&viewer] { viewer.close(); });  // also when a step fails
     app.ui().playSound(SoundId::Wave1);
     ViewerPage page;
@@ -70,14 +70,19 @@ void runIndexViewer(App& app) {
     }
 }
 
+}  // namespace
+
 void viewIndex(App& app) {
+    const CommandTitle title(app.session, viewerTitle(app.session));
+    showIndex(app, IndexList::Items);
+}
+
+void showIndex(App& app, IndexList list) {
     runGuarded(app, [&] {
-        IndexStore& store = app.store;
-        store.commandTitle += QStringLiteral(" [Index]");
-        if (store.modified && !offerWrite(app)) return;
+        if (app.session.modified && !offerWrite(app)) return;
         // A Write whose read-back found nothing to show has said so already.
-        if (store.itemCount() == 0) return;
-        runIndexViewer(app);
+        if (app.store.itemCount() == 0) return;
+        runIndexViewer(app, list);
     });
 }
 

@@ -10,13 +10,20 @@
 
 namespace quorvel {
 
-// Runs under the error guard.
+// What the store's lines are: the items, or Find's numbered matches written over them.
+enum class IndexList { Items, FoundList };
+
+// The title the viewer works under: the command's own with " [Index]".
+QString viewerTitle(const Session& session);
+
+// The View Index command: showIndex under viewerTitle.
 void viewIndex(App& app);
 
-// The viewer's own loop over the store, from opening to closing.
-void runIndexViewer(App& app);
+// Under the title the caller has set, and under the error guard: offers to write a changed
+// index first, then runs the viewer from opening to closing.
+void showIndex(App& app, IndexList list);
 
 // One NumberedLine per item, or the store's lines as they are in a found list.
-std::vector<QByteArray> displayLines(const IndexStore& store);
+std::vector<QByteArray> displayLines(const IndexStore& store, IndexList list);
 
 }  // namespace quorvel

@@ -114,7 +114,7 @@ void ItemPromptsTest::searchPrompt() {
     QFETCH(int, length);
     CommandFixture f;
     f.initialise();
-    f.app.store.commandTitle = QStringLiteral("Find");
+    f.runUnderTitle(QStringLiteral("Find"));
     f.rec.velkit.inputAnswers = {typed};
 
     const SearchQuery query = askSearchText(f.app, FieldKind(field));

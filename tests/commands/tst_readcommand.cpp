@@ -60,7 +60,7 @@ void ReadCommandTest::startUpModeShowsNotices() {
     CommandFixture f;
     f.initialise();
     f.writeFile(QStringLiteral("Quorvel.oqx"), bytes);
-    f.app.store.modified = true;
+    f.app.session.modified = true;
 
     loadIndexFile(f.app, LoadMode::MessageBox);
 
@@ -70,8 +70,8 @@ void ReadCommandTest::startUpModeShowsNotices() {
                          QStringLiteral(" -> Ok")});
     QVERIFY(f.rec.lines(QStringLiteral("show-status")).isEmpty());
     QCOMPARE(f.app.store.itemCount(), count);
-    QCOMPARE(f.app.store.modified, false);
-    QCOMPARE(f.app.store.currentFilePath.isEmpty(), count == 0);
+    QCOMPARE(f.app.session.modified, false);
+    QCOMPARE(f.app.session.currentFilePath.isEmpty(), count == 0);
 }
 
 void ReadCommandTest::statusModeOutcomes_data() {
@@ -120,8 +120,8 @@ void ReadCommandTest::statusModeOutcomes() {
     CommandFixture f;
     f.initialise();
     f.writeFile(QStringLiteral("notes.oqx"), bytes);
-    f.app.store.currentFileName = QStringLiteral("notes.oqx");
-    f.app.store.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
+    f.app.session.currentFileName = QStringLiteral("notes.oqx");
+    f.app.session.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
 
     loadIndexFile(f.app, LoadMode::StatusLine);
 
@@ -143,7 +143,7 @@ void ReadCommandTest::meterCountsItemsUpToTheBadOne() {
         percents << line.mid(meterPrefix.size()).section(QLatin1Char(' '), 0, 0);
     QCOMPARE(percents, (QStringList{"0", "0", "20", "40", "100"}));
     QCOMPARE(f.app.store.itemCount(), 0);
-    QVERIFY(f.app.store.currentFilePath.isEmpty());
+    QVERIFY(f.app.session.currentFilePath.isEmpty());
 }
 
 void ReadCommandTest::readRefusedWhileItemsHeld_data() {
@@ -159,21 +159,24 @@ void ReadCommandTest::readRefusedWhileItemsHeld() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("Apple pie")});
-    f.app.store.modified = modified;
+    f.app.session.modified = modified;
+
+    f.runUnderTitle(QStringLiteral("Size"));
 
     readCommand(f.app);
 
     QCOMPARE(f.rec.transcript, (QStringList{QStringLiteral("sound WAVE_2"),
                                             QStringLiteral("show-status dark red 35 | ") + text}));
     QCOMPARE(f.app.store.itemCount(), 1);
-    QCOMPARE(f.app.store.modified, modified);
-    QCOMPARE(f.app.store.commandTitle, QStringLiteral("Read"));
+    QCOMPARE(f.app.session.modified, modified);
+    QCOMPARE(f.app.session.commandTitle(), QStringLiteral("Size"));  // Read's ended with it
 }
 
 void ReadCommandTest::cancelledDialog() {
     CommandFixture f;
     f.initialise();
-    const QString path = f.app.store.currentFilePath;
+    const QString path = f.app.session.currentFilePath;
+    f.runUnderTitle(QStringLiteral("Size"));  // an earlier command's: Read names itself
     f.rec.velkit.fileChoices = {FileChoice{QStringLiteral("/elsewhere/"), QString()}};
 
     readCommand(f.app);
@@ -184,9 +187,9 @@ void ReadCommandTest::cancelledDialog() {
                          QStringLiteral(" | QuorvelW - Read | oqx | 552 | 30 -> /elsewhere/ | "),
                      QStringLiteral("sound WAVE_2"),
                      QStringLiteral("show-status red 35 | Nothing marked orREAD aborted!")}));
-    QVERIFY(f.app.store.currentFileName.isEmpty());
-    QCOMPARE(f.app.store.currentFileDir, QStringLiteral("/elsewhere/"));
-    QCOMPARE(f.app.store.currentFilePath, path);
+    QVERIFY(f.app.session.currentFileName.isEmpty());
+    QCOMPARE(f.app.session.currentFileDir, QStringLiteral("/elsewhere/"));
+    QCOMPARE(f.app.session.currentFilePath, path);
 }
 
 // Any file is read and judged by its lines alone, whatever its extension.
@@ -194,7 +197,7 @@ void ReadCommandTest::chosenFileIsLoaded() {
     CommandFixture f;
     f.initialise();
     f.writeFile(QStringLiteral("list.txt"), indexFileOf(3));
-    f.app.store.modified = true;
+    f.app.session.modified = true;
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("list.txt")}};
 
     readCommand(f.app);
@@ -202,9 +205,9 @@ void ReadCommandTest::chosenFileIsLoaded() {
     QCOMPARE(f.rec.transcript.last(),
              QStringLiteral("show-status blue 35 | LIST.TXT contains 3 items!"));
     QCOMPARE(f.app.store.itemCount(), 3);
-    QCOMPARE(f.app.store.currentFilePath, f.pathOf(QStringLiteral("list.txt")));
-    QCOMPARE(f.app.store.currentFileName, QStringLiteral("list.txt"));
-    QCOMPARE(f.app.store.modified, false);
+    QCOMPARE(f.app.session.currentFilePath, f.pathOf(QStringLiteral("list.txt")));
+    QCOMPARE(f.app.session.currentFileName, QStringLiteral("list.txt"));
+    QCOMPARE(f.app.session.modified, false);
 }
 
 void ReadCommandTest::unreadableFileIsReported_data() {
@@ -232,7 +235,7 @@ void ReadCommandTest::unreadableFileIsReported() {
     if (kind == QLatin1String("fifo"))
         QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("gone.oqx")}};
-    f.app.store.startDirectory = QStringLiteral("/old/");
+    f.app.session.startDirectory = QStringLiteral("/old/");
 
     readCommand(f.app);
 
@@ -242,8 +245,8 @@ void ReadCommandTest::unreadableFileIsReported() {
                           QStringLiteral("box Notice | QuorvelW - Read | ") + error +
                               QStringLiteral(" -> Ok")}));
     QCOMPARE(f.app.store.itemCount(), 0);
-    QVERIFY(f.app.store.currentFileName.isEmpty());
-    QCOMPARE(f.app.store.startDirectory, f.dirPath());
+    QVERIFY(f.app.session.currentFileName.isEmpty());
+    QCOMPARE(f.app.session.startDirectory, f.dirPath());
 }
 
 // A disk that fails after some records: the lines read so far must not stay behind, or
@@ -266,7 +269,7 @@ void ReadCommandTest::readBrokenOffLeavesNothingToSave() {
                  "box Notice | QuorvelW - Read | Error #57/Reading NOTES.OQX broke off: "
                  "Input/output error. -> Ok")});
     QCOMPARE(f.app.store.itemCount(), 0);
-    QCOMPARE(f.app.store.currentFilePath, QString());
+    QCOMPARE(f.app.session.currentFilePath, QString());
 
     f.rec.clearTranscript();
     writeCommand(f.app);

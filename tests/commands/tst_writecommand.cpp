@@ -51,7 +51,7 @@ void typedItems(CommandFixture& f, int n) {
     QStringList recipes;
     for (int i = 1; i <= n; ++i) recipes << QStringLiteral("Recipe %1").arg(i);
     f.fill(recipes);
-    f.app.store.modified = true;
+    f.app.session.modified = true;
 }
 
 QString fileSelect(const CommandFixture& f, const QString& dir, const QString& name) {
@@ -88,8 +88,8 @@ void WriteCommandTest::unmodifiedStoreAsksFirst() {
     QFETCH(QString, question);
     CommandFixture f;
     typedItems(f, 2);
-    f.app.store.modified = false;
-    f.app.store.currentFileName = name;
+    f.app.session.modified = false;
+    f.app.session.currentFileName = name;
     f.rec.ui.boxAnswers = {Answer::No};
 
     writeCommand(f.app);
@@ -102,7 +102,7 @@ void WriteCommandTest::unmodifiedStoreAsksFirst() {
 void WriteCommandTest::cancelledDialog() {
     CommandFixture f;
     typedItems(f, 2);
-    const QString path = f.app.store.currentFilePath;
+    const QString path = f.app.session.currentFilePath;
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QString()}};
 
     writeCommand(f.app);
@@ -111,9 +111,9 @@ void WriteCommandTest::cancelledDialog() {
              (QStringList{fileSelect(f, f.dirPath(), QString()), QStringLiteral("sound WAVE_2"),
                           QStringLiteral("show-status red 35 | Nothing marked orWRITE aborted!"),
                           QStringLiteral("cursor arrow")}));
-    QVERIFY(f.app.store.currentFileName.isEmpty());
-    QCOMPARE(f.app.store.currentFilePath, path);
-    QCOMPARE(f.app.store.modified, true);
+    QVERIFY(f.app.session.currentFileName.isEmpty());
+    QCOMPARE(f.app.session.currentFilePath, path);
+    QCOMPARE(f.app.session.modified, true);
 }
 
 void WriteCommandTest::extensionIsForced_data() {
@@ -138,7 +138,7 @@ void WriteCommandTest::extensionIsForced() {
 
     writeCommand(f.app);
 
-    QCOMPARE(f.app.store.currentFileName, written);
+    QCOMPARE(f.app.session.currentFileName, written);
     QCOMPARE(f.readFile(written).size(), 77);
     QVERIFY(!QFile::exists(f.pathOf(chosen)) || chosen == written);
 }
@@ -163,8 +163,8 @@ void WriteCommandTest::newFileIsWrittenAndReadBack() {
                           QStringLiteral("cursor arrow")}));
     QCOMPARE(f.readFile(QStringLiteral("notes.oqx")), expected);
     QCOMPARE(f.app.store.itemCount(), 3);
-    QCOMPARE(f.app.store.modified, false);
-    QCOMPARE(f.app.store.currentFilePath, f.pathOf(QStringLiteral("notes.oqx")));
+    QCOMPARE(f.app.session.modified, false);
+    QCOMPARE(f.app.session.currentFilePath, f.pathOf(QStringLiteral("notes.oqx")));
 
     f.rec.clearTranscript();
     readCommand(f.app);  // the store is saved now: Read asks to clear, not to write
@@ -203,7 +203,7 @@ void WriteCommandTest::existingFileBackup() {
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak")), backupAfter);
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")).size(), 2 * 77);
     QCOMPARE(QDir(f.dirPath()).entryList(QDir::Files).size(), 2);  // nothing left behind
-    QCOMPARE(f.app.store.modified, false);
+    QCOMPARE(f.app.session.modified, false);
 }
 
 void WriteCommandTest::backupQuestionCancelled() {
@@ -218,7 +218,7 @@ void WriteCommandTest::backupQuestionCancelled() {
     QCOMPARE(f.rec.transcript.size(), 3);
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
     QVERIFY(!QFile::exists(f.pathOf(QStringLiteral("Quorvel.bak"))));
-    QCOMPARE(f.app.store.modified, true);
+    QCOMPARE(f.app.session.modified, true);
 }
 
 // The index reached through a symbolic link: the backup must hold the old content, not
@@ -236,7 +236,7 @@ void WriteCommandTest::backupOfALinkedFileKeepsTheOldContent() {
 
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak")), QByteArray("OLD FILE"));
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")).size(), 2 * 77);
-    QCOMPARE(f.app.store.modified, false);
+    QCOMPARE(f.app.session.modified, false);
 }
 
 // A folder where the backup goes: the backup cannot be made, the old file stays as it was
@@ -263,7 +263,7 @@ void WriteCommandTest::backupNameTakenByAFolder() {
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak/inside")), QByteArray("KEPT"));
     QCOMPARE(QDir(f.dirPath()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.oqx")});
-    QCOMPARE(f.app.store.modified, true);
+    QCOMPARE(f.app.session.modified, true);
 }
 
 void WriteCommandTest::writeHandsNothingToTheSaver_data() {
@@ -334,9 +334,9 @@ void WriteCommandTest::notARegularFileIsRefused() {
             QStringLiteral("box Notice | QuorvelW - Write | Error #58/ODD.OQX cannot be written: "
                            "a folder, pipe or device has that name. -> Ok")}));
     QCOMPARE(f.app.store.itemCount(), 2);
-    QCOMPARE(f.app.store.modified, true);
-    QVERIFY(f.app.store.currentFileName.isEmpty());
-    QCOMPARE(f.app.store.startDirectory, f.dirPath());
+    QCOMPARE(f.app.session.modified, true);
+    QVERIFY(f.app.session.currentFileName.isEmpty());
+    QCOMPARE(f.app.session.startDirectory, f.dirPath());
 }
 
 namespace {
@@ -367,7 +367,7 @@ void WriteCommandTest::readOnlyDirectoryKeepsTheOldFile() {
         writeCommand(f.app);
         const bool reported = f.rec.transcript.last().startsWith(QStringLiteral(
             "box Notice | QuorvelW - Write | Error #61/QUORVEL.OQX could not be written: "));
-        _exit(reported && f.app.store.modified && f.app.store.itemCount() == 2 ? 0 : 1);
+        _exit(reported && f.app.session.modified && f.app.store.itemCount() == 2 ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -415,7 +415,7 @@ void WriteCommandTest::fullDiskKeepsTheOldFileAndBackup() {
     QCOMPARE(backup, QByteArray("OLD FILE"));
     QCOMPARE(left, (QStringList{QStringLiteral("Quorvel.bak"), QStringLiteral("Quorvel.oqx")}));
     QCOMPARE(f.app.store.itemCount(), 1000);
-    QCOMPARE(f.app.store.modified, true);
+    QCOMPARE(f.app.session.modified, true);
 }
 
 QTEST_GUILESS_MAIN(WriteCommandTest)

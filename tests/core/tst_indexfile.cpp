@@ -27,7 +27,7 @@ constexpr qint64 FreeFor1000 = 150'150;
 
 IndexStore emptyStore(qint64 freeBytes = FreeFor1000) {
     IndexStore store;
-    store.initialise(freeBytes, QStringLiteral("/tmp/"));
+    store.initialise(freeBytes);
     return store;
 }
 
@@ -216,7 +216,7 @@ void IndexFileTest::linesAcrossChunksAndHiddenLineFeeds() {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<QByteArray>, lines);
     IndexStore store;
-    store.initialise(8'388'608, QStringLiteral("/"));
+    store.initialise(8'388'608);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
 
@@ -256,7 +256,7 @@ void IndexFileTest::tellsWhetherTheWholeFileWasRead() {
     QFETCH(qint64, freeBytes);
     QFETCH(bool, complete);
     IndexStore store;
-    store.initialise(freeBytes, QStringLiteral("/"));
+    store.initialise(freeBytes);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     bool whole = !complete;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The store: capacity, start values, the table operations and their effect on `modified`.
+// The store: capacity, a fresh table, and the table operations.
 #include <QTest>
 
 #include "core/IndexFile.h"
@@ -17,7 +17,7 @@ QByteArray item(QByteArrayView recipe, QByteArrayView page = "1") {
 
 IndexStore storeWith(const std::vector<QByteArray>& lines) {
     IndexStore store;
-    store.initialise(FreeFor1000, QStringLiteral("/home/cook/"));
+    store.initialise(FreeFor1000);
     store.replaceAll(lines);
     return store;
 }
@@ -35,12 +35,12 @@ class IndexStoreTest : public QObject {
 private Q_SLOTS:
     void capacity_data();
     void capacity();
-    void initialiseSetsStartValues();
+    void initialiseEmptiesTheTable();
     void readingTakesAtMostCapacity();
     void appendRefusesOnFullStore();
     void zeroCapacityHoldsNothing();
-    void changesSetModified();
-    void clearAllKeepsModifiedAndNames();
+    void changesReplaceLines();
+    void clearAllKeepsCapacity();
     void fieldAndPageText();
     void duplicates_data();
     void duplicates();
@@ -73,31 +73,18 @@ void IndexStoreTest::capacity() {
     QFETCH(int, expected);
     QCOMPARE(IndexStore::capacityFor(freeBytes), expected);
     IndexStore store;
-    store.initialise(freeBytes, QStringLiteral("/tmp/"));
+    store.initialise(freeBytes);
     QCOMPARE(store.capacity(), expected);
     QCOMPARE(store.itemCount(), 0);
 }
 
-void IndexStoreTest::initialiseSetsStartValues() {
-    IndexStore store;
-    store.modified = true;
-    store.foundListMode = true;
-    store.currentFileDir = QStringLiteral("/elsewhere/");
-    store.commandTitle = QStringLiteral("Sort");
-    store.currentItemNumber = 9;
-
-    store.initialise(1'048'576, QStringLiteral("/home/cook/index/"));
+void IndexStoreTest::initialiseEmptiesTheTable() {
+    IndexStore store = storeWith({item("Tea"), item("Soup")});
+    store.initialise(1'048'576);
     QCOMPARE(store.capacity(), 6000);
     QCOMPARE(store.itemCount(), 0);
-    QCOMPARE(store.modified, false);
-    QCOMPARE(store.foundListMode, false);
-    QCOMPARE(store.initialDirectory, QStringLiteral("/home/cook/index/"));
-    QCOMPARE(store.startDirectory, QStringLiteral("/home/cook/index/"));
-    QCOMPARE(store.currentFileName, QStringLiteral("Quorvel.oqx"));
-    QCOMPARE(store.currentFileDir, QString());
-    QCOMPARE(store.currentFilePath, QStringLiteral("/home/cook/index/Quorvel.oqx"));
-    QCOMPARE(store.commandTitle, QStringLiteral("Read"));
-    QCOMPARE(store.currentItemNumber, 0);
+    QVERIFY(store.append(item("Cake")));
+    QCOMPARE(store.itemLine(1), item("Cake"));
 }
 
 void IndexStoreTest::readingTakesAtMostCapacity() {
@@ -117,51 +104,42 @@ void IndexStoreTest::readingTakesAtMostCapacity() {
 void IndexStoreTest::appendRefusesOnFullStore() {
     IndexStore store = storeWith({});
     for (int i = 1; i <= 1000; ++i) QVERIFY(store.append(item(QByteArray::number(i))));
-    store.modified = false;
     QVERIFY(!store.append(item("One too many")));
     QCOMPARE(store.itemCount(), 1000);
     QCOMPARE(store.itemLine(1000), item("1000"));
-    QCOMPARE(store.modified, false);
 }
 
 void IndexStoreTest::zeroCapacityHoldsNothing() {
     IndexStore store;
-    store.initialise(150'149, QStringLiteral("/tmp/"));
+    store.initialise(150'149);
     QVERIFY(!store.append(item("Tea")));
     store.replaceAll({item("Tea")});
     QCOMPARE(store.itemCount(), 0);
-    QCOMPARE(store.modified, false);
 }
 
-void IndexStoreTest::changesSetModified() {
+void IndexStoreTest::changesReplaceLines() {
     IndexStore store = storeWith({item("Tea"), item("Soup")});
-    QCOMPARE(store.modified, false);  // reading leaves it to the caller
-
     QVERIFY(store.append(item("Cake")));
-    QCOMPARE(store.modified, true);
     QCOMPARE(store.itemCount(), 3);
     QCOMPARE(store.itemLine(3), item("Cake"));
 
-    store.modified = false;
     store.replace(1, item("Green tea"));
-    QCOMPARE(store.modified, true);
     QCOMPARE(store.itemLine(1), item("Green tea"));
 
-    store.modified = false;
     store.markDeleted(2);
-    QCOMPARE(store.modified, true);
+    QVERIFY(isMarkedDeleted(store.lineView(2)));
+    QCOMPARE(store.itemLine(2).mid(1), item("Soup").mid(1));
+    QCOMPARE(linesOf(store).size(), 3u);
 }
 
-void IndexStoreTest::clearAllKeepsModifiedAndNames() {
+void IndexStoreTest::clearAllKeepsCapacity() {
     IndexStore store = storeWith({item("Tea")});
     QVERIFY(store.append(item("Soup")));
-    store.foundListMode = true;
     store.clearAll();
     QCOMPARE(store.itemCount(), 0);
     QCOMPARE(store.capacity(), 1000);
-    QCOMPARE(store.modified, true);
-    QCOMPARE(store.foundListMode, true);
-    QCOMPARE(store.currentFilePath, QStringLiteral("/home/cook/Quorvel.oqx"));
+    QVERIFY(store.append(item("Cake")));
+    QCOMPARE(linesOf(store), std::vector<QByteArray>{item("Cake")});
 }
 
 void IndexStoreTest::fieldAndPageText() {
@@ -241,8 +219,6 @@ void IndexStoreTest::foundList() {
     QCOMPARE(store.itemLine(4), item("Stew"));  // not reached yet, untouched
     store.writeFoundLine(3, 4);
     store.endFoundList(3);
-    QCOMPARE(store.foundListMode, true);
-    QCOMPARE(store.modified, false);
     QCOMPARE(store.itemCount(), 3);
     QCOMPARE(store.lineLength(2), NumberedLineLength);
     QCOMPARE(linesOf(store),

@@ -17,7 +17,7 @@ QByteArray item(QByteArrayView recipe, QByteArrayView category = "Dessert",
 
 IndexStore storeWith(const QList<QByteArray>& lines) {
     IndexStore store;
-    store.initialise(8'388'608, QStringLiteral("/tmp/"));
+    store.initialise(8'388'608);
     store.replaceAll(std::vector<QByteArray>(lines.begin(), lines.end()));
     return store;
 }
@@ -166,10 +166,8 @@ void ItemSortTest::sortTable() {
     QFETCH(QList<QByteArray>, input);
     QFETCH(QList<QByteArray>, expected);
     IndexStore store = storeWith(input);
-    store.modified = false;
     sortItems(store, kind, order);
     QCOMPARE(linesOf(store), expected);
-    QCOMPARE(store.modified, false);  // the command sets it, not the sort
 }
 
 void ItemSortTest::fewerThanTwoItems() {

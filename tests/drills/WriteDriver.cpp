@@ -23,11 +23,12 @@ int main(int argc, char** argv) {
     testing::RecordingPorts rec;
     rec.host.directory = folder;
     App app(rec.ports());
-    app.store.initialise(8388608, folder);
+    app.store.initialise(8388608);
+    app.session.begin(folder);
     const int items = QByteArray(argv[2]).toInt();
     for (int i = 1; i <= items; ++i)
         app.store.append(testing::item(QStringLiteral("New recipe %1").arg(i)));
-    app.store.modified = true;
+    app.session.modified = true;
     rec.velkit.fileChoices = {FileChoice{folder, QStringLiteral("Quorvel.oqx")}};
     rec.ui.boxAnswers = {Answer::Yes};
 

@@ -40,11 +40,11 @@ QByteArray threeItemFile() {
 void readFile(CommandFixture& f, const QByteArray& bytes) {
     f.initialise();
     f.writeFile(QStringLiteral("notes.oqx"), bytes);
-    f.app.store.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
-    f.app.store.currentFileName = QStringLiteral("notes.oqx");
+    f.app.session.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
+    f.app.session.currentFileName = QStringLiteral("notes.oqx");
     loadIndexFile(f.app, LoadMode::StatusLine);
     f.rec.clearTranscript();
-    f.app.store.commandTitle = QStringLiteral("Find");
+    f.runUnderTitle(QStringLiteral("Find"));
 }
 
 QString searchPrompt(const QString& field, int length, const QString& answer) {
@@ -103,9 +103,7 @@ void FindCommandTest::matchesShownWithTheirNumbers() {
     // The file's items are back, the marked one still marked.
     QCOMPARE(storeLines(f.app.store), before);
     QVERIFY(isMarkedDeleted(f.app.store.lineView(2)));
-    QVERIFY(!f.app.store.modified);
-    QVERIFY(!f.app.store.foundListMode);
-    QCOMPARE(f.app.store.currentItemNumber, 3);
+    QVERIFY(!f.app.session.modified);
 }
 
 void FindCommandTest::starListsEveryItem() {
@@ -139,7 +137,7 @@ void FindCommandTest::noMatchLeavesTheStore() {
                           QStringLiteral("show-status dark red 18 | NO matches found!"),
                           QStringLiteral("cursor arrow")}));
     QCOMPARE(storeLines(f.app.store), before);
-    QCOMPARE(f.app.store.currentFileName, QStringLiteral("notes.oqx"));
+    QCOMPARE(f.app.session.currentFileName, QStringLiteral("notes.oqx"));
 }
 
 void FindCommandTest::emptyQuery() {
@@ -169,7 +167,7 @@ void FindCommandTest::refusedWhileChanged() {
     if (change == 0) QVERIFY(store.append(item(QStringLiteral("Bread"))));
     if (change == 1) store.replace(1, item(QStringLiteral("Pea soup"), QStringLiteral("Soups")));
     if (change == 2) store.swapItems(1, 3);
-    store.modified = true;
+    f.app.session.modified = true;
     bool searched = false;
     f.app.procedures.find = [&](FieldKind) { searched = true; };
 
@@ -186,11 +184,11 @@ void FindCommandTest::reloadReadsTheFullPath() {
     CommandFixture f;
     readFile(f, threeItemFile());
     // As at start-up: the default file by its full path, the process now elsewhere.
-    f.app.store.currentFileName = QStringLiteral("Quorvel.oqx");
+    f.app.session.currentFileName = QStringLiteral("Quorvel.oqx");
     f.rec.host.directory = QStringLiteral("/");
     QVERIFY(QFile::rename(f.pathOf(QStringLiteral("notes.oqx")),
                           f.pathOf(QStringLiteral("Quorvel.oqx"))));
-    f.app.store.currentFilePath = f.pathOf(QStringLiteral("Quorvel.oqx"));
+    f.app.session.currentFilePath = f.pathOf(QStringLiteral("Quorvel.oqx"));
     f.rec.velkit.inputAnswers = {QStringLiteral("onion")};
     f.rec.viewer.events = {viewerKey(ViewerKey::Escape)};
 
@@ -215,7 +213,6 @@ void FindCommandTest::unreadableAtTheReloadLeavesNoMix() {
         QStringLiteral("box Notice | QuorvelW - Find [Index] | Error #53/NOTES.OQX cannot be "
                        "opened: there is no such file. -> Ok")));
     QCOMPARE(f.app.store.itemCount(), 0);
-    QVERIFY(!f.app.store.foundListMode);
 }
 
 QTEST_GUILESS_MAIN(FindCommandTest)

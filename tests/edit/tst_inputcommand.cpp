@@ -75,8 +75,8 @@ void InputCommandTest::storesTheTypedItem() {
     CommandFixture f;
     f.initialise();
     for (int i = 1; i <= 250; ++i) f.app.store.append(item(QStringLiteral("r%1").arg(i)));
-    f.app.store.modified = false;
-    f.app.store.commandTitle = QStringLiteral("Input");
+    f.app.session.modified = false;
+    f.runUnderTitle(QStringLiteral("Input"));
     f.rec.itemWindows.typing = {typing};
     f.rec.itemWindows.events = {altKey('O')};
 
@@ -89,8 +89,7 @@ void InputCommandTest::storesTheTypedItem() {
                      "item-pressed 1", "wait 6", "item-close"}));
     QCOMPARE(f.app.store.itemCount(), 251);
     QCOMPARE(f.app.store.itemLine(251), stored);
-    QCOMPARE(f.app.store.currentItemNumber, 251);
-    QVERIFY(f.app.store.modified);
+    QVERIFY(f.app.session.modified);
 }
 
 void InputCommandTest::addsNothing_data() {
@@ -130,8 +129,8 @@ void InputCommandTest::addsNothing() {
     const QByteArray existing = item(QStringLiteral("Apple pie"), QStringLiteral("Cakes"),
                                      QStringLiteral("Big Book"), QStringLiteral("12"));
     f.app.store.append(existing);
-    f.app.store.modified = false;
-    f.app.store.commandTitle = QStringLiteral("Input");
+    f.app.session.modified = false;
+    f.runUnderTitle(QStringLiteral("Input"));
     f.rec.itemWindows.typing = {typing};
     f.rec.itemWindows.events = {event};
 
@@ -140,7 +139,7 @@ void InputCommandTest::addsNothing() {
     QCOMPARE(f.rec.transcript.mid(3), QStringList{"item-event " + itemEventText(event)} + after);
     QCOMPARE(f.app.store.itemCount(), 1);
     QCOMPARE(f.app.store.itemLine(1), existing);
-    QVERIFY(!f.app.store.modified);
+    QVERIFY(!f.app.session.modified);
 }
 
 void InputCommandTest::fullStoreRefusesBeforeTyping() {
@@ -148,8 +147,8 @@ void InputCommandTest::fullStoreRefusesBeforeTyping() {
     f.initialise(2 * 75 * 1001);  // capacity 1000
     QCOMPARE(f.app.store.capacity(), 1000);
     for (int i = 1; i <= 1000; ++i) QVERIFY(f.app.store.append(item(QStringLiteral("r%1").arg(i))));
-    f.app.store.modified = false;
-    f.app.store.commandTitle = QStringLiteral("Input");
+    f.app.session.modified = false;
+    f.runUnderTitle(QStringLiteral("Input"));
 
     enterItem(f.app);
 
@@ -160,7 +159,7 @@ void InputCommandTest::fullStoreRefusesBeforeTyping() {
             "box Notice | QuorvelW - Input | The index is full: 1000 items!\r\n"
             "Nothing was added. WRITE the index && start a new file for more items ... -> Ok"}));
     QCOMPARE(f.app.store.itemCount(), 1000);
-    QVERIFY(!f.app.store.modified);
+    QVERIFY(!f.app.session.modified);
 }
 
 QTEST_GUILESS_MAIN(InputCommandTest)

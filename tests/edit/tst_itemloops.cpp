@@ -49,7 +49,7 @@ void ItemLoopsTest::formOpens() {
     QFETCH(QString, opened);
     CommandFixture f;
     f.initialise();
-    f.app.store.commandTitle = QStringLiteral("Input");
+    f.runUnderTitle(QStringLiteral("Input"));
     {
         ItemForm form(f.app, mode, number,
                       item(QStringLiteral("Apple pie"), QStringLiteral("Cakes"),
@@ -171,7 +171,7 @@ void ItemLoopsTest::viewActions() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("one"), QStringLiteral("two")});
-    f.app.store.commandTitle = QStringLiteral("View [Item]");
+    f.runUnderTitle(QStringLiteral("View [Item]"));
     f.rec.itemWindows.events = events;
 
     QCOMPARE(showItem(f.app, 2), action);

@@ -42,8 +42,8 @@ QStringList walked(int from, int to) {
 void fillStore(CommandFixture& f, const QList<QByteArray>& items) {
     f.initialise();
     for (const QByteArray& i : items) QVERIFY(f.app.store.append(i));
-    f.app.store.modified = false;
-    f.app.store.commandTitle = QStringLiteral("Modify");
+    f.app.session.modified = false;
+    f.runUnderTitle(QStringLiteral("Modify"));
 }
 
 const QString recipePrompt = QStringLiteral(
@@ -85,8 +85,7 @@ void ModifyCommandTest::walksToEachMatch() {
         QStringList{"cursor arrow", "sound WAVE_1", "show-status blue 18 | 2 matches found ..."};
     QCOMPARE(f.rec.transcript, expected);
     QCOMPARE(f.app.store.itemLine(2), before2);
-    QVERIFY(!f.app.store.modified);
-    QCOMPARE(f.app.store.currentItemNumber, 5);
+    QVERIFY(!f.app.session.modified);
 }
 
 void ModifyCommandTest::matchesInTheChosenFieldOnly_data() {
@@ -148,8 +147,7 @@ void ModifyCommandTest::abortStopsTheWalk() {
     QCOMPARE(f.rec.lines(QStringLiteral("status")).size(), 2);
     QCOMPARE(f.rec.transcript.last(), QStringLiteral("show-status blue 18 | 2 matches found ..."));
     QCOMPARE(f.app.store.pageText(1), QByteArray(" 99"));
-    QCOMPARE(f.app.store.currentItemNumber, 2);
-    QVERIFY(f.app.store.modified);
+    QVERIFY(f.app.session.modified);
 }
 
 void ModifyCommandTest::yesStores_data() {
@@ -196,7 +194,7 @@ void ModifyCommandTest::yesStores() {
              (QStringList{"item-focus 1005", "item-focus 1006"}));
     QCOMPARE(f.app.store.itemCount(), 2);
     QCOMPARE(f.app.store.itemLine(2), stored);
-    QVERIFY(f.app.store.modified);  // also for a Yes without change
+    QVERIFY(f.app.session.modified);  // also for a Yes without change
 }
 
 void ModifyCommandTest::emptyQueryEndsAtOnce() {

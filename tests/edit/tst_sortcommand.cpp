@@ -62,8 +62,7 @@ void SortCommandTest::sortsInByteOrder() {
         item(QStringLiteral("Zucchini"), QStringLiteral("Veg"), QStringLiteral("A book")));
     f.app.store.append(
         item(QStringLiteral("Banana"), QStringLiteral("Fruit"), QStringLiteral("A book")));
-    f.app.store.modified = false;
-    f.app.store.currentItemNumber = 2;
+    f.app.session.modified = false;
     f.rec.ui.popupAnswers = {choice};
 
     sortCommand(f.app, field);
@@ -72,8 +71,7 @@ void SortCommandTest::sortsInByteOrder() {
              (QStringList{"sound WAVE_1", orderPopup + QString::number(choice), "cursor wait",
                           "status blue | SORTing ... Data in memory!", "redraw", "cursor arrow"}));
     QCOMPARE(recipes(f.app.store), sorted);
-    QVERIFY(f.app.store.modified);
-    QCOMPARE(f.app.store.currentItemNumber, 2);
+    QVERIFY(f.app.session.modified);
 }
 
 void SortCommandTest::marksLeaveTheStore_data() {
@@ -95,13 +93,13 @@ void SortCommandTest::marksLeaveTheStore() {
     f.initialise();
     f.fill(items);
     for (int n : marked) f.app.store.markDeleted(n);
-    f.app.store.modified = false;
+    f.app.session.modified = false;
     f.rec.ui.popupAnswers = {2};
 
     sortCommand(f.app, FieldKind::Recipe);
 
     QCOMPARE(recipes(f.app.store), left);
-    QVERIFY(f.app.store.modified);
+    QVERIFY(f.app.session.modified);
 }
 
 void SortCommandTest::noOrderChangesNothing_data() {
@@ -117,14 +115,14 @@ void SortCommandTest::noOrderChangesNothing() {
     f.initialise();
     f.fill({QStringLiteral("b"), QStringLiteral("a")});
     f.app.store.markDeleted(1);
-    f.app.store.modified = false;
+    f.app.session.modified = false;
     f.rec.ui.popupAnswers = {choice};
 
     sortCommand(f.app, FieldKind::Recipe);
 
     QCOMPARE(f.rec.transcript, (QStringList{"sound WAVE_1", orderPopup + QString::number(choice)}));
     QCOMPARE(f.app.store.itemCount(), 2);
-    QVERIFY(!f.app.store.modified);
+    QVERIFY(!f.app.session.modified);
 }
 
 QTEST_GUILESS_MAIN(SortCommandTest)

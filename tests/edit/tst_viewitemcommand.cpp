@@ -51,7 +51,7 @@ void ViewItemCommandTest::fill40(CommandFixture& f) {
     f.initialise();
     for (int i = 1; i <= 40; ++i)
         QVERIFY(f.app.store.append(item(QStringLiteral("Recipe %1").arg(i))));
-    f.app.store.commandTitle = QStringLiteral("View");
+    f.runUnderTitle(QStringLiteral("View"));
 }
 
 void ViewItemCommandTest::refusedStart_data() {
@@ -77,7 +77,7 @@ void ViewItemCommandTest::refusedStart() {
     viewItem(f.app);
 
     QCOMPARE(f.rec.transcript, seen);
-    QCOMPARE(f.app.store.commandTitle, QStringLiteral("View [Item]"));
+    QCOMPARE(f.app.session.commandTitle(), QStringLiteral("View"));  // its own title ended with it
 }
 
 void ViewItemCommandTest::stepsThroughItems_data() {
@@ -122,7 +122,6 @@ void ViewItemCommandTest::stepsThroughItems() {
         expected += shown(items[i], e, heard);
     }
     QCOMPARE(f.rec.transcript, expected);
-    QCOMPARE(f.app.store.currentItemNumber, items.last());
 }
 
 // The view shows the columns as they stand, trailing blanks and a deletion mark included.
@@ -131,7 +130,7 @@ void ViewItemCommandTest::showsTheFieldsAsStored() {
     f.initialise();
     f.fill({QStringLiteral("Apple pie")});
     f.app.store.markDeleted(1);
-    f.app.store.commandTitle = QStringLiteral("View");
+    f.runUnderTitle(QStringLiteral("View"));
     f.rec.velkit.inputAnswers = {QStringLiteral("1")};
     f.rec.itemWindows.events = {buttonPressed(ItemControl::Exit)};
 
@@ -167,7 +166,6 @@ void ViewItemCommandTest::goToAskedAgain() {
             "input-string View [Item] | [between 1 - 40] | Enter Item # | 33 | 2 | 150 | 80 -> 50",
             "check-value 1 40 | 50 -> false"};
     QCOMPARE(f.rec.transcript, expected);
-    QCOMPARE(f.app.store.currentItemNumber, 33);
 }
 
 QTEST_GUILESS_MAIN(ViewItemCommandTest)

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t settings = data[0];
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     IndexStore store;
-    store.initialise(FreeBytesFor[settings & 3], QStringLiteral("/"));
+    store.initialise(FreeBytesFor[settings & 3]);
     const qint64 piece = (settings >> 2 & 7) == 0 ? 1 << 20 : 1 + (settings >> 2 & 7) * 37;
     const bool failing = (settings & 0x20) != 0;
     const qint64 failAt = failing ? (settings >> 6) * qint64(bytes.size()) / 4 : -1;

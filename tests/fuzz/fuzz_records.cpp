@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A store of 75-byte items cut from the input, some marked.
     IndexStore store;
-    store.initialise(300'300, QStringLiteral("/"));
+    store.initialise(300'300);
     std::vector<QByteArray> items;
     for (qsizetype at = 0; at + RecordLength <= rest.size() && items.size() < 200; at += 17) {
         QByteArray item = rest.mid(at, RecordLength);

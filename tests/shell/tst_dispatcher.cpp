@@ -133,7 +133,7 @@ void DispatcherTest::everySourceReachesItsCommand() {
         CommandFixture f;
         f.initialise();
         f.fill({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
-        f.app.store.modified = false;
+        f.app.session.modified = false;
         if (asks) f.rec.ui.boxAnswers = {Answer::No};
         recordProcedures(f);
         dispatchCommand(f.app, id);
@@ -191,7 +191,7 @@ void DispatcherTest::guardsRefuseInOrder() {
     CommandFixture f;
     f.initialise();
     for (int i = 0; i < items; ++i) f.fill({QStringLiteral("item %1").arg(i)});
-    f.app.store.modified = modified;
+    f.app.session.modified = modified;
     f.rec.printer.isReady = printer;
     recordProcedures(f);
 
@@ -252,7 +252,7 @@ void DispatcherTest::popupChoices() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("a"), QStringLiteral("b")});
-    f.app.store.modified = false;
+    f.app.session.modified = false;
     recordProcedures(f);
     f.rec.ui.popupAnswers = {choice};
 
@@ -275,7 +275,7 @@ void DispatcherTest::sizeReport() {
                           QStringLiteral(
                               "show-status blue 70 | Files in Memory: 120      Room Left: 5880")}));
     QCOMPARE(f.rec.elapsedTicks(), 70);
-    QCOMPARE(f.app.store.commandTitle, QStringLiteral("Size"));
+    QCOMPARE(f.app.session.commandTitle(), QStringLiteral("Read"));  // Size's ended with it
 }
 
 void DispatcherTest::klear_data() {
@@ -292,10 +292,10 @@ void DispatcherTest::klear() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("a"), QStringLiteral("b")});
-    f.app.store.modified = true;
+    f.app.session.modified = true;
     // The question names the file the items came from, not the name last chosen.
-    f.app.store.currentFilePath = f.pathOf(QStringLiteral("Soups.oqx"));
-    f.app.store.currentFileName = QStringLiteral("Quorvel.oqx");
+    f.app.session.currentFilePath = f.pathOf(QStringLiteral("Soups.oqx"));
+    f.app.session.currentFileName = QStringLiteral("Quorvel.oqx");
     f.rec.ui.boxAnswers = {answer};
 
     dispatchCommand(f.app, 'k');
@@ -307,8 +307,8 @@ void DispatcherTest::klear() {
     if (answer == Answer::No) expected << QStringLiteral("sound WAVE_2");
     QCOMPARE(f.rec.transcript, expected);
     QCOMPARE(f.app.store.itemCount(), itemsAfter);
-    QCOMPARE(f.app.store.currentFilePath.isEmpty(), answer == Answer::Yes);
-    QCOMPARE(f.app.store.modified, true);
+    QCOMPARE(f.app.session.currentFilePath.isEmpty(), answer == Answer::Yes);
+    QCOMPARE(f.app.session.modified, true);
 }
 
 void DispatcherTest::klearTwiceShowsTwoBlanks() {
@@ -386,14 +386,15 @@ void DispatcherTest::aboutTerminalAndNothing() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("a")});
-    f.app.store.modified = false;
+    f.app.session.modified = false;
     if (id == 27) f.rec.ui.boxAnswers = {Answer::No};
-    const QString title = f.app.store.commandTitle = QStringLiteral("Earlier");
+    const QString title = QStringLiteral("Earlier");
+    f.runUnderTitle(title);
 
     dispatchCommand(f.app, id);
 
     QCOMPARE(f.rec.transcript, expected);
-    if (id != 5) QCOMPARE(f.app.store.commandTitle, title);  // these leave the title as it was
+    QCOMPARE(f.app.session.commandTitle(), title);  // a command's own title ends with it
 }
 
 void DispatcherTest::help_data() {

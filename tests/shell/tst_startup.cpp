@@ -48,11 +48,11 @@ void StartUpTest::readsTheDefaultFileBeforeTheWindow() {
             QStringLiteral("redraw"), QStringLiteral("sound WAVE_1"),
             QStringLiteral("box Notice | QuorvelW - Read | QUORVEL.OQX contains 12 items! -> Ok"),
             QStringLiteral("main window")}));
-    const IndexStore& store = f.app.store;
-    QCOMPARE(store.itemCount(), 12);
-    QCOMPARE(store.modified, false);
-    QCOMPARE(store.startDirectory, f.dirPath());
-    QCOMPARE(store.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(f.app.store.itemCount(), 12);
+    const Session& session = f.app.session;
+    QCOMPARE(session.modified, false);
+    QCOMPARE(session.startDirectory, f.dirPath());
+    QCOMPARE(session.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
     QCOMPARE(f.app.display.mainHeight, 480);
     QCOMPARE(f.app.display.dateText, QStringLiteral("Mon, Dec 21/26"));
 }
@@ -67,8 +67,8 @@ void StartUpTest::withoutDefaultFileSaysNothing() {
              (QStringList{QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_1"),
                           QStringLiteral("about Quorvel v6.0#QuorvelW | [Max Recipes: 6000]")}));
     QCOMPARE(f.app.store.itemCount(), 0);
-    QCOMPARE(f.app.store.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
-    QCOMPARE(f.app.store.commandTitle, QStringLiteral("Read"));
+    QCOMPARE(f.app.session.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(f.app.session.commandTitle(), QStringLiteral("Read"));
 }
 
 void StartUpTest::defaultFileLetterCaseAside_data() {
@@ -106,13 +106,13 @@ void StartUpTest::defaultFileLetterCaseAside() {
     if (read.isEmpty()) {
         // Silent: nothing but the about box.
         QCOMPARE(f.rec.transcript.mid(1), (QStringList{u"sound WAVE_1"_s, about}));
-        QCOMPARE(f.app.store.currentFilePath, f.pathOf(u"Quorvel.oqx"_s));
+        QCOMPARE(f.app.session.currentFilePath, f.pathOf(u"Quorvel.oqx"_s));
     } else {
         QCOMPARE(f.rec.transcript.last(), u"box Notice | QuorvelW - Read | "_s + read.toUpper() +
                                               u" contains "_s + QString::number(items) +
                                               u" items! -> Ok"_s);
-        QCOMPARE(f.app.store.currentFilePath, f.pathOf(read));
-        QCOMPARE(f.app.store.currentFileName, read);
+        QCOMPARE(f.app.session.currentFilePath, f.pathOf(read));
+        QCOMPARE(f.app.session.currentFileName, read);
     }
     QCOMPARE(f.app.store.itemCount(), items);
 }
@@ -194,11 +194,12 @@ void StartUpTest::quitting() {
     QFETCH(QList<Answer>, answers);
     QFETCH(QStringList, expected);
     CommandFixture f;
-    f.app.store.initialise(8388608, QStringLiteral("/start/"));
+    f.app.store.initialise(8388608);
+    f.app.session.begin(QStringLiteral("/start/"));
     // Where the file dialogs start has moved since (an error report, a directory change):
     // quitting still goes back to the directory of start-up.
-    f.app.store.startDirectory = QStringLiteral("/elsewhere/");
-    f.app.store.modified = modified;
+    f.app.session.startDirectory = QStringLiteral("/elsewhere/");
+    f.app.session.modified = modified;
     f.rec.ui.boxAnswers = answers;
 
     confirmQuit(f.app, confirm);

@@ -23,7 +23,8 @@ QString CommandFixture::dirPath() const {
 }
 
 void CommandFixture::initialise(qint64 freeBytes) {
-    app.store.initialise(freeBytes, dirPath());
+    app.store.initialise(freeBytes);
+    app.session.begin(dirPath());
 }
 
 void CommandFixture::fill(const QStringList& recipes) {

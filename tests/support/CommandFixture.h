@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "commands/App.h"
 #include "platform/testing/RecordingPorts.h"
@@ -23,6 +24,10 @@ public:
     App app;
     QTemporaryDir dir;
 
+    // The title the dispatcher gives a command, for a command run directly; it lasts until
+    // the next call or the fixture's end.
+    void runUnderTitle(const QString& title) { title_.emplace(app.session, title); }
+
     // The temporary directory with a trailing separator.
     QString dirPath() const;
     QString pathOf(const QString& name) const { return dirPath() + name; }
@@ -33,6 +38,9 @@ public:
     void fill(const QStringList& recipes);
     void writeFile(const QString& name, const QByteArray& bytes) const;
     QByteArray readFile(const QString& name) const;
+
+private:
+    std::optional<CommandTitle> title_;
 };
 
 // A 75-byte item with the given recipe, category and source and page.

@@ -151,8 +151,8 @@ void UtilityCommandsTest::changeDirectorySetsWhereTheNextDialogsStart() {
     QCOMPARE(f.rec.transcript,
              (QStringList{"choose-directory " + f.dirPath() + " | 552 | 72 ->   /food/  ", "redraw",
                           "show-status blue 35 | Path: /food/"}));
-    QCOMPARE(f.app.store.startDirectory, "/food/");
-    QCOMPARE(f.app.store.initialDirectory, f.dirPath());
+    QCOMPARE(f.app.session.startDirectory, "/food/");
+    QCOMPARE(f.app.session.initialDirectory, f.dirPath());
 
     f.rec.clearTranscript();
     readCommand(f.app);
@@ -180,17 +180,17 @@ void UtilityCommandsTest::fileUtilitiesShowTheirTitleWhileTheDialogRuns() {
     QFETCH(QString, title);
     QFETCH(QString, dialog);
     UtilityFixture f;
-    f.app.store.startDirectory = "/recipes/";
-    f.app.store.currentFileDir = "/elsewhere/";
-    f.app.store.commandTitle = "Read";
+    f.app.session.startDirectory = "/recipes/";
+    f.app.session.currentFileDir = "/elsewhere/";
+    f.runUnderTitle("Read");
 
     dispatchCommand(f.app, command);
 
     // The library does the work and reports in its own dialog; the command adds nothing.
     QCOMPARE(f.rec.transcript, (QStringList{"sound WAVE_1", "status black | " + title,
                                             dialog + " /recipes/ | 552 | 72", "clear-status"}));
-    QCOMPARE(f.app.store.currentFileDir, "/recipes/");
-    QCOMPARE(f.app.store.commandTitle, "Read");
+    QCOMPARE(f.app.session.currentFileDir, "/recipes/");
+    QCOMPARE(f.app.session.commandTitle(), "Read");
 }
 
 QTEST_GUILESS_MAIN(UtilityCommandsTest)

@@ -38,9 +38,9 @@ void readItems(CommandFixture& f, int n, const QString& title = QStringLiteral("
     f.initialise();
     for (int i = 1; i <= n; ++i)
         QVERIFY(f.app.store.append(item(QStringLiteral("Recipe %1").arg(i))));
-    f.app.store.currentFileName = QStringLiteral("notes.oqx");
-    f.app.store.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
-    f.app.store.commandTitle = title;
+    f.app.session.currentFileName = QStringLiteral("notes.oqx");
+    f.app.session.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
+    f.runUnderTitle(title);
     f.app.display.dateText = QStringLiteral("Mon, Dec 21/26");
 }
 
@@ -95,7 +95,7 @@ void PrintCommandsTest::indexOfThreeItems() {
                           QStringLiteral("print-text 0,1 | ") + Header, indexRow(3, 1),
                           indexRow(4, 2), indexRow(5, 3), QStringLiteral("print-end"),
                           QStringLiteral("cursor arrow"), QStringLiteral("clear-status")}));
-    QCOMPARE(f.app.store.commandTitle, QStringLiteral("Print Index"));
+    QCOMPARE(f.app.session.commandTitle(), QStringLiteral("Print"));  // its own title ended with it
 }
 
 void PrintCommandsTest::pageBreakAfter66() {
@@ -136,7 +136,8 @@ void PrintCommandsTest::largestNumberFitsItsColumns() {
 void PrintCommandsTest::longFileNameIsOverwritten() {
     CommandFixture f;
     readItems(f, 2);
-    f.app.store.currentFileName = QStringLiteral("a-very-long-index-file-name-for-the-kitchen.oqx");
+    f.app.session.currentFileName =
+        QStringLiteral("a-very-long-index-file-name-for-the-kitchen.oqx");
 
     printIndex(f.app);
 
@@ -198,8 +199,7 @@ void PrintCommandsTest::itemsFromTheLastItem() {
               block(3, 5, QStringLiteral("Recipe 5")) +
               QStringList{QStringLiteral("print-end"), QStringLiteral("cursor arrow"),
                           QStringLiteral("clear-status")}));
-    QCOMPARE(f.app.store.currentItemNumber, 6);
-    QCOMPARE(f.app.store.commandTitle, QStringLiteral("Print Item"));
+    QCOMPARE(f.app.session.commandTitle(), QStringLiteral("Print"));  // its own title ended with it
 }
 
 void PrintCommandsTest::itemsCancelledAfterSomeYes() {
@@ -219,7 +219,6 @@ void PrintCommandsTest::itemsCancelledAfterSomeYes() {
     QCOMPARE(printed.size(), 2 + 12);
     QCOMPARE(printed.mid(2),
              block(3, 2, QStringLiteral("Recipe 2")) + block(9, 4, QStringLiteral("Recipe 4")));
-    QCOMPARE(f.app.store.currentItemNumber, 10);
 }
 
 void PrintCommandsTest::elevenItemsFillTheSheet() {

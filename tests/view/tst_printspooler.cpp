@@ -33,14 +33,15 @@ namespace {
 
 // count items, read from notes.oqx, as the Print command finds them.
 void fill(App& app, int count) {
-    app.store.initialise(qint64(1) << 26, QStringLiteral("/tmp/"));
+    app.store.initialise(qint64(1) << 26);
+    app.session.begin(QStringLiteral("/tmp/"));
     for (int i = 1; i <= count; ++i)
         QVERIFY(app.store.append(
             QByteArray(QByteArray("Recipe ").append(QByteArray::number(i)).leftJustified(29, ' ') +
                        QByteArray("Soups").leftJustified(17, ' ') +
                        QByteArray("Winter Kitchen").leftJustified(26, ' ') + "  7")));
-    app.store.currentFileName = QStringLiteral("notes.oqx");
-    app.store.currentFilePath = QStringLiteral("/tmp/notes.oqx");
+    app.session.currentFileName = QStringLiteral("notes.oqx");
+    app.session.currentFilePath = QStringLiteral("/tmp/notes.oqx");
     app.display.dateText = QStringLiteral("Mon, Dec 21/26");
 }
 

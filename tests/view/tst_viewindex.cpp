@@ -32,10 +32,10 @@ void readItems(CommandFixture& f, int n) {
     QStringList recipes;
     for (int i = 1; i <= n; ++i) recipes << QStringLiteral("Recipe %1").arg(i);
     f.fill(recipes);
-    f.app.store.modified = false;
-    f.app.store.currentFileName = QStringLiteral("notes.oqx");
-    f.app.store.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
-    f.app.store.commandTitle = QStringLiteral("View");
+    f.app.session.modified = false;
+    f.app.session.currentFileName = QStringLiteral("notes.oqx");
+    f.app.session.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
+    f.runUnderTitle(QStringLiteral("View"));
 }
 
 QStringList opening(int lines) {
@@ -72,7 +72,8 @@ void ViewIndexTest::threeItemsInATwentyLinePage() {
     QCOMPARE(f.rec.viewer.lines(), expected);
     QVERIFY(f.rec.viewer.lines()[0].startsWith("    1 Recipe 1"));
     QCOMPARE(f.rec.viewer.lines()[0].size(), 81);
-    QCOMPARE(f.app.store.commandTitle, QStringLiteral("View [Index]"));
+    // " [Index]" was the viewer's (its captions show it): the dispatcher's title is back.
+    QCOMPARE(f.app.session.commandTitle(), QStringLiteral("View"));
     QCOMPARE(f.app.store.itemCount(), 3);
 }
 
@@ -160,7 +161,7 @@ void ViewIndexTest::endings() {
 void ViewIndexTest::changedIndexDeclined() {
     CommandFixture f;
     readItems(f, 3);
-    f.app.store.modified = true;
+    f.app.session.modified = true;
     f.rec.ui.boxAnswers = {Answer::No};
 
     viewIndex(f.app);
@@ -169,13 +170,13 @@ void ViewIndexTest::changedIndexDeclined() {
              QStringList{QStringLiteral("box Question | QuorvelW - View [Index] | NOTES.OQX has "
                                         "changed! WRITE it first? -> No")});
     QCOMPARE(f.readFile(QStringLiteral("notes.oqx")), QByteArray("<missing>"));
-    QVERIFY(f.app.store.modified);
+    QVERIFY(f.app.session.modified);
 }
 
 void ViewIndexTest::changedIndexWrittenFirst() {
     CommandFixture f;
     readItems(f, 2);
-    f.app.store.modified = true;
+    f.app.session.modified = true;
     f.rec.ui.boxAnswers = {Answer::Yes};
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("notes.oqx")}};
     f.rec.viewer.events = {viewerKey(ViewerKey::Escape)};
@@ -187,15 +188,15 @@ void ViewIndexTest::changedIndexWrittenFirst() {
                                       QStringLiteral(" | QuorvelW - Write | oqx | 552 | 30 -> ") +
                                       f.dirPath() + QStringLiteral(" | notes.oqx")));
     QCOMPARE(f.readFile(QStringLiteral("notes.oqx")), indexFileOf(2));
-    QVERIFY(!f.app.store.modified);
+    QVERIFY(!f.app.session.modified);
     QVERIFY(f.rec.transcript.contains(QStringLiteral("viewer-open notes.oqx | 2 lines")));
-    QCOMPARE(f.app.store.commandTitle, QStringLiteral("View [Index]"));
+    QCOMPARE(f.app.session.commandTitle(), QStringLiteral("View"));
 }
 
 void ViewIndexTest::cancelledWriteStillViews() {
     CommandFixture f;
     readItems(f, 2);
-    f.app.store.modified = true;
+    f.app.session.modified = true;
     f.rec.ui.boxAnswers = {Answer::Yes};
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QString()}};
     f.rec.viewer.events = {viewerKey(ViewerKey::Escape)};
@@ -208,7 +209,7 @@ void ViewIndexTest::cancelledWriteStillViews() {
                           QStringLiteral("show-status red 35 | Nothing marked orWRITE aborted!")}));
     // The cancelled Write emptied the name; the items in memory are shown all the same.
     QVERIFY(t.contains(QStringLiteral("viewer-open  | 2 lines")));
-    QVERIFY(f.app.store.modified);
+    QVERIFY(f.app.session.modified);
 }
 
 void ViewIndexTest::foundListShowsItsOwnNumbers() {
@@ -217,15 +218,13 @@ void ViewIndexTest::foundListShowsItsOwnNumbers() {
     f.app.store.writeFoundLine(1, 1);
     f.app.store.writeFoundLine(2, 3);
     f.app.store.endFoundList(2);
-    f.app.store.foundListMode = true;
     f.rec.viewer.events = {viewerKey(ViewerKey::Escape)};
 
-    viewIndex(f.app);
+    showIndex(f.app, IndexList::FoundList);
 
     const std::vector<QByteArray> expected{shown(1, QStringLiteral("Recipe 1")),
                                            shown(3, QStringLiteral("Recipe 3"))};
     QCOMPARE(f.rec.viewer.lines(), expected);
-    QVERIFY(!f.app.store.foundListMode);
 }
 
 QTEST_GUILESS_MAIN(ViewIndexTest)

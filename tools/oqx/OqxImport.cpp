@@ -50,7 +50,7 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
     }
 
     IndexStore store;
-    store.initialise(AmpleFreeMemory, {});
+    store.initialise(AmpleFreeMemory);
     FoldedItems seen(store.capacity());  // each item letter case aside, and its row
     ItemMaker maker;
     std::array<char, RecordLength> line;

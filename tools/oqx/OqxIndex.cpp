@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oqx/OqxIndex.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <limits>
 
@@ -21,10 +20,7 @@ constexpr qint64 AmpleFreeMemory = std::numeric_limits<qint32>::max();
 
 bool loadIndex(const QString& path, LoadedIndex& index, QString* error) {
     const QFileInfo info(path);
-    index.store.initialise(AmpleFreeMemory,
-                           QDir::toNativeSeparators(info.absolutePath()) + QDir::separator());
-    index.store.currentFileName = info.fileName();
-    index.store.currentFilePath = path;
+    index.store.initialise(AmpleFreeMemory);
     index.name = visibleText(foldUpper(info.fileName()));
     const ReadResult read = readIndexFile(path, index.store);
     if (!read) {

@@ -31,7 +31,8 @@ struct ProgramFixture : WindowFixture {
     CommandRunner runner{app};
 
     ProgramFixture() {
-        app.store.initialise(8388608, u"/start/"_s);
+        app.store.initialise(8388608);
+        app.session.begin(u"/start/"_s);
         QVERIFY(app.store.append(QByteArray(75, 'a')));
         QObject::connect(window.get(), &MainWindow::commandRequested, window.get(),
                          [this](int id) { runner.command(id); });
