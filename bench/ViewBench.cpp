@@ -170,7 +170,7 @@ BENCHMARK(Baseline_CoreSort)->Unit(benchmark::kMicrosecond);
 std::vector<QByteArray> viewerLines() {
     IndexStore store;
     loadStore(store);
-    return displayLines(store);
+    return displayLines(store, IndexList::Items);
 }
 
 void Viewer_PaintPage(benchmark::State& state) {
