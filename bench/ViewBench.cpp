@@ -24,11 +24,11 @@
 #include "edit/ModifyCommand.h"
 #include "edit/SortCommand.h"
 #include "platform/PrintGrid.h"
-#include "platform/qt/QtHost.h"
 #include "platform/qt/QtPrinter.h"
-#include "platform/qt/QtUi.h"
 #include "platform/testing/RecordingPorts.h"
+#include "shell/widgets/DesktopHost.h"
 #include "shell/widgets/MainWindow.h"
+#include "shell/widgets/QtUi.h"
 #include "view/PrintIndex.h"
 #include "view/ViewIndex.h"
 #include "view/widgets/IndexViewerWindow.h"
@@ -53,14 +53,14 @@ void loadStore(IndexStore& store) {
 struct ShownApp {
     NoWait clock;
     QtUi ui{clock};
-    QtHost host;
+    DesktopHost host;
     testing::RecordingPorts rec;
     MainWindow window{ui, host, QStringLiteral("Mon, Dec 21/26"), 480};
     App app{Ports{ui, rec.velkit, rec.printer, host, clock, rec.itemWindows, rec.viewer}};
     CommandTitle title;  // as the dispatcher sets it
 
     explicit ShownApp(const QString& commandTitle) : title(app.session, commandTitle) {
-        ui.setSurface(&window);
+        ui.setMainWindow(&window);
         window.show();
         loadStore(app.store);
     }

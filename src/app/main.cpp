@@ -10,15 +10,14 @@
 #include "commands/App.h"
 #include "edit/EditCommands.h"
 #include "edit/widgets/QtItemWindows.h"
+#include "platform/dialogs/QtVelkit.h"
 #include "platform/qt/QtClock.h"
-#include "platform/qt/QtHost.h"
 #include "platform/qt/QtPrinter.h"
-#include "platform/qt/QtUi.h"
-#include "platform/qt/QtVelkit.h"
 #include "shell/Dispatcher.h"
 #include "shell/StartUp.h"
-#include "shell/widgets/FormColours.h"
+#include "shell/widgets/DesktopHost.h"
 #include "shell/widgets/MainWindow.h"
+#include "shell/widgets/QtUi.h"
 #include "utils/UtilityCommands.h"
 #include "view/ViewCommands.h"
 #include "view/widgets/IndexViewerWindow.h"
@@ -35,10 +34,10 @@ int main(int argc, char* argv[]) {
     using namespace quorvel;
     QtClock clock;
     QtUi ui(clock);
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     QtPrinter printer;
-    QtHost host;
-    QtItemWindows itemWindows(applyFormColours);
+    DesktopHost host;
+    QtItemWindows itemWindows;
     IndexViewerWindow indexViewer;
     App app(Ports{ui, velkit, printer, host, clock, itemWindows, indexViewer});
     installEditCommands(app);
@@ -56,7 +55,8 @@ int main(int argc, char* argv[]) {
                          [&runner](int id) { runner.command(id); });
         QObject::connect(window.get(), &MainWindow::quitRequested, window.get(),
                          [&runner](bool confirm) { runner.quitRequest(confirm); });
-        ui.setSurface(window.get());
+        ui.setMainWindow(window.get());
+        velkit.setSurface(window.get());
         itemWindows.setSurface(window.get());
         indexViewer.setSurface(window.get());
         window->show();

@@ -25,6 +25,10 @@ enum class ItemControl {
     Yes = 6,
     No = 7,
     TitleLine = 1000,
+    RecipeLabel = 1001,  // the four field labels, in the fields' order
+    CategoryLabel = 1002,
+    SourceLabel = 1003,
+    PageLabel = 1004,
     RecipeField = 1005,
     CategoryField = 1006,
     SourceField = 1007,

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt host: memory, current directory, terminals, the help viewer; and the printer when
-// none is set up.
+// The Qt host: memory, current directory, terminals.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,35 +11,17 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "platform/qt/HelpViewerWindow.h"
 #include "platform/qt/QtHost.h"
 
 using namespace quorvel;
 
 namespace {
 
-// Two help pages, the first linking to the second.
-struct HelpPages {
-    QTemporaryDir directory;
-    QString first = directory.filePath(QStringLiteral("QUORVEL.HLP"));
-    QString second = directory.filePath(QStringLiteral("topic.html"));
-    HelpPages() {
-        write(first,
-              "<html><head><title>Quorvel Help</title></head><body>"
-              "<p>Contents</p><a href=\"topic.html\">Topic</a>"
-              "<p>Sorting the index</p></body></html>");
-        write(second, "<html><body><p>The topic</p></body></html>");
-    }
-    static void write(const QString& path, const char* html) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(html);
-    }
+// The machine alone: the help viewer is the shell's.
+class MachineHost final : public QtHost {
+public:
+    void openHelp(const QString&, bool) override {}
 };
-
-QAbstractButton* helpButton(HelpViewerWindow* viewer, const char* name) {
-    return viewer->findChild<QAbstractButton*>(QString::fromLatin1(name));
-}
 
 }  // namespace
 
@@ -53,11 +34,6 @@ private Q_SLOTS:
     void freeMemoryIsAlwaysAFigure();
     void currentDirectoryEndsWithASeparator();
     void terminalVariableIsOneProgramName();
-
-    void helpOpensTheFileAtItsContentsInOneViewer();
-    void helpOnHelpIsTheBuiltInPage();
-    void helpViewerGoesBackForwardAndHome();
-    void helpViewerFindsWordsAndWraps();
 };
 
 void TestQtHost::freeMemoryIsReadFromMeminfo_data() {
@@ -86,12 +62,12 @@ void TestQtHost::freeMemoryIsReadFromMeminfo() {
 }
 
 void TestQtHost::freeMemoryIsAlwaysAFigure() {
-    QtHost host;
+    MachineHost host;
     QVERIFY(host.freeMemoryBytes() > 0);
 }
 
 void TestQtHost::currentDirectoryEndsWithASeparator() {
-    QtHost host;
+    MachineHost host;
     const QString before = QDir::currentPath();
     QTemporaryDir directory;
     QVERIFY(host.setCurrentDirectory(directory.path()));
@@ -111,83 +87,6 @@ void TestQtHost::terminalVariableIsOneProgramName() {
     QCOMPARE(terminalCandidates(QStringLiteral("  ")), fallbacks);
     QCOMPARE(terminalCandidates(QStringLiteral("xterm -e rm -rf ~")),
              QStringList{QStringLiteral("xterm -e rm -rf ~")} + fallbacks);
-}
-
-void TestQtHost::helpOpensTheFileAtItsContentsInOneViewer() {
-    HelpPages pages;
-    QtHost host;
-    host.openHelp(pages.first, true);
-    HelpViewerWindow* viewer = host.helpViewer();
-    QVERIFY(viewer);
-    QVERIFY(viewer->isVisible());
-    QVERIFY(!viewer->isModal());
-    QCOMPARE(viewer->windowModality(), Qt::NonModal);
-    QCOMPARE(viewer->objectName(), QStringLiteral("helpViewer"));
-    QVERIFY(!viewer->accessibleName().isEmpty());
-    QCOMPARE(viewer->browser()->source(), QUrl::fromLocalFile(pages.first));
-    QVERIFY(viewer->browser()->toPlainText().contains(QStringLiteral("Contents")));
-    QCOMPARE(viewer->windowTitle(), QStringLiteral("Quorvel Help"));
-
-    viewer->browser()->setSource(QUrl::fromLocalFile(pages.second));
-    viewer->close();
-    host.openHelp(pages.first, true);
-    QCOMPARE(host.helpViewer(), viewer);
-    QVERIFY(viewer->isVisible());
-    QCOMPARE(viewer->browser()->source(), QUrl::fromLocalFile(pages.first));
-    QCOMPARE(viewer->browser()->verticalScrollBar()->value(), 0);
-}
-
-void TestQtHost::helpOnHelpIsTheBuiltInPage() {
-    HelpPages pages;
-    QtHost host;
-    host.openHelp(pages.first, false);
-    QCOMPARE(host.helpViewer()->browser()->source(), HelpViewerWindow::usingHelpPage());
-    QVERIFY(host.helpViewer()->browser()->toPlainText().contains(QStringLiteral("Using Help")));
-}
-
-void TestQtHost::helpViewerGoesBackForwardAndHome() {
-    HelpPages pages;
-    QtHost host;
-    host.openHelp(pages.first, true);
-    HelpViewerWindow* viewer = host.helpViewer();
-    QTextBrowser* browser = viewer->browser();
-    QAbstractButton* back = helpButton(viewer, "helpBack");
-    QAbstractButton* forward = helpButton(viewer, "helpForward");
-    QAbstractButton* home = helpButton(viewer, "helpHome");
-    QVERIFY(back && forward && home && helpButton(viewer, "helpClose"));
-    QVERIFY(!back->isEnabled());
-
-    // Follow the link the way Enter on it does.
-    QTest::keyClick(browser, Qt::Key_Tab);
-    QTest::keyClick(browser, Qt::Key_Return);
-    QCOMPARE(browser->source(), QUrl::fromLocalFile(pages.second));
-    QVERIFY(back->isEnabled());
-
-    back->click();
-    QCOMPARE(browser->source(), QUrl::fromLocalFile(pages.first));
-    QVERIFY(forward->isEnabled());
-    forward->click();
-    QCOMPARE(browser->source(), QUrl::fromLocalFile(pages.second));
-    home->click();
-    QCOMPARE(browser->source(), QUrl::fromLocalFile(pages.first));
-
-    helpButton(viewer, "helpClose")->click();
-    QVERIFY(!viewer->isVisible());
-}
-
-void TestQtHost::helpViewerFindsWordsAndWraps() {
-    HelpPages pages;
-    QtHost host;
-    host.openHelp(pages.first, true);
-    HelpViewerWindow* viewer = host.helpViewer();
-    auto* find = viewer->findChild<QLineEdit*>(QStringLiteral("helpFind"));
-    QVERIFY(find);
-    find->setText(QStringLiteral("SORTING"));
-    QTest::keyClick(find, Qt::Key_Return);
-    QCOMPARE(viewer->browser()->textCursor().selectedText(), QStringLiteral("Sorting"));
-    QVERIFY(viewer->findNext(QStringLiteral("sorting")));  // past the end: from the top again
-    QCOMPARE(viewer->browser()->textCursor().selectedText(), QStringLiteral("Sorting"));
-    QVERIFY(!viewer->findNext(QStringLiteral("nowhere")));
 }
 
 QTEST_MAIN(TestQtHost)

@@ -18,14 +18,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "PlatformFixtures.h"
-#include "platform/qt/CopyFilesDialog.h"
-#include "platform/qt/DirectoryDialog.h"
-#include "platform/qt/FilePicker.h"
-#include "platform/qt/FreeSpaceDialog.h"
-#include "platform/qt/KillFilesDialog.h"
-#include "platform/qt/MakeFolderDialog.h"
-#include "platform/qt/RenameFileDialog.h"
+#include "WindowTestHelpers.h"
+#include "platform/dialogs/CopyFilesDialog.h"
+#include "platform/dialogs/DirectoryDialog.h"
+#include "platform/dialogs/FilePicker.h"
+#include "platform/dialogs/FreeSpaceDialog.h"
+#include "platform/dialogs/KillFilesDialog.h"
+#include "platform/dialogs/MakeFolderDialog.h"
+#include "platform/dialogs/RenameFileDialog.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

@@ -20,10 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "PlatformFixtures.h"
-#include "platform/qt/InputStringDialog.h"
-#include "platform/qt/QtUi.h"
-#include "platform/qt/QtVelkit.h"
+#include "WindowTestHelpers.h"
+#include "platform/dialogs/InputStringDialog.h"
+#include "platform/dialogs/QtVelkit.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -50,10 +49,6 @@ void typeCharacters(QWidget* widget, const QString& text) {
 
 class TestQtVelkit : public QObject {
     Q_OBJECT
-
-    CallLog log;
-    FakeClock clock{log};
-    QtUi ui{clock};
 
 private Q_SLOTS:
     void checkValueTakesWholeNumbersInRange_data();
@@ -108,7 +103,7 @@ void TestQtVelkit::checkValueTakesWholeNumbersInRange() {
     QFETCH(QString, text);
     QFETCH(int, max);
     QFETCH(bool, accepted);
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     QCOMPARE(velkit.checkValue(1, max, text), accepted);
 }
 
@@ -150,7 +145,7 @@ void TestQtVelkit::inputStringAnswers() {
     QFETCH(QString, typed);
     QFETCH(int, leaveBy);
     QFETCH(QString, answer);
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     onNextModal([&](QWidget* widget) {
         auto* dialog = qobject_cast<InputStringDialog*>(widget);
         QVERIFY(dialog);
@@ -171,7 +166,7 @@ void TestQtVelkit::inputStringAnswers() {
 }
 
 void TestQtVelkit::inputStringIsPlacedAtYCentredOnTheMainWindow() {
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     QRect placed;
     onNextModal([&](QWidget* dialog) {
         placed = QRect(dialog->pos(), dialog->size());
@@ -186,7 +181,7 @@ void TestQtVelkit::inputStringIsPlacedAtYCentredOnTheMainWindow() {
 
 void TestQtVelkit::meterPaintsAtMostOncePerFrame() {
     qint64 now = 1000;
-    QtVelkit velkit(ui, [&now] { return now; });
+    QtVelkit velkit([&now] { return now; });
     const MeterColours colours{colours::DarkRed, colours::LightGrey, colours::Blue};
     const QString title = QStringLiteral("Read/Verify ... QUORVEL.OQX");
 
@@ -269,7 +264,7 @@ void chooseInSelector(const QString& name, bool* asked = nullptr) {
 
 void TestQtVelkit::fileSelectWriteTakesAnExistingFileWithoutAsking() {
     FileFixture files;
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     bool asked = false;
     chooseInSelector(QStringLiteral("old.oqx"), &asked);
     const FileChoice choice = files.select(velkit, FileMode::Write);
@@ -280,7 +275,7 @@ void TestQtVelkit::fileSelectWriteTakesAnExistingFileWithoutAsking() {
 
 void TestQtVelkit::fileSelectWriteAddsTheDefaultExtension() {
     FileFixture files;
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     chooseInSelector(QStringLiteral("new"));
     const FileChoice choice = files.select(velkit, FileMode::Write);
     QCOMPARE(choice.name, QStringLiteral("new.oqx"));
@@ -289,7 +284,7 @@ void TestQtVelkit::fileSelectWriteAddsTheDefaultExtension() {
 
 void TestQtVelkit::fileSelectReadReturnsDirectoryAndName() {
     FileFixture files;
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     chooseInSelector(QStringLiteral("old.oqx"));
     const FileChoice choice = files.select(velkit, FileMode::Read);
     QCOMPARE(choice.directory + choice.name,
@@ -303,7 +298,7 @@ void TestQtVelkit::fileSelectReadTakesANameWithoutDot() {
     QFile plain(files.path(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     chooseInSelector(QStringLiteral("plain"));
     const FileChoice choice = files.select(velkit, FileMode::Read);
     QCOMPARE(choice.name, QStringLiteral("plain"));
@@ -311,7 +306,7 @@ void TestQtVelkit::fileSelectReadTakesANameWithoutDot() {
 
 void TestQtVelkit::fileSelectCancelledGivesAnEmptyName() {
     FileFixture files;
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     onNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     const FileChoice choice = files.select(velkit, FileMode::Read);
     QCOMPARE(choice.name, QString());
@@ -366,7 +361,7 @@ void TestQtVelkit::fileSelectNeverReadsAFileToShowIt() {
     QCOMPARE(mimes.mimeTypeForFile(pdf).name(), QStringLiteral("application/pdf"));
     QCOMPARE(mimes.mimeTypeForFile(png).name(), QStringLiteral("image/png"));
 
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     onNextModal([&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog && dialog->iconProvider());
@@ -389,7 +384,7 @@ void TestQtVelkit::fileSelectNeverReadsAFileToShowIt() {
 
 void TestQtVelkit::fileSelectIsWiderThanTheMainWindow() {
     FileFixture files;
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     QRect placed, screen;
     onNextModal([&](QWidget* dialog) {
         placed = dialog->frameGeometry();
@@ -418,7 +413,7 @@ struct FolderFixture : FileFixture {
 
 void TestQtVelkit::fileSelectClosesAnEmptyCompletionList() {
     FolderFixture files;
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     onNextModal([&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog);
@@ -437,7 +432,7 @@ void TestQtVelkit::fileSelectClosesAnEmptyCompletionList() {
 
 void TestQtVelkit::fileSelectEscapeInTheCompletionListCancels() {
     FolderFixture files;
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     bool listWasOpen = false;
     onNextModal([&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
@@ -460,7 +455,7 @@ void TestQtVelkit::fileSelectEscapeInTheCompletionListCancels() {
 // The utilities' dialogs open just under the toolbar at least as wide as the main window;
 // a cancelled one answers as if nothing was chosen.
 void TestQtVelkit::fileUtilitiesOpenUnderTheToolbarAndCancel() {
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     QTemporaryDir dir;
     const QString start = dir.path() + QLatin1Char('/');
     QList<QRect> placed;
@@ -498,7 +493,7 @@ void TestQtVelkit::fileUtilitiesOpenUnderTheToolbarAndCancel() {
 
 // Enter takes the offered volume, with its free bytes as they are now.
 void TestQtVelkit::freeSpaceAnswersTheOfferedVolume() {
-    QtVelkit velkit(ui);
+    QtVelkit velkit;
     QTemporaryDir dir;
     QString root = QStorageInfo(dir.path()).rootPath();
     if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/MainSurface.h"
+#include "platform/qt/MainSurface.h"
 #include "view/widgets/IndexViewerWindow.h"
 
 using namespace quorvel;
@@ -25,12 +25,7 @@ public:
     bool commands = true;
     bool clock = true;
     QWidget* widget() override { return &main; }
-    void writeStatus(const QString&, Rgb) override {}
-    void clearStatus() override {}
-    void redraw() override {}
-    void flashCaption() override {}
     QPoint clientTopLeft() const override { return {}; }
-    void release() override {}
     void setCommandsEnabled(bool enabled) override { commands = enabled; }
     void setClockRunning(bool running) override { clock = running; }
 };

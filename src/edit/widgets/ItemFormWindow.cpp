@@ -7,7 +7,7 @@
 #include <span>
 
 #include "edit/widgets/FaceButton.h"
-#include "platform/qt/InputStringDialog.h"
+#include "platform/qt/Windows1252Validator.h"
 
 namespace quorvel {
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "edit/widgets/FormColours.h"
 #include "platform/Colours.h"
 
 namespace quorvel {
@@ -55,7 +56,7 @@ ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWi
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), this);
         label->setObjectName(QString::fromLatin1(objectNames[i]) + QStringLiteral("Label"));
-        label->setProperty("controlId", 1001 + i);
+        label->setProperty("controlId", int(ItemControl::RecipeLabel) + i);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(10, 32 + 20 * i, 80, 14);
         labels_[std::size_t(i)] = label;
@@ -75,6 +76,7 @@ ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWi
     installEventFilter(this);
     setFixedSize(WindowWidth, height);
     move(content.topLeft);
+    applyFormColours(this);
 }
 
 QAbstractButton* ItemWindow::button(ItemControl control) const {

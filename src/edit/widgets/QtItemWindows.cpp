@@ -6,13 +6,12 @@
 
 #include "edit/widgets/ItemFormWindow.h"
 #include "edit/widgets/ItemViewWindow.h"
-#include "platform/MainSurface.h"
+#include "platform/qt/MainSurface.h"
 #include "platform/qt/NestedLoopFilter.h"
 
 namespace quorvel {
 
-QtItemWindows::QtItemWindows(std::function<void(QWidget*)> colourHook)
-    : colourHook_(std::move(colourHook)) {}
+QtItemWindows::QtItemWindows() = default;
 
 QtItemWindows::~QtItemWindows() {
     close();
@@ -25,7 +24,6 @@ void QtItemWindows::open(const ItemWindowContent& content) {
         window_ = std::make_unique<ItemViewWindow>(content, sink);
     else
         window_ = std::make_unique<ItemFormWindow>(content, sink);
-    if (colourHook_) colourHook_(window_.get());
     filter_ = std::make_unique<NestedLoopFilter>(window_.get(), [this] {
         ItemWindowEvent right;
         right.type = ItemWindowEvent::Type::RightButton;

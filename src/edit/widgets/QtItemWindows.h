@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <deque>
-#include <functional>
 #include <memory>
 
 #include "platform/ItemWindows.h"
@@ -22,8 +21,7 @@ class NestedLoopFilter;
 
 class QtItemWindows final : public ItemWindows {
 public:
-    // colourHook colours the labels of a window that has just been built.
-    explicit QtItemWindows(std::function<void(QWidget*)> colourHook = {});
+    QtItemWindows();
     ~QtItemWindows() override;
 
     // The main window, once it exists.
@@ -42,7 +40,6 @@ public:
 private:
     void take(const ItemWindowEvent& event);
 
-    std::function<void(QWidget*)> colourHook_;
     MainSurface* surface_ = nullptr;
     std::unique_ptr<ItemWindow> window_;
     std::unique_ptr<NestedLoopFilter> filter_;

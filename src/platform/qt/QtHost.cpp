@@ -12,23 +12,12 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-#include "platform/qt/HelpViewerWindow.h"
-
 namespace quorvel {
 
 namespace {
 
 // What to report when the system does not say: enough for the largest index.
 constexpr qint64 FallbackFreeMemory = qint64(256) * 1024 * 1024;
-
-// The help opens to the right of the main window when there is room on its screen.
-void placeBesideActiveWindow(QWidget& viewer) {
-    const QWidget* main = QApplication::activeWindow();
-    if (!main || !main->screen()) return;
-    const QRect beside(main->frameGeometry().topRight() + QPoint(1, 0),
-                       viewer.frameGeometry().size());
-    if (main->screen()->availableGeometry().contains(beside)) viewer.move(beside.topLeft());
-}
 
 }  // namespace
 
@@ -53,16 +42,6 @@ QStringList terminalCandidates(const QString& terminalVariable) {
                << QStringLiteral("konsole") << QStringLiteral("xfce4-terminal")
                << QStringLiteral("xterm");
     return candidates;
-}
-
-QtHost::QtHost() = default;
-
-QtHost::~QtHost() {
-    delete helpViewer_;
-}
-
-HelpViewerWindow* QtHost::helpViewer() const {
-    return helpViewer_;
 }
 
 qint64 QtHost::freeMemoryBytes() {
@@ -115,20 +94,7 @@ void QtHost::startTerminal() {
         if (QProcess::startDetached(program, {})) return;
 }
 
-void QtHost::openHelp(const QString& helpFile, bool contents) {
-    if (!helpViewer_) {
-        helpViewer_ = new HelpViewerWindow;
-        placeBesideActiveWindow(*helpViewer_);
-    }
-    helpViewer_->showPage(contents ? QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath())
-                                   : HelpViewerWindow::usingHelpPage());
-    helpViewer_->show();
-    helpViewer_->raise();
-    helpViewer_->activateWindow();
-}
-
 void QtHost::exitProgram() {
-    if (helpViewer_) helpViewer_->close();  // quitting closes the help too
     QCoreApplication::exit(0);
 }
 

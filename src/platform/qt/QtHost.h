@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The machine: memory, time, pointing devices, the current directory, the terminal, the help
-// viewer and the end of the program.
+// The machine: memory, time, pointing devices, the current directory, the terminal and the
+// end of the program. The help viewer is the shell's window, opened by the shell's host.
 
 #include <QByteArray>
-#include <QPointer>
 #include <QStringList>
 #include <optional>
 
@@ -12,13 +11,8 @@
 
 namespace quorvel {
 
-class HelpViewerWindow;
-
-class QtHost final : public Host {
+class QtHost : public Host {
 public:
-    QtHost();
-    ~QtHost() override;
-
     qint64 freeMemoryBytes() override;
     QDateTime now() override;
     bool hasPointingDevice() override;
@@ -27,14 +21,7 @@ public:
     QString volumeOf(const QString& path) override;
     QString installedDataDirectory() override;
     void startTerminal() override;
-    void openHelp(const QString& helpFile, bool contents) override;
     void exitProgram() override;
-
-    // The one help viewer, once it has been opened.
-    HelpViewerWindow* helpViewer() const;
-
-private:
-    QPointer<HelpViewerWindow> helpViewer_;
 };
 
 // The "MemAvailable" line of /proc/meminfo, in bytes.

@@ -6,7 +6,8 @@
 
 #include <QMainWindow>
 
-#include "platform/MainSurface.h"
+#include "platform/Colours.h"
+#include "platform/qt/MainSurface.h"
 
 class QTimer;
 
@@ -23,14 +24,16 @@ public:
     // dateText is formed once at start-up; height follows the screen (width is fixed).
     MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget* parent = nullptr);
 
-    // MainSurface
+    // The window half of the Ui port, which QtUi calls.
+    void writeStatus(const QString& text, Rgb colour);
+    void clearStatus();
+    void redraw();        // repaint now, status line erased
+    void flashCaption();  // one flash of the caption
+    void release();       // stop the clock, drop menu/pictures, close
+
+    // MainSurface, for the dialogs and the windows of the commands.
     QWidget* widget() override { return this; }
-    void writeStatus(const QString& text, Rgb colour) override;
-    void clearStatus() override;
-    void redraw() override;
-    void flashCaption() override;
     QPoint clientTopLeft() const override;
-    void release() override;
     void setCommandsEnabled(bool enabled) override;
     void setClockRunning(bool running) override;
 

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "core/Windows1252.h"
-#include "platform/MainSurface.h"
+#include "platform/qt/MainSurface.h"
 #include "platform/qt/NestedLoopFilter.h"
 
 namespace quorvel {

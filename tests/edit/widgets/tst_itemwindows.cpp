@@ -12,11 +12,11 @@
 #include <QTimer>
 
 #include "edit/widgets/FaceButton.h"
+#include "edit/widgets/FormColours.h"
 #include "edit/widgets/ItemFormWindow.h"
 #include "edit/widgets/ItemViewWindow.h"
 #include "edit/widgets/PictureButton.h"
 #include "edit/widgets/QtItemWindows.h"
-#include "shell/widgets/FormColours.h"
 
 using namespace quorvel;
 
@@ -35,6 +35,7 @@ private Q_SLOTS:
     void rightButtonAnywhere();
     void closeRequestIsAnEvent();
     void pressedPictures();
+    void formColours();
 
 private:
     static ItemWindowContent content(ItemWindowKind kind);
@@ -72,7 +73,7 @@ void ItemWindowsTest::layout() {
     QFETCH(int, height);
     QFETCH(int, titleWidth);
     QFETCH(QList<int>, buttons);
-    QtItemWindows windows(applyFormColours);
+    QtItemWindows windows;
     windows.open(content(kind));
     ItemWindow* w = windows.window();
     QVERIFY(w);
@@ -82,6 +83,10 @@ void ItemWindowsTest::layout() {
     QCOMPARE(w->font().family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(w->font().pixelSize(), 13);
     QCOMPARE(w->palette().color(QPalette::Window), QColor(192, 192, 192));
+    // The window colours its own labels: the title line red, the field labels blue.
+    QCOMPARE(w->titleLine()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(w->label(i)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     QCOMPARE(w->titleLine()->geometry(), QRect(10, 10, titleWidth, 18));
     QCOMPARE(w->titleLine()->text(), QStringLiteral("Recipe #3"));
@@ -296,6 +301,38 @@ void ItemWindowsTest::pressedPictures() {
     auto* ok = new FaceButton(ItemControl::Ok, nullptr);
     QCOMPARE(ok->accessibleName(), QStringLiteral("OK"));
     delete ok;
+}
+
+void ItemWindowsTest::formColours() {
+    QWidget form;
+    const auto label = [&form](int id) {
+        auto* l = new QLabel(QStringLiteral("label"), &form);
+        if (id) l->setProperty("controlId", id);
+        return l;
+    };
+    QLabel* heading = label(1000);
+    QList<QLabel*> fieldLabels{label(1001), label(1002), label(1003), label(1004)};
+    QLabel* other = label(1009);
+    QLabel* unnumbered = label(0);
+    auto* edit = new QLineEdit(&form);
+    edit->setProperty("controlId", 1001);
+    const QPalette before = edit->palette();
+
+    applyFormColours(&form);
+
+    const QColor lightGrey(192, 192, 192);
+    QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(heading->palette().color(QPalette::Window), lightGrey);
+    QVERIFY(heading->autoFillBackground());
+    for (QLabel* l : fieldLabels) {
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(l->palette().color(QPalette::Window), lightGrey);
+    }
+    for (QLabel* l : {other, unnumbered}) {
+        QVERIFY(l->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+        QVERIFY(l->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
+    }
+    QCOMPARE(edit->palette(), before);  // only labels are coloured
 }
 
 QTEST_MAIN(ItemWindowsTest)

@@ -12,7 +12,6 @@
 
 #include "WindowFixture.h"
 #include "platform/qt/Announcer.h"
-#include "shell/widgets/FormColours.h"
 #include "shell/widgets/StatusPanelWidget.h"
 #include "shell/widgets/ToolbarWidget.h"
 
@@ -41,7 +40,6 @@ private Q_SLOTS:
     void progressIsAnnouncedOnceASecond();
     void messagesCompareByTheirWords_data();
     void messagesCompareByTheirWords();
-    void formColours();
 };
 
 void MainWindowTest::titleSizeAndPlace() {
@@ -406,38 +404,6 @@ void MainWindowTest::messagesCompareByTheirWords() {
     QFETCH(QString, before);
     QFETCH(Announcer::Likeness, likeness);
     QCOMPARE(Announcer::compare(text, before), likeness);
-}
-
-void MainWindowTest::formColours() {
-    QWidget form;
-    const auto label = [&form](int id) {
-        auto* l = new QLabel(u"label"_s, &form);
-        if (id) l->setProperty("controlId", id);
-        return l;
-    };
-    QLabel* heading = label(1000);
-    QList<QLabel*> fieldLabels{label(1001), label(1002), label(1003), label(1004)};
-    QLabel* other = label(1009);
-    QLabel* unnumbered = label(0);
-    auto* edit = new QLineEdit(&form);
-    edit->setProperty("controlId", 1001);
-    const QPalette before = edit->palette();
-
-    applyFormColours(&form);
-
-    const QColor lightGrey(192, 192, 192);
-    QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(heading->palette().color(QPalette::Window), lightGrey);
-    QVERIFY(heading->autoFillBackground());
-    for (QLabel* l : fieldLabels) {
-        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(l->palette().color(QPalette::Window), lightGrey);
-    }
-    for (QLabel* l : {other, unnumbered}) {
-        QVERIFY(l->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
-        QVERIFY(l->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
-    }
-    QCOMPARE(edit->palette(), before);  // only labels are coloured
 }
 
 QTEST_MAIN(MainWindowTest)

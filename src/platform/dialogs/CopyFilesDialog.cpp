@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/dialogs/CopyFilesDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/dialogs/FileOperations.h"
+#include "platform/dialogs/FilePicker.h"
+#include "platform/dialogs/FolderCompleter.h"
+
+namespace quorvel {
+
+CopyFilesDialog::CopyFilesDialog(const QString& directory, QWidget* owner)
+    : UtilityDialog(QStringLiteral("copyFiles"), QStringLiteral("Copy/Move File(s)"),
+                    QStringLiteral("&Copy"), owner),
+      picker_(new FilePicker(QStringLiteral("copyFiles"), directory,
+                             QAbstractItemView::ExtendedSelection, this)),
+      target_(new QLineEdit(this)),
+      copy_(new QRadioButton(QStringLiteral("C&opy"), this)),
+      move_(new QRadioButton(QStringLiteral("&Move"), this)) {
+    target_->setObjectName(QStringLiteral("copyFilesTarget"));
+    target_->setText(QDir::toNativeSeparators(directory));
+    new FolderCompleter(target_, directory);
+    copy_->setObjectName(QStringLiteral("copyFilesCopy"));
+    copy_->setAccessibleName(QStringLiteral("Copy"));
+    copy_->setChecked(true);
+    move_->setObjectName(QStringLiteral("copyFilesMove"));
+    move_->setAccessibleName(QStringLiteral("Move"));
+    connect(move_, &QRadioButton::toggled, this, [this](bool moving) {
+        QPushButton* ok = buttons()->button(QDialogButtonBox::Ok);
+        ok->setText(moving ? QStringLiteral("&Move") : QStringLiteral("&Copy"));
+        ok->setAccessibleName(moving ? QStringLiteral("Move") : QStringLiteral("Copy"));
+    });
+
+    auto* how = new QHBoxLayout;
+    how->addWidget(copy_);
+    how->addWidget(move_);
+    how->addStretch();
+    body()->addWidget(picker_);
+    body()->addWidget(labelFor(target_, QStringLiteral("&To folder:"), this));
+    body()->addWidget(target_);
+    body()->addLayout(how);
+    picker_->fileList()->setFocus();
+}
+
+CopyFilesDialog::Overwrite CopyFilesDialog::askToReplace(const QString& name,
+                                                         const QString& folder) {
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    name + QStringLiteral(" already exists in ") + folder +
+                        QStringLiteral(".\nReplace it with the one from ") + picker_->folder() +
+                        QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("copyFilesReplace"));
+    box.setDefaultButton(QMessageBox::No);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Overwrite::Replace;
+        case QMessageBox::No:
+            return Overwrite::Keep;
+        default:
+            return Overwrite::Stop;
+    }
+}
+
+bool CopyFilesDialog::perform() {
+    const QStringList sources = picker_->chosenPaths();
+    if (sources.isEmpty()) {
+        showFailure(QStringLiteral("Choose the files to ") +
+                    (move_->isChecked() ? QStringLiteral("move.") : QStringLiteral("copy.")));
+        return false;
+    }
+    const QFileInfo targetInfo(QDir(picker_->folder()).filePath(target_->text().trimmed()));
+    if (target_->text().trimmed().isEmpty() || !targetInfo.isDir()) {
+        showFailure(QStringLiteral("There is no folder ") + target_->text().trimmed() + u'.');
+        return false;
+    }
+    const QString folder = asFolder(targetInfo.absoluteFilePath());
+    QStringList failures;
+    for (const QString& source : sources) {
+        const QString name = QFileInfo(source).fileName();
+        const QString target = folder + name;
+        if (sameFile(source, target)) {
+            failures.append(name + QStringLiteral(": it cannot go onto itself"));
+            continue;
+        }
+        const bool exists = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+        bool replace = false;
+        if (exists) {
+            const Overwrite answer = askToReplace(name, folder);
+            if (answer == Overwrite::Stop) break;
+            if (answer == Overwrite::Keep) continue;
+            replace = true;
+        }
+        QString failed;
+        if (move_->isChecked())
+            failed = moveFile(source, target, replace);
+        else if (!replace && QFileInfo::exists(target))
+            failed = QStringLiteral("it exists already");
+        else
+            failed = copyFile(source, target);
+        if (!failed.isEmpty()) failures.append(name + QStringLiteral(": ") + failed);
+    }
+    picker_->refresh();
+    if (failures.isEmpty()) return true;
+    showFailure(failures.join(u'\n'));
+    return false;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/dialogs/KillFilesDialog.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "platform/dialogs/FileOperations.h"
+#include "platform/dialogs/FilePicker.h"
+
+namespace quorvel {
+
+namespace {
+constexpr int NamesListed = 15;  // the confirmation lists this many, then counts the rest
+}
+
+KillFilesDialog::KillFilesDialog(const QString& directory, QWidget* owner)
+    : UtilityDialog(QStringLiteral("killFiles"), QStringLiteral("Kill File(s)"),
+                    QStringLiteral("&Delete"), owner),
+      picker_(new FilePicker(QStringLiteral("killFiles"), directory,
+                             QAbstractItemView::ExtendedSelection, this)) {
+    body()->addWidget(picker_);
+    picker_->fileList()->setFocus();
+}
+
+bool KillFilesDialog::confirmed(const QStringList& paths, bool toTrash) {
+    const QString count = paths.size() == 1 ? QStringLiteral("this file")
+                                            : QStringLiteral("these %1 files").arg(paths.size());
+    QString text =
+        toTrash ? QStringLiteral("Move ") + count + QStringLiteral(" to the trash?")
+                : QStringLiteral("Delete ") + count +
+                      QStringLiteral(
+                          " for good? This volume has no trash: they cannot be brought back.");
+    text += u'\n';
+    for (int i = 0; i < paths.size() && i < NamesListed; ++i)
+        text += u'\n' + QFileInfo(paths[i]).fileName();
+    if (paths.size() > NamesListed)
+        text += QStringLiteral("\n... and %1 more").arg(paths.size() - NamesListed);
+    QMessageBox box(toTrash ? QMessageBox::Question : QMessageBox::Warning, windowTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("killFilesConfirm"));
+    box.setDefaultButton(toTrash ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool KillFilesDialog::perform() {
+    const QStringList paths = picker_->chosenPaths();
+    if (paths.isEmpty()) {
+        showFailure(QStringLiteral("Choose the files to delete."));
+        return false;
+    }
+    const bool toTrash = folderHasTrash(picker_->folder());
+    if (!confirmed(paths, toTrash)) return false;
+    QStringList failures;
+    for (const QString& path : paths) {
+        // A file meant for the trash that the trash refuses stays where it is.
+        const QString failed = toTrash ? trashFile(path) : deleteFile(path);
+        if (!failed.isEmpty())
+            failures.append(QFileInfo(path).fileName() + QStringLiteral(": ") + failed);
+    }
+    picker_->refresh();
+    if (failures.isEmpty()) return true;
+    showFailure(failures.join(u'\n'));
+    return false;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// KILL: one or more files of a folder deleted after one confirmation that lists them; they
+// go to the trash where the volume has one, else they are deleted for good and the
+// confirmation says so.
+
+#include "platform/dialogs/UtilityDialog.h"
+
+namespace quorvel {
+
+class FilePicker;
+
+class KillFilesDialog final : public UtilityDialog {
+    Q_OBJECT
+public:
+    KillFilesDialog(const QString& directory, QWidget* owner = nullptr);
+
+    FilePicker* picker() const { return picker_; }
+
+protected:
+    bool perform() override;
+
+private:
+    bool confirmed(const QStringList& paths, bool toTrash);
+
+    FilePicker* picker_;
+};
+
+}  // namespace quorvel

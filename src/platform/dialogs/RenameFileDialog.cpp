@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/dialogs/RenameFileDialog.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "platform/dialogs/FileOperations.h"
+#include "platform/dialogs/FilePicker.h"
+
+namespace quorvel {
+
+RenameFileDialog::RenameFileDialog(const QString& directory, QWidget* owner)
+    : UtilityDialog(QStringLiteral("renameFile"), QStringLiteral("ReName File"),
+                    QStringLiteral("&Rename"), owner),
+      picker_(new FilePicker(QStringLiteral("renameFile"), directory,
+                             QAbstractItemView::SingleSelection, this)),
+      name_(new QLineEdit(this)) {
+    name_->setObjectName(QStringLiteral("renameFileName"));
+    // The name field starts with the chosen file's name, to be edited.
+    const auto takeName = [this] {
+        const QStringList chosen = picker_->chosenPaths();
+        name_->setText(chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).fileName());
+    };
+    connect(picker_, &FilePicker::choiceChanged, this, takeName);
+    takeName();
+    body()->addWidget(picker_);
+    body()->addWidget(labelFor(name_, QStringLiteral("&New name:"), this));
+    body()->addWidget(name_);
+    picker_->fileList()->setFocus();
+}
+
+bool RenameFileDialog::perform() {
+    const QStringList chosen = picker_->chosenPaths();
+    if (chosen.isEmpty()) {
+        showFailure(QStringLiteral("Choose the file to rename."));
+        return false;
+    }
+    const QString source = chosen.first();
+    const QString name = name_->text().trimmed();
+    if (const QString problem = newNameProblem(name); !problem.isEmpty()) {
+        showFailure(problem);
+        return false;
+    }
+    if (name == QFileInfo(source).fileName()) {
+        showFailure(QStringLiteral("That is its name already."));
+        return false;
+    }
+    const QString target = picker_->folder() + name;
+    // Only a change of case may name the file itself (on a volume that ignores case).
+    if ((QFileInfo::exists(target) || QFileInfo(target).isSymLink()) && !sameFile(source, target)) {
+        showFailure(name + QStringLiteral(" exists already."));
+        return false;
+    }
+    const QString failed = renameEntry(source, target, sameFile(source, target));
+    picker_->refresh();
+    if (failed.isEmpty()) return true;
+    showFailure(QFileInfo(source).fileName() + QStringLiteral(" could not be renamed: ") + failed);
+    return false;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/dialogs/UtilityDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+UtilityDialog::UtilityDialog(const QString& name, const QString& title, const QString& okText,
+                             QWidget* owner)
+    : QDialog(owner),
+      body_(new QVBoxLayout),
+      failure_(new QLabel(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setAccessibleName(title);
+
+    failure_->setObjectName(name + QStringLiteral("Failure"));
+    failure_->setAccessibleName(QStringLiteral("Failure"));
+    failure_->setTextFormat(Qt::PlainText);
+    failure_->setWordWrap(true);
+    failure_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    failure_->hide();
+
+    buttons_->setObjectName(name + QStringLiteral("Buttons"));
+    QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
+    ok->setText(okText);
+    ok->setAccessibleName(QString(okText).remove(u'&'));
+    ok->setDefault(true);
+    buttons_->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
+    connect(buttons_, &QDialogButtonBox::accepted, this, &UtilityDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body_);
+    layout->addWidget(failure_);
+    layout->addWidget(buttons_);
+}
+
+void UtilityDialog::accept() {
+    clearFailure();
+    if (perform()) QDialog::accept();
+}
+
+QString UtilityDialog::failure() const {
+    return failure_->isHidden() ? QString() : failure_->text();
+}
+
+void UtilityDialog::showFailure(const QString& text) {
+    failure_->setText(text);
+    failure_->show();
+}
+
+void UtilityDialog::clearFailure() {
+    failure_->clear();
+    failure_->hide();
+}
+
+QLabel* labelFor(QWidget* field, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(field);
+    field->setAccessibleName(QString(text).remove(u'&').remove(u':'));
+    return label;
+}
+
+}  // namespace quorvel

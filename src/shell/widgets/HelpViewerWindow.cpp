@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/HelpViewerWindow.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+const QString DefaultTitle = QStringLiteral("Quorvel Help");
+
+}  // namespace
+
+HelpViewerWindow::HelpViewerWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)), find_(new QLineEdit(this)) {
+    setObjectName(QStringLiteral("helpViewer"));
+    setAccessibleName(DefaultTitle);
+    setWindowTitle(DefaultTitle);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setAccessibleName(QStringLiteral("Help page"));
+    browser_->setOpenExternalLinks(false);
+
+    auto* back = addButton(QStringLiteral("&Back"), "helpBack");
+    auto* forward = addButton(QStringLiteral("&Forward"), "helpForward");
+    auto* home = addButton(QStringLiteral("&Contents"), "helpHome");
+    auto* close = addButton(QStringLiteral("Close"), "helpClose");
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(home, &QToolButton::clicked, browser_, &QTextBrowser::home);
+    connect(close, &QToolButton::clicked, this, &QWidget::close);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
+        setWindowTitle(title.isEmpty() ? DefaultTitle : title);
+    });
+
+    find_->setObjectName(QStringLiteral("helpFind"));
+    find_->setAccessibleName(QStringLiteral("Find"));
+    find_->setPlaceholderText(QStringLiteral("Find"));
+    find_->setClearButtonEnabled(true);
+    connect(find_, &QLineEdit::returnPressed, this, [this] { findNext(find_->text()); });
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        find_->setFocus(Qt::ShortcutFocusReason);
+        find_->selectAll();
+    });
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+
+    auto* bar = new QHBoxLayout;
+    for (QToolButton* button : {back, forward, home, close}) bar->addWidget(button);
+    bar->addStretch();
+    bar->addWidget(find_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(browser_, 1);
+    resize(640, 480);
+}
+
+QToolButton* HelpViewerWindow::addButton(const QString& text, const char* objectName) {
+    auto* button = new QToolButton(this);
+    button->setText(text);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAccessibleName(QString(text).remove(u'&'));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+void HelpViewerWindow::showPage(const QUrl& page) {
+    browser_->clearHistory();
+    browser_->setSource(page, QTextDocument::HtmlResource);
+    browser_->verticalScrollBar()->setValue(0);
+}
+
+bool HelpViewerWindow::findNext(const QString& text) {
+    if (text.isEmpty()) return false;
+    if (browser_->find(text)) return true;
+    QTextCursor top = browser_->textCursor();
+    top.movePosition(QTextCursor::Start);
+    browser_->setTextCursor(top);
+    return browser_->find(text);
+}
+
+}  // namespace quorvel
