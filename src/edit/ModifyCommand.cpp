@@ -15,8 +15,8 @@ namespace {
 constexpr int ResultTicks = 18;  // 990 ms
 
 // Yes: the form's fields into item n. A blank Recipe keeps the stored one behind the mark.
+// Text the code page cannot hold stores nothing, so it leaves nothing to write either.
 void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) {
-    app.session.modified = true;  // a Yes counts as a change, whatever the fields hold
     const std::optional<std::array<QByteArray, 4>> texts = form.editBytes();
     if (!texts) {
         app.ui().playSound(SoundId::Wave2);
@@ -25,6 +25,7 @@ void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) 
                             colours::DarkRed, StatusTicks);
         return;
     }
+    app.session.modified = true;  // a Yes counts as a change, whatever the fields hold
     auto [recipe, category, source, page] = *texts;
     if (trimBlanks(form.editText(ItemControl::RecipeField)).isEmpty()) {
         recipe = storedRecipe;

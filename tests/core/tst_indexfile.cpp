@@ -87,19 +87,26 @@ private:
     bool overread_ = false;
 };
 
-// Takes `room` bytes, then refuses; a write that does not fit is taken in part.
+// Takes `room` bytes, then refuses; a write that does not fit is taken in part. A device
+// that refuses by taking 0 bytes names no reason; after 1000 such refusals it fails for
+// good, so that a writer that took 0 for progress ends (and is caught) instead of spinning.
 class FullDevice : public QIODevice {
 public:
-    explicit FullDevice(qint64 room) : room_(room) {
+    enum class Refusal { Fails, TakesNothing };
+    explicit FullDevice(qint64 room, Refusal refusal = Refusal::Fails)
+        : room_(room), refusal_(refusal) {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
     QByteArray written;
+    int refusals = 0;
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
         const qint64 taken = std::min(size, room_ - qint64(written.size()));
         if (taken <= 0) {
+            ++refusals;
+            if (refusal_ == Refusal::TakesNothing && refusals < 1000) return 0;
             setErrorString(QStringLiteral("Device full"));
             return -1;
         }
@@ -109,6 +116,7 @@ protected:
 
 private:
     qint64 room_;
+    Refusal refusal_;
 };
 
 // A small file system of its own, so that a save can run out of room.
@@ -138,6 +146,8 @@ private:
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(FullDevice::Refusal)
 
 class IndexFileTest : public QObject {
     Q_OBJECT
@@ -499,24 +509,37 @@ void IndexFileTest::writeRoundTrip() {
 
 void IndexFileTest::writeToFailingDevice_data() {
     QTest::addColumn<qint64>("room");
-    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<FullDevice::Refusal>("refusal");
+    QTest::addColumn<QString>("error");
 
-    QTest::newRow("no room") << qint64(0) << false;
-    QTest::newRow("one byte") << qint64(1) << false;
-    QTest::newRow("one record less a byte") << qint64(76) << false;
-    QTest::newRow("512 records") << qint64(77 * 512) << false;
-    QTest::newRow("all but the last byte") << qint64(77 * 1000 - 1) << false;
-    QTest::newRow("exactly enough") << qint64(77 * 1000) << true;
+    const auto fails = FullDevice::Refusal::Fails;
+    const auto takesNothing = FullDevice::Refusal::TakesNothing;
+    const QString full = QStringLiteral("Device full");
+    const QString noReason = QStringLiteral("The data could not be written completely");
+    QTest::newRow("no room") << qint64(0) << fails << full;
+    QTest::newRow("one byte") << qint64(1) << fails << full;
+    QTest::newRow("one record less a byte") << qint64(76) << fails << full;
+    QTest::newRow("512 records") << qint64(77 * 512) << fails << full;
+    QTest::newRow("all but the last byte") << qint64(77 * 1000 - 1) << fails << full;
+    QTest::newRow("exactly enough") << qint64(77 * 1000) << fails << QString();
+    // Taking nothing is no progress: the first such write ends the save.
+    QTest::newRow("takes nothing at once") << qint64(0) << takesNothing << noReason;
+    QTest::newRow("takes nothing after 512 records")
+        << qint64(77 * 512) << takesNothing << noReason;
+    QTest::newRow("takes nothing before the last byte")
+        << qint64(77 * 1000 - 1) << takesNothing << noReason;
 }
 
 void IndexFileTest::writeToFailingDevice() {
     QFETCH(qint64, room);
-    QFETCH(bool, succeeds);
-    FullDevice device(room);
-    QString error;
-    QCOMPARE(writeIndex(device, storeOf(1000), &error), succeeds);
-    QCOMPARE(error, succeeds ? QString() : QStringLiteral("Device full"));
+    QFETCH(FullDevice::Refusal, refusal);
+    QFETCH(QString, error);
+    FullDevice device(room, refusal);
+    QString reported;
+    QCOMPARE(writeIndex(device, storeOf(1000), &reported), error.isEmpty());
+    QCOMPARE(reported, error);
     QCOMPARE(device.written, fileOf(1000).left(room));
+    QCOMPARE(device.refusals, error.isEmpty() ? 0 : 1);  // asked no more once refused
 }
 
 void IndexFileTest::saveReplacesTheFile() {

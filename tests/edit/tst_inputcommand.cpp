@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Input: the entry form, the trimmed Recipe, the page's numeric rule, duplicates, and a
-// store with no room left.
+// Input: the entry form, the trimmed Recipe, the page's numeric rule, duplicates, text the
+// code page cannot hold, and a store with no room left.
 
 #include <QTest>
 
@@ -118,6 +118,17 @@ void InputCommandTest::addsNothing_data() {
         << buttonPressed(ItemControl::Ok)
         << QStringList{"sound WAVE_1", "sound WAVE_2",
                        "show-status dark red 35 | This info already exists ...", "item-close"};
+    // The form refuses such characters as they are typed; the command must not trust that.
+    const QStringList notStorable{"sound WAVE_1", "sound WAVE_2",
+                                  "show-status dark red 35 | Text not storable: nothing added!",
+                                  "item-close"};
+    QTest::newRow("a Recipe the code page cannot hold")
+        << typed(QStringLiteral("Pierogi z \u0141odzi"), QStringLiteral("Mains"))
+        << buttonPressed(ItemControl::Ok) << notStorable;
+    QTest::newRow("a Page the code page cannot hold, the Recipe fine")
+        << typed(QStringLiteral("Pierogi"), QStringLiteral("Mains"), QStringLiteral("Book"),
+                 QStringLiteral("\u2167"))
+        << buttonPressed(ItemControl::Ok) << notStorable;
 }
 
 void InputCommandTest::addsNothing() {

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void abortStopsTheWalk();
     void yesStores_data();
     void yesStores();
+    void yesWithTextTheCodePageLacksLeavesTheItem_data();
+    void yesWithTextTheCodePageLacksLeavesTheItem();
     void emptyQueryEndsAtOnce();
 };
 
@@ -195,6 +197,42 @@ void ModifyCommandTest::yesStores() {
     QCOMPARE(f.app.store.itemCount(), 2);
     QCOMPARE(f.app.store.itemLine(2), stored);
     QVERIFY(f.app.session.modified);  // also for a Yes without change
+}
+
+// The form refuses such characters as they are typed; the command must not trust that.
+void ModifyCommandTest::yesWithTextTheCodePageLacksLeavesTheItem_data() {
+    QTest::addColumn<Typed>("typing");
+    const QString barredL = QStringLiteral("\u0141akocie");  // L with stroke: not in the page
+    QTest::newRow("Recipe") << Typed{
+        {ItemControl::RecipeField, QStringLiteral("Pierogi z \u0141odzi")}};
+    QTest::newRow("Category") << Typed{{ItemControl::CategoryField, barredL}};
+    QTest::newRow("Source") << Typed{{ItemControl::SourceField, barredL}};
+    QTest::newRow("Page") << Typed{{ItemControl::PageField, QStringLiteral("\u2167")}};
+    // A cleared Recipe would mark the item for deletion: the refusal stops that too.
+    QTest::newRow("Category, Recipe cleared")
+        << Typed{{ItemControl::RecipeField, QString()}, {ItemControl::CategoryField, barredL}};
+}
+
+void ModifyCommandTest::yesWithTextTheCodePageLacksLeavesTheItem() {
+    QFETCH(Typed, typing);
+    CommandFixture f;
+    const QByteArray pie = item(QStringLiteral("Apple pie"), QStringLiteral("Cakes"),
+                                QStringLiteral("Big Book"), QStringLiteral("12"));
+    fillStore(f, {item(QStringLiteral("Bread")), pie});
+    f.rec.velkit.inputAnswers = {QStringLiteral("pie")};
+    f.rec.itemWindows.typing = {typing};
+    f.rec.itemWindows.events = {buttonPressed(ItemControl::Yes)};
+
+    modifyItems(f.app, FieldKind::Recipe);
+
+    const QStringList tail = f.rec.transcript.mid(f.rec.transcript.indexOf("item-event button 6"));
+    QCOMPARE(tail, (QStringList{"item-event button 6", "sound WAVE_1", "sound WAVE_2",
+                                "show-status dark red 35 | Text not storable: item #2 unchanged!",
+                                "item-close", "redraw", "cursor arrow", "sound WAVE_1",
+                                "show-status blue 18 | 1 matches found ..."}));
+    QCOMPARE(f.app.store.itemCount(), 2);
+    QCOMPARE(f.app.store.itemLine(2), pie);
+    QVERIFY(!f.app.session.modified);  // nothing was stored
 }
 
 void ModifyCommandTest::emptyQueryEndsAtOnce() {

@@ -80,6 +80,11 @@ void SortCommandTest::marksLeaveTheStore_data() {
     QTest::addColumn<QStringList>("left");
     QTest::newRow("order already in place")
         << QStringList{"a", "b", "c", "d"} << QList<int>{2, 4} << QStringList{"a", "c"};
+    // Two items left is enough to sort.
+    QTest::newRow("two, the wrong way round")
+        << QStringList{"b", "a"} << QList<int>{} << QStringList{"a", "b"};
+    QTest::newRow("two left of three, the wrong way round")
+        << QStringList{"c", "x", "a"} << QList<int>{2} << QStringList{"a", "c"};
     QTest::newRow("one unmarked, one marked")
         << QStringList{"b", "a"} << QList<int>{2} << QStringList{"b"};
     QTest::newRow("all marked") << QStringList{"b", "a"} << QList<int>{1, 2} << QStringList{};

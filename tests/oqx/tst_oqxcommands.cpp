@@ -69,8 +69,8 @@ private Q_SLOTS:
     void sortWritesTheOutputFile();
     void sortCanReplaceItsInput();
     void sortWritesNothingWhenEveryItemIsMarked();
-    void sortRefusesAFileNotReadWhole_data();
-    void sortRefusesAFileNotReadWhole();
+    void writingCommandsRefuseAFileNotReadWhole_data();
+    void writingCommandsRefuseAFileNotReadWhole();
     void sortReportsAnUnwritableOutput();
     void helpAndUsageErrors();
 };
@@ -375,32 +375,54 @@ void TestOqxCommands::sortWritesNothingWhenEveryItemIsMarked() {
     QVERIFY(!QFile::exists(output));
 }
 
-// The program reads such files without a word; sorting one onto itself would lose the
-// items it did not read.
-void TestOqxCommands::sortRefusesAFileNotReadWhole_data() {
+// The program reads such files without a word; a command that wrote what it read (a sort
+// onto the file itself, an export) would lose the items it did not read.
+void TestOqxCommands::writingCommandsRefuseAFileNotReadWhole_data() {
+    QTest::addColumn<QStringList>("command");  // before the file's name
+    QTest::addColumn<QString>("output");       // after -o: "in" for the file itself; or none
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("last line without line end")
-        << QByteArray(indexBytes({Pie, Crust}) + Brulee)
-        << "A.OQX: not all of the file was read (more than 16000 items, or a last line without "
-           "a line end); not sorted\n"_ba;
+    const QByteArray unended = indexBytes({Pie, Crust}) + Brulee;
     QByteArray many;
     for (int i = 0; i < 16005; ++i) many += (i % 2 ? Pie : Crust) + "\r\n";
-    QTest::newRow("more items than the store takes")
-        << many
-        << "A.OQX: not all of the file was read (more than 16000 items, or a last line without "
-           "a line end); not sorted\n"_ba;
+    const QByteArray notRead =
+        "A.OQX: not all of the file was read (more than 16000 items, or a last line without "
+        "a line end); not "_ba;
+    const struct {
+        const char* name;
+        QStringList command;
+        QString output;
+        QByteArray done;
+    } commands[] = {
+        {"sort onto itself", {u"sort"_s, u"recipe"_s}, u"in"_s, "sorted\n"_ba},
+        {"sort to standard output", {u"sort"_s, u"recipe"_s}, QString(), "sorted\n"_ba},
+        {"export to a file", {u"export"_s}, u"out.csv"_s, "exported\n"_ba},
+        {"export to standard output", {u"export"_s}, QString(), "exported\n"_ba},
+    };
+    for (const auto& c : commands) {
+        QTest::addRow("%s, last line without line end", c.name)
+            << c.command << c.output << unended << notRead + c.done;
+        QTest::addRow("%s, more items than the store takes", c.name)
+            << c.command << c.output << many << notRead + c.done;
+    }
 }
 
-void TestOqxCommands::sortRefusesAFileNotReadWhole() {
+void TestOqxCommands::writingCommandsRefuseAFileNotReadWhole() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, output);
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, message);
     FixtureDir dir;
     const QString path = dir.write(u"a.oqx"_s, bytes);
-    const Outcome result = run({u"sort"_s, u"recipe"_s, path, u"-o"_s, path});
+    QStringList args = command << path;
+    const QString outputPath = output == u"in"_s ? path : dir.path(output);
+    if (!output.isEmpty()) args << u"-o"_s << outputPath;
+    const Outcome result = run(args);
     QCOMPARE(result.status, 1);
     QCOMPARE(result.err, message);
+    QCOMPARE(result.out, QByteArray());
     QCOMPARE(readAll(path), bytes);
+    if (!output.isEmpty() && outputPath != path) QVERIFY(!QFile::exists(outputPath));
 }
 
 void TestOqxCommands::sortReportsAnUnwritableOutput() {

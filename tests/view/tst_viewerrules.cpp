@@ -34,6 +34,11 @@ void ViewerRulesTest::react_data() {
     // 100 lines, 20 to a page: the last full page starts at 81.
     QTest::newRow("End shows the last page")
         << 100 << 20 << 80 << 1 << 1 << viewerKey(ViewerKey::End) << page << 81 << 1;
+    // End aims at the line before the last: a page of one line shows that line.
+    QTest::newRow("one line a page: End")
+        << 100 << 1 << 80 << 1 << 1 << viewerKey(ViewerKey::End) << page << 99 << 1;
+    QTest::newRow("two lines a page: End")
+        << 100 << 2 << 80 << 1 << 1 << viewerKey(ViewerKey::End) << page << 99 << 1;
     QTest::newRow("Page Down overlaps one line")
         << 100 << 20 << 80 << 1 << 1 << viewerKey(ViewerKey::PageDown) << page << 20 << 1;
     QTest::newRow("Page Down near the end stops at the last page")
