@@ -329,15 +329,33 @@ QModelIndex listed(QFileDialog* dialog, const QString& path) {
     return model->index(path);
 }
 
-// Types as a user does: the folder is listed by the time its first letter comes.
+// Whether the dialog's list holds every entry of the folder (the fixtures' folders hold
+// only entries that the dialog's filter shows).
+bool listsWholeFolder(QFileSystemModel* model, const QString& folder) {
+    const QModelIndex index = model->index(folder);
+    return index.isValid() &&
+           model->rowCount(index) ==
+               QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+}
+
+// Types as a user does who waits for a folder's list: the first letter, and the next one
+// after each separator, come once the dialog lists the folder typed, so that the completion
+// list can offer its entries (a letter typed before that finds nothing; the list stays shut).
 void typeSlowly(QFileDialog* dialog, QLineEdit* nameEdit, const QString& text) {
     QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    QVERIFY(model);
     QString typed;
+    const auto waitForList = [&] {
+        const QString folder = QDir::cleanPath(dialog->directory().filePath(typed));
+        QTRY_VERIFY_WITH_TIMEOUT(listsWholeFolder(model, folder), 20000);
+    };
+    waitForList();
     for (QChar c : text) {
+        if (QTest::currentTestFailed()) return;
         typed += c;
         QTest::keyClicks(nameEdit, QString(c));
-        if (c == u'/') QVERIFY(listed(dialog, dialog->directory().filePath(typed)).isValid());
-        QTest::qWait(20);
+        if (c == u'/') waitForList();
     }
 }
 
