@@ -8,9 +8,4 @@ QString withIndexExtension(const QString& name) {
     return (dot < 0 ? name : name.left(dot)) + QStringLiteral(".oqx");
 }
 
-QString backupNameFor(const QString& name) {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return (dot < 0 ? name + QLatin1Char('.') : name.left(dot + 1)) + QStringLiteral("bak");
-}
-
 }  // namespace quorvel

@@ -4,12 +4,13 @@
 
 #include <QString>
 
+#include "core/Backup.h"
+
 namespace quorvel {
 
 // Cut before the last "." (if any), then ".oqx": LIST.TXT -> LIST.oqx, a.b.oqx stays.
 QString withIndexExtension(const QString& name);
 
-// Up to and including the last ".", then "bak": Quorvel.oqx -> Quorvel.bak.
-QString backupNameFor(const QString& name);
+// backupNameFor, the backup's name, is kept with the backup itself.
 
 }  // namespace quorvel

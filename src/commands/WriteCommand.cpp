@@ -3,12 +3,12 @@
 
 #include <QFileInfo>
 
-#include "commands/Backup.h"
 #include "commands/Captions.h"
 #include "commands/ErrorReport.h"
 #include "commands/FileNames.h"
 #include "commands/IndexFileDialog.h"
 #include "commands/LoadIndexFile.h"
+#include "core/Backup.h"
 #include "core/CaseFold.h"
 #include "core/IndexFile.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "core/Windows1252.h"
+#include "oqx/OqxFieldText.h"
 
 namespace quorvel::oqx {
 
@@ -15,17 +15,22 @@ using namespace Qt::StringLiterals;
 struct CommandShape {
     Command command;
     QLatin1StringView name;
-    int positionals;  // check FILE; find FIELD QUERY FILE; sort FIELD FILE; import CSV
-    bool writes;      // takes -o OUT
+    int leading;       // words before the file: find FIELD QUERY, sort FIELD, rename FIELD OLD NEW
+    bool manyFiles;    // takes FILE... (files and folders), and -r
+    bool writes;       // takes -o OUT
+    bool needsOutput;  // -o OUT is required
 };
 
-constexpr std::array<CommandShape, 6> Commands{{
-    {Command::Check, "check"_L1, 1, false},
-    {Command::List, "list"_L1, 1, false},
-    {Command::Find, "find"_L1, 3, false},
-    {Command::Sort, "sort"_L1, 2, true},
-    {Command::Export, "export"_L1, 1, true},
-    {Command::Import, "import"_L1, 1, true},
+constexpr std::array<CommandShape, 9> Commands{{
+    {Command::Check, "check"_L1, 0, false, false, false},
+    {Command::List, "list"_L1, 0, false, false, false},
+    {Command::Find, "find"_L1, 2, true, false, false},
+    {Command::Sort, "sort"_L1, 1, false, true, false},
+    {Command::Export, "export"_L1, 0, false, true, false},
+    {Command::Import, "import"_L1, 0, false, true, false},
+    {Command::Merge, "merge"_L1, 0, true, true, true},
+    {Command::Rename, "rename"_L1, 3, true, true, false},
+    {Command::Duplicates, "duplicates"_L1, 0, true, false, false},
 }};
 
 const CommandShape* shapeNamed(const QString& word) {
@@ -49,20 +54,33 @@ bool isVersion(const QString& arg) {
     return arg == "--version"_L1;
 }
 
-// The first character the query cannot hold, as text for the message.
-QString firstUnencodable(const QString& query) {
-    for (char32_t cp : query.toUcs4()) {
-        if (cp > 0xFFFF || !isWindows1252(QChar(char16_t(cp)))) {
-            return QString::fromUcs4(&cp, 1) % " (U+"_L1 %
-                   QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0') % u')';
-        }
-    }
-    return {};
-}
-
 Arguments failed(Arguments args, QString error) {
     args.error = std::move(error);
     return args;
+}
+
+// rename: the field, OLD as it is compared and NEW as the item form would take it.
+Arguments withRenameTexts(Arguments result, const QStringList& words) {
+    if (result.field == FieldKind::Recipe)
+        return failed(result, u"rename takes category or source, not recipe"_s);
+    const std::optional<QByteArray> old = windows1252Bytes(words.at(1));
+    if (!old)
+        return failed(result, u"OLD holds "_s % firstUnencodable(words.at(1)) %
+                                  u", which has no Windows-1252 byte"_s);
+    const FieldText typed = typedFieldText(words.at(2), result.field);
+    if (!typed.error.isEmpty()) return failed(result, typed.error);
+    result.oldText = *old;
+    result.newText = typed.bytes;
+    return result;
+}
+
+// rename writes to standard output, to OUT or over each file.
+Arguments withRenameOutput(Arguments result) {
+    if (result.inPlace && !result.outputPath.isEmpty())
+        return failed(result, u"give either -o OUT or --in-place, not both"_s);
+    if (!result.inPlace && (result.files.size() > 1 || result.recursive))
+        return failed(result, u"rename of several files needs --in-place"_s);
+    return result;
 }
 
 }  // namespace
@@ -89,6 +107,9 @@ Arguments parseArguments(const QStringList& args) {
     if (!shape) return failed(result, u"unknown command '"_s % args.front() % u'\'');
     result.command = shape->command;
     const QString name = shape->name;
+    const auto doesNotApply = [&](const QString& arg) {
+        return failed(result, arg % u" does not apply to "_s % name);
+    };
 
     QStringList positionals;
     bool optionsEnded = false;
@@ -103,15 +124,21 @@ Arguments parseArguments(const QStringList& args) {
         } else if (isVersion(arg)) {
             result.version = true;
         } else if (arg == "--raw"_L1) {
-            if (shape->command != Command::List && shape->command != Command::Find)
+            if (shape->command != Command::List && shape->command != Command::Find &&
+                shape->command != Command::Duplicates)
                 return failed(result, u"--raw does not apply to "_s % name);
             result.raw = true;
         } else if (arg == "--descending"_L1) {
-            if (shape->command != Command::Sort)
-                return failed(result, arg % u" does not apply to "_s % name);
+            if (shape->command != Command::Sort) return doesNotApply(arg);
             result.descending = true;
+        } else if (arg == "-r"_L1 || arg == "--recursive"_L1) {
+            if (!shape->manyFiles) return doesNotApply(arg);
+            result.recursive = true;
+        } else if (arg == "--in-place"_L1) {
+            if (shape->command != Command::Rename) return doesNotApply(arg);
+            result.inPlace = true;
         } else if (arg == "-o"_L1) {
-            if (!shape->writes) return failed(result, arg % u" does not apply to "_s % name);
+            if (!shape->writes) return doesNotApply(arg);
             if (++i < args.size() && !args.at(i).isEmpty()) {
                 result.outputPath = args.at(i);
             } else {
@@ -123,14 +150,20 @@ Arguments parseArguments(const QStringList& args) {
     }
     if (result.help || result.version) return result;
 
-    if (positionals.size() < shape->positionals)
+    if (positionals.size() < shape->leading + 1)
         return failed(result, u"missing arguments for "_s % name);
-    if (positionals.size() > shape->positionals)
+    if (!shape->manyFiles && positionals.size() > shape->leading + 1)
         return failed(result, u"too many arguments for "_s % name);
+    if (shape->needsOutput && result.outputPath.isEmpty())
+        return failed(result, name % u" needs -o OUT"_s);
 
-    result.file = positionals.back();
-    if (result.file.isEmpty()) return failed(result, u"the file name is empty"_s);
-    if (shape->positionals == 1) return result;
+    result.files = positionals.mid(shape->leading);
+    for (const QString& file : std::as_const(result.files)) {
+        if (file.isEmpty()) return failed(result, u"the file name is empty"_s);
+    }
+    result.file = result.files.front();
+    if (shape->command == Command::Rename) result = withRenameOutput(std::move(result));
+    if (!result.error.isEmpty() || shape->leading == 0) return result;
 
     const std::optional<FieldKind> field = fieldNamed(positionals.front());
     if (!field)
@@ -138,10 +171,11 @@ Arguments parseArguments(const QStringList& args) {
                                   u"' (recipe, category or source)"_s);
     result.field = *field;
 
+    if (shape->command == Command::Rename) return withRenameTexts(std::move(result), positionals);
     if (shape->command == Command::Find) {
         const QString& query = positionals.at(1);
         if (query.isEmpty()) return failed(result, u"the query is empty"_s);
-        const std::optional<QByteArray> bytes = toWindows1252(query);
+        const std::optional<QByteArray> bytes = windows1252Bytes(query);
         if (!bytes)
             return failed(result, u"the query holds "_s % firstUnencodable(query) %
                                       u", which has no Windows-1252 byte"_s);

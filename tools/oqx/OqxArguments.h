@@ -11,7 +11,7 @@
 
 namespace quorvel::oqx {
 
-enum class Command { Check, List, Find, Sort, Export, Import };
+enum class Command { Check, List, Find, Sort, Export, Import, Merge, Rename, Duplicates };
 
 struct Arguments {
     std::optional<Command> command;  // empty for a bare "oqx --help" or "oqx --version"
@@ -19,10 +19,15 @@ struct Arguments {
     bool version = false;
     FieldKind field = FieldKind::Recipe;
     QByteArray query;    // find: the query as Windows-1252 bytes
-    QString file;        // the index file; for import the CSV
-    QString outputPath;  // sort, export, import -o; empty: standard output
+    QString file;        // the index file; for import the CSV; the first of files
+    QStringList files;   // find, merge, rename, duplicates: the files and folders given
+    QString outputPath;  // sort, export, import, merge, rename -o; empty: standard output
     bool raw = false;
     bool descending = false;
+    bool recursive = false;  // -r: folders among files are walked for *.oqx
+    bool inPlace = false;    // rename --in-place
+    QByteArray oldText;      // rename: OLD and NEW as Windows-1252 bytes; NEW as stored
+    QByteArray newText;
     QString error;  // not empty: the command line is wrong, nothing is run
 };
 

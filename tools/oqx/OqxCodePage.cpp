@@ -106,6 +106,29 @@ char* writeUtf8(char* to, QByteArrayView windows1252) {
     return to;
 }
 
+char* writeVisibleUtf8(char* to, QByteArrayView windows1252) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    const Tables& t = tables();
+    for (char c : windows1252) {
+        const uchar b = uchar(c);
+        if (b >= 0x20 && b < 0x7F) {
+            *to++ = c;
+            continue;
+        }
+        const char32_t cp = t.codePoint[b];
+        if (isControlCharacter(cp)) {  // below U+00A0, so two digits
+            *to++ = '\\';
+            *to++ = 'x';
+            *to++ = Hex[(cp >> 4) & 0xF];
+            *to++ = Hex[cp & 0xF];
+            continue;
+        }
+        const auto& bytes = t.utf8[b];
+        for (int k = 0; k < t.utf8Length[b]; ++k) *to++ = bytes[std::size_t(k)];
+    }
+    return to;
+}
+
 void appendUtf8(QByteArray& out, QByteArrayView windows1252) {
     const qsizetype start = out.size();
     out.resize(start + 3 * windows1252.size());

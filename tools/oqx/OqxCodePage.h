@@ -20,6 +20,13 @@ bool isKeptThroughUtf8(QByteArrayView bytes);
 char* writeUtf8(char* to, QByteArrayView windows1252);
 void appendUtf8(QByteArray& out, QByteArrayView windows1252);
 
+// The most bytes writeVisibleUtf8 writes for one byte: "\xHH".
+inline constexpr int MaxVisibleBytesPerByte = 4;
+
+// As writeUtf8, but a control character is written as \xHH (its code point), so that no
+// item can steer a terminal: the same text as the item's characters made visible.
+char* writeVisibleUtf8(char* to, QByteArrayView windows1252);
+
 struct Utf8Failure {
     enum Kind { None, NotUtf8, Control, NoByte } kind = None;
     char32_t codePoint = 0;  // Control and NoByte: the character

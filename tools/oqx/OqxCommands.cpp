@@ -4,6 +4,7 @@
 #include "core/FieldMatch.h"
 #include "oqx/OqxAccepted.h"
 #include "oqx/OqxOutput.h"
+#include "oqx/OqxShelf.h"
 
 namespace quorvel::oqx {
 
@@ -38,6 +39,8 @@ int runList(const Arguments& args, QIODevice& out, QIODevice& err) {
 }
 
 int runFind(const Arguments& args, QIODevice& out, QIODevice& err) {
+    // One file is searched as before: its numbered lines, its own statuses.
+    if (args.files.size() > 1 || isFolder(args.file)) return runFindMany(args, out, err);
     LoadedIndex index;
     if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
     const IndexStore& store = index.store;

@@ -14,7 +14,17 @@ enum ExitStatus : int {
     ExitRejected = 1,  // empty or corrupted file, no match, nothing left to write, a row or
                        // an item refused
     ExitFailure = 2,   // usage error, a file that cannot be read or written
+    // find and duplicates over several files, when a file was skipped (cannot be read,
+    // corrupted): with results, and without any.
+    ExitFoundSkipped = 3,
+    ExitNoneFoundSkipped = 4,
 };
+
+// 0 or 1 by whether anything was found, 3 or 4 when some file was skipped as well.
+inline int foundStatus(bool found, bool skipped) {
+    if (skipped) return found ? ExitFoundSkipped : ExitNoneFoundSkipped;
+    return found ? ExitDone : ExitRejected;
+}
 
 int runCheck(const Arguments& args, QIODevice& out, QIODevice& err);
 int runList(const Arguments& args, QIODevice& out, QIODevice& err);
@@ -22,5 +32,9 @@ int runFind(const Arguments& args, QIODevice& out, QIODevice& err);
 int runSort(const Arguments& args, QIODevice& out, QIODevice& err);
 int runExport(const Arguments& args, QIODevice& out, QIODevice& err);
 int runImport(const Arguments& args, QIODevice& out, QIODevice& err);
+int runFindMany(const Arguments& args, QIODevice& out, QIODevice& err);
+int runMerge(const Arguments& args, QIODevice& out, QIODevice& err);
+int runRename(const Arguments& args, QIODevice& out, QIODevice& err);
+int runDuplicates(const Arguments& args, QIODevice& out, QIODevice& err);
 
 }  // namespace quorvel::oqx

@@ -2,21 +2,13 @@
 #include "oqx/OqxIndex.h"
 
 #include <QFileInfo>
-#include <limits>
 
 #include "core/CaseFold.h"
 #include "oqx/OqxOutput.h"
 
 namespace quorvel::oqx {
 
-namespace {
-
 using namespace Qt::StringLiterals;
-
-// Any figure this large gives the ceiling capacity by the program's formula.
-constexpr qint64 AmpleFreeMemory = std::numeric_limits<qint32>::max();
-
-}  // namespace
 
 bool loadIndex(const QString& path, LoadedIndex& index, QString* error) {
     const QFileInfo info(path);

@@ -9,6 +9,9 @@
 
 namespace quorvel::oqx {
 
+// Any figure this large gives the ceiling capacity by the program's formula.
+inline constexpr qint64 AmpleFreeMemory = 2147483647;
+
 struct LoadedIndex {
     IndexStore store;  // capacity 16000, as with ample free memory
     CheckResult check;

@@ -2,7 +2,7 @@
 #include "oqx/OqxOutput.h"
 
 #include "core/NativePath.h"
-#include "core/Windows1252.h"
+#include "oqx/OqxCodePage.h"
 
 namespace quorvel::oqx {
 
@@ -45,10 +45,20 @@ void writeMessage(QIODevice& device, const QString& text) {
     device.write(visibleLines(text).toUtf8());
 }
 
+void appendItemLine(QByteArray& out, QByteArrayView line, ItemText mode) {
+    if (mode == ItemText::Raw) {
+        out.append(line);
+    } else {
+        const qsizetype start = out.size();
+        out.resize(start + MaxVisibleBytesPerByte * line.size());
+        out.resize(writeVisibleUtf8(out.data() + start, line) - out.constData());
+    }
+    out.append('\n');
+}
+
 void writeItemLine(QIODevice& device, QByteArrayView line, ItemText mode) {
-    QByteArray bytes =
-        mode == ItemText::Raw ? line.toByteArray() : visibleText(fromWindows1252(line)).toUtf8();
-    bytes += '\n';
+    QByteArray bytes;
+    appendItemLine(bytes, line, mode);
     device.write(bytes);
 }
 

@@ -21,7 +21,9 @@ QString visibleText(const QString& text);
 // The text made visible, as UTF-8.
 void writeMessage(QIODevice& device, const QString& text);
 
-// One item or numbered line, then '\n': as visible text or, raw, byte for byte.
+// One item or numbered line, then '\n': as visible text or, raw, byte for byte. The
+// text is made by tables (no code-page converter is opened).
+void appendItemLine(QByteArray& out, QByteArrayView line, ItemText mode);
 void writeItemLine(QIODevice& device, QByteArrayView line, ItemText mode);
 
 }  // namespace quorvel::oqx

@@ -37,6 +37,12 @@ int runOqx(const QStringList& args, QIODevice& out, QIODevice& err) {
             return runExport(parsed, out, err);
         case Command::Import:
             return runImport(parsed, out, err);
+        case Command::Merge:
+            return runMerge(parsed, out, err);
+        case Command::Rename:
+            return runRename(parsed, out, err);
+        case Command::Duplicates:
+            return runDuplicates(parsed, out, err);
     }
     return ExitFailure;
 }

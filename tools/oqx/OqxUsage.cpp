@@ -14,13 +14,19 @@ QString synopsis(Command command) {
         case Command::List:
             return u"oqx list [--raw] FILE\n"_s;
         case Command::Find:
-            return u"oqx find [--raw] recipe|category|source QUERY FILE\n"_s;
+            return u"oqx find [--raw] [-r] recipe|category|source QUERY FILE...\n"_s;
         case Command::Sort:
             return u"oqx sort [--descending] recipe|category|source FILE [-o OUT]\n"_s;
         case Command::Export:
             return u"oqx export FILE [-o OUT]\n"_s;
         case Command::Import:
             return u"oqx import CSV [-o OUT]\n"_s;
+        case Command::Merge:
+            return u"oqx merge [-r] FILE... -o OUT\n"_s;
+        case Command::Rename:
+            return u"oqx rename [-r] category|source OLD NEW FILE... [-o OUT | --in-place]\n"_s;
+        case Command::Duplicates:
+            return u"oqx duplicates [--raw] [-r] FILE...\n"_s;
     }
     return {};
 }
@@ -39,7 +45,12 @@ QString description(Command command) {
             return u"Prints the numbered items whose field contains QUERY, ignoring letter\n"
                    u"case; the field's trailing blanks count, and \"*\" matches every item.\n"
                    u"No match: \"NO matches found!\" on standard error and status 1.\n"
-                   u"A QUERY character that Windows-1252 cannot hold is a usage error.\n"_s;
+                   u"A QUERY character that Windows-1252 cannot hold is a usage error.\n"
+                   u"With several files, or a folder and -r (which searches its *.oqx files,\n"
+                   u"any letter case, and its subfolders), each match is FILE:N:ITEM, N the\n"
+                   u"item number; a file that cannot be read or is corrupted is named on\n"
+                   u"standard error and skipped. Status: 0 matches; 1 none; 3 matches, but\n"
+                   u"a file was skipped; 4 no match, and a file was skipped.\n"_s;
         case Command::Sort:
             return u"Drops the items marked for deletion, sorts the rest on the field (byte\n"
                    u"order from the field's column to the end of the line) and writes the\n"
@@ -71,17 +82,52 @@ QString description(Command command) {
                    u"spreadsheet counts them, the header is row 1) and nothing is written\n"
                    u"(status 1). A row that repeats an earlier one, letter case aside, is\n"
                    u"skipped with a warning. The last line says what was written.\n"_s;
+        case Command::Merge:
+            return u"Writes one index to OUT of the items of all the files, in their order:\n"
+                   u"an item that repeats an earlier one, letter case aside, is kept once,\n"
+                   u"and items marked for deletion are dropped. Says how many items each file\n"
+                   u"gave and how many repeats it dropped. Nothing is written (status 1) when\n"
+                   u"a file is corrupted or not read whole (more than 16000 lines, or a last\n"
+                   u"line without a line end), when no item is left, or when the result would\n"
+                   u"hold more than 16000 items (it says how many); nor (status 2) when a file\n"
+                   u"cannot be read or OUT is one of the files.\n"_s;
+        case Command::Rename:
+            return u"Gives NEW to the Category or Source of every item whose field is OLD,\n"
+                   u"letter case and trailing blanks aside; marked items too. NEW is taken as\n"
+                   u"the item form takes it: without blanks at either end, at most 16\n"
+                   u"(Category) or 25 (Source) characters, each with a Windows-1252 byte,\n"
+                   u"not beginning with the deletion mark. An item that the rename makes a\n"
+                   u"repeat of another, letter case aside, is named as a warning. One FILE\n"
+                   u"goes to standard output or OUT; --in-place rewrites each FILE that\n"
+                   u"changes, keeping the old one as NAME.bak beside it, as Write does. Every\n"
+                   u"file is read and checked first: when one is corrupted (status 1), cannot\n"
+                   u"be read, is read-only or its folder cannot take a new file (status 2),\n"
+                   u"nothing is written. No item with OLD: status 1, nothing written.\n"_s;
+        case Command::Duplicates:
+            return u"Prints the items that are the same recipe from the same source across\n"
+                   u"all the files, letter case, blanks and punctuation aside, in groups: each\n"
+                   u"item as FILE:N:ITEM, a blank line between groups. Marked items are left\n"
+                   u"out. Status as for find over several files: 0 groups found, 1 none, 3 or\n"
+                   u"4 the same when a file was skipped.\n"_s;
     }
     return {};
 }
 
-// Examples for the commands that move an index to and from other programs.
+// Examples for the commands a user is most likely to get wrong at first.
 QString examples(Command command) {
     switch (command) {
         case Command::Export:
             return u"\nExample:\n  oqx export Quorvel.oqx -o recipes.csv\n"_s;
         case Command::Import:
             return u"\nExample:\n  oqx import recipes.csv -o Quorvel.oqx\n"_s;
+        case Command::Find:
+            return u"\nExample:\n  oqx find -r recipe \"apple pie\" ~/recipes\n"_s;
+        case Command::Merge:
+            return u"\nExample:\n  oqx merge soups.oqx cakes.oqx -o kitchen.oqx\n"_s;
+        case Command::Rename:
+            return u"\nExample:\n  oqx rename category Puddings Desserts *.oqx --in-place\n"_s;
+        case Command::Duplicates:
+            return u"\nExample:\n  oqx duplicates -r ~/recipes\n"_s;
         default:
             return {};
     }
@@ -92,8 +138,10 @@ const QString& commonNotes() {
         u"\nOptions may stand anywhere after the command word; \"--\" ends them.\n"
         u"  --raw          print the stored Windows-1252 bytes, not UTF-8 text\n"
         u"  --descending   sort in descending order\n"
-        u"  -o OUT         write to OUT (sort, export, import); OUT is replaced only\n"
-        u"                 once it is written whole\n"
+        u"  -o OUT         write to OUT (sort, export, import, merge, rename); OUT is\n"
+        u"                 replaced only once it is written whole\n"
+        u"  -r             walk the folders among the files for *.oqx files\n"
+        u"  --in-place     rename: rewrite each file, keeping a backup\n"
         u"  -h, --help     show this help (oqx COMMAND --help for one command)\n"
         u"  --version      show the version\n"
         u"\nWithout --raw, control characters in items are shown as \\xHH (ESC as \\x1b,\n"
@@ -108,7 +156,8 @@ const QString& commonNotes() {
 }
 
 constexpr Command AllCommands[] = {Command::Check, Command::List,   Command::Find,
-                                   Command::Sort,  Command::Export, Command::Import};
+                                   Command::Sort,  Command::Export, Command::Import,
+                                   Command::Merge, Command::Rename, Command::Duplicates};
 
 }  // namespace
 
@@ -131,7 +180,11 @@ QString helpText(std::optional<Command> command) {
             text += u"  "_s % line % u'\n';
     }
     return text % u"\nExamples:\n  oqx export Quorvel.oqx -o recipes.csv\n"_s %
-           u"  oqx import recipes.csv -o Quorvel.oqx\n"_s % commonNotes();
+           u"  oqx import recipes.csv -o Quorvel.oqx\n"_s %
+           u"  oqx find -r recipe \"apple pie\" ~/recipes\n"_s %
+           u"  oqx merge soups.oqx cakes.oqx -o kitchen.oqx\n"_s %
+           u"  oqx rename category Puddings Desserts *.oqx --in-place\n"_s %
+           u"  oqx duplicates -r ~/recipes\n"_s % commonNotes();
 }
 
 QString versionText() {

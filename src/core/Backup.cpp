@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/Backup.h"
+#include "core/Backup.h"
 
 #include <unistd.h>
 
@@ -20,6 +20,11 @@ fs::path nativePath(const QString& path) {
     return fs::path(QFile::encodeName(path).constData());
 }
 }  // namespace
+
+QString backupNameFor(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot < 0 ? name + QLatin1Char('.') : name.left(dot + 1)) + QStringLiteral("bak");
+}
 
 QString keepBackup(const QString& path, const QString& backupPath) {
     const fs::path source = nativePath(path);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Keeping the previous index file under its backup name.
+// Keeping the previous index file under its backup name, for Write and for oqx.
 
 #include <QString>
 
@@ -11,5 +11,8 @@ namespace quorvel {
 // possible), so a write that fails afterwards still finds the old file under its name.
 // Returns an empty text on success, otherwise the reason.
 QString keepBackup(const QString& path, const QString& backupPath);
+
+// Up to and including the last ".", then "bak": Quorvel.oqx -> Quorvel.bak.
+QString backupNameFor(const QString& name);
 
 }  // namespace quorvel

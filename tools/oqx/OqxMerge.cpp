@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// merge: one index of the items of all the files, in their order, each item once (letter
+// case aside, as Input tells a repeat), without the items marked for deletion.
+
+#include <vector>
+
+#include "core/IndexFile.h"
+#include "oqx/OqxCommands.h"
+#include "oqx/OqxFoldedItems.h"
+#include "oqx/OqxInOrder.h"
+#include "oqx/OqxOutput.h"
+#include "oqx/OqxShelf.h"
+#include "oqx/OqxShelfLoad.h"
+
+namespace quorvel::oqx {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString count(qint64 n, const QString& one, const QString& many) {
+    return QString::number(n) % u' ' % (n == 1 ? one : many);
+}
+
+struct FileFigures {
+    int taken = 0;
+    int repeats = 0;
+    int marked = 0;
+};
+
+QString figuresLine(const QString& name, const FileFigures& figures) {
+    return name % u": "_s % count(figures.taken, u"item"_s, u"items"_s) % u" taken, "_s %
+           count(figures.repeats, u"repeat"_s, u"repeats"_s) % u" and "_s %
+           QString::number(figures.marked) % u" marked for deletion dropped\n"_s;
+}
+
+// True when out names one of the files: writing it would lose what is being read.
+bool isAnInput(const QString& out, const Shelf& shelf) {
+    quint64 device = 0;
+    quint64 inode = 0;
+    if (!fileIdentity(out, device, inode)) return false;
+    for (const ShelfFile& file : shelf.files) {
+        if (file.device == device && file.inode == inode) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
+    const Shelf shelf = gatherShelf(args.files, args.recursive, err);
+    const QString outName = visibleText(args.outputPath);
+    if (shelf.skipped > 0) {
+        writeMessage(err, u"oqx: not every file could be read; nothing written\n"_s);
+        return ExitFailure;
+    }
+    if (isAnInput(args.outputPath, shelf)) {
+        writeMessage(err, u"oqx: "_s % outName % u" is one of the files to merge; nothing written\n"_s);
+        return ExitFailure;
+    }
+
+    LoadedIndex merged;
+    merged.store.initialise(AmpleFreeMemory, QString());
+    IndexStore& result = merged.store;
+    FoldedItems seen(CapacityCeiling);
+    qint64 distinct = 0;
+    int refused = 0;
+    QString report;
+    std::vector<FileFigures> figures(shelf.files.size());
+    runInOrder<ShelfLoad>(
+        int(shelf.files.size()), usableProcessors(),
+        [&](int i) { return loadShelfFile(shelf.files[std::size_t(i)].path); },
+        [&](int i, ShelfLoad& load) {
+            const QString& path = shelf.files[std::size_t(i)].path;
+            QString problem = load.problem;
+            if (problem.isEmpty() && !load.index->complete)
+                problem = u"not all of it can be read (more than "_s %
+                          QString::number(CapacityCeiling) %
+                          u" items, or a last line without a line end)"_s;
+            if (!problem.isEmpty()) {
+                writeMessage(err, shelfProblem(path, problem, u"not merged"_s));
+                ++refused;
+                return;
+            }
+            const IndexStore& store = load.index->store;
+            FileFigures& file = figures[std::size_t(i)];
+            for (int n = 1; n <= store.itemCount(); ++n) {
+                const QByteArrayView line = store.lineView(n);
+                if (isMarkedDeleted(line)) {
+                    ++file.marked;
+                } else if (seen.findOrAdd(line, 1) != 0) {
+                    ++file.repeats;
+                } else {
+                    ++file.taken;
+                    if (++distinct <= result.capacity()) result.takeLine(line);
+                }
+            }
+            report += figuresLine(visibleText(path), file);
+        });
+    if (refused > 0) {
+        writeMessage(err, u"oqx: nothing written\n"_s);
+        return ExitRejected;
+    }
+    writeMessage(out, report);
+    if (distinct > result.capacity()) {
+        writeMessage(err, u"oqx: the merged index would hold "_s % QString::number(distinct) %
+                              u" items, more than "_s % QString::number(result.capacity()) %
+                              u"; nothing written\n"_s);
+        return ExitRejected;
+    }
+    if (distinct == 0) {
+        writeMessage(err, u"oqx: no item is left to merge; nothing written\n"_s);
+        return ExitRejected;
+    }
+    QString error;
+    if (!saveIndexFile(args.outputPath, result, &error)) {
+        writeMessage(err, u"oqx: cannot write "_s % outName % u": "_s % error % u'\n');
+        return ExitFailure;
+    }
+    FileFigures total;
+    for (const FileFigures& file : figures) {
+        total.repeats += file.repeats;
+        total.marked += file.marked;
+    }
+    writeMessage(out, u"Wrote "_s % count(distinct, u"item"_s, u"items"_s) % u" to "_s % outName %
+                          u", dropped "_s % count(total.repeats, u"repeat"_s, u"repeats"_s) %
+                          u" and "_s % QString::number(total.marked) %
+                          u" marked for deletion\n"_s);
+    return ExitDone;
+}
+
+}  // namespace quorvel::oqx

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// rename: every item whose Category or Source is OLD (letter case and trailing blanks
+// aside) gets NEW, in one file to standard output or OUT, or in each file in place.
+// Every file is read and checked before anything is written.
+
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/Backup.h"
+#include "core/CaseFold.h"
+#include "core/IndexFile.h"
+#include "core/NativePath.h"
+#include "core/SaveGuards.h"
+#include "core/Windows1252.h"
+#include "oqx/OqxCommands.h"
+#include "oqx/OqxFoldedItems.h"
+#include "oqx/OqxOutput.h"
+#include "oqx/OqxShelf.h"
+#include "oqx/OqxShelfLoad.h"
+
+#include <sys/stat.h>
+
+namespace quorvel::oqx {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArrayView withoutTrailingBlanks(QByteArrayView text) {
+    while (!text.isEmpty() && text.back() == ' ') text.chop(1);
+    return text;
+}
+
+QString itemsText(int n) {
+    return QString::number(n) % (n == 1 ? u" item"_s : u" items"_s);
+}
+
+struct RenamedFile {
+    QString path;
+    std::unique_ptr<LoadedIndex> index;  // the items after the rename
+    int renamed = 0;
+};
+
+// Gives NEW to every item whose field is OLD; returns how many. Repeats the rename makes
+// (an item now equal to another, letter case aside, that was not before) go to warnings.
+int renameItems(const Arguments& args, RenamedFile& file, QString& warnings) {
+    IndexStore& store = file.index->store;
+    const IndexStore before = store;
+    const FieldWindow window = fieldWindow(args.field);
+    const QByteArray old = foldLower(withoutTrailingBlanks(args.oldText));
+    QByteArray field(window.length, ' ');
+    std::copy(args.newText.cbegin(), args.newText.cend(), field.begin());
+    std::vector<bool> changed(std::size_t(store.itemCount()) + 1, false);
+    for (int n = 1; n <= store.itemCount(); ++n) {
+        const QByteArrayView text = withoutTrailingBlanks(windowText(store.lineView(n), window));
+        if (foldLower(text) != old) continue;
+        QByteArray line = store.itemLine(n);
+        line.replace(window.offset, window.length, field);
+        store.replace(n, line);
+        changed[std::size_t(n)] = true;
+        ++file.renamed;
+    }
+    if (file.renamed == 0) return 0;
+    FoldedItems seen(store.itemCount());
+    const QString name = visibleText(file.path);
+    for (int n = 1; n <= store.itemCount(); ++n) {
+        const int earlier = seen.findOrAdd(store.lineView(n), n);
+        if (earlier == 0 || (!changed[std::size_t(n)] && !changed[std::size_t(earlier)])) continue;
+        if (foldLower(before.lineView(n)) == foldLower(before.lineView(earlier))) continue;
+        warnings += u"oqx: "_s % name % u':' % QString::number(n) % u": warning: repeats line "_s %
+                    QString::number(earlier) % u" after the rename\n"_s;
+    }
+    return file.renamed;
+}
+
+// Why the file cannot be replaced in place, or nothing. A file without any write
+// permission bit is taken as meant to stay as it is, even where root could write it.
+QString whyNotReplaceable(const QString& path) {
+    const QByteArray native = encodeNativePath(path);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0) return u"it is gone"_s;
+    if ((status.st_mode & 0222) == 0 || ::access(native.constData(), W_OK) != 0)
+        return u"the file is read-only"_s;
+    if (holdsForeignBytes(path)) return u"a name that is not UTF-8 cannot be written"_s;
+    const QByteArray folder = encodeNativePath(QFileInfo(path).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return u"no new file can be made in its folder"_s;
+    if (onReadOnlyFileSystem(path)) return u"read-only file system"_s;
+    return {};
+}
+
+// The backup beside the file, its name by Write's rule.
+QString backupPathFor(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return path.left(slash + 1) + backupNameFor(path.mid(slash + 1));
+}
+
+// Each changed file with its backup; stops at the first failure, naming what was done.
+int writeInPlace(const std::vector<RenamedFile>& files, QIODevice& out, QIODevice& err) {
+    QStringList written;
+    for (const RenamedFile& file : files) {
+        if (file.renamed == 0) continue;
+        const QString name = visibleText(file.path);
+        const QString backup = backupPathFor(file.path);
+        QString error = keepBackup(file.path, backup);
+        if (error.isEmpty() && !saveIndexFile(file.path, file.index->store, &error))
+            error = u"cannot write it: "_s % error;
+        else if (!error.isEmpty())
+            error = u"the backup "_s % visibleText(backup) % u" could not be made: "_s % error;
+        if (!error.isEmpty()) {
+            writeMessage(err, u"oqx: "_s % name % u": "_s % error % u'\n');
+            writeMessage(err, written.isEmpty()
+                                  ? u"oqx: nothing written\n"_s
+                                  : u"oqx: written before this: "_s % written.join(u", "_s) % u'\n');
+            return ExitFailure;
+        }
+        written.append(name);
+        writeMessage(out, name % u": renamed "_s % itemsText(file.renamed) % u", the old file kept as "_s %
+                              visibleText(backup) % u'\n');
+    }
+    return ExitDone;
+}
+
+}  // namespace
+
+int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
+    const Shelf shelf = gatherShelf(args.files, args.recursive, err);
+    if (shelf.skipped > 0) {
+        writeMessage(err, u"oqx: not every file could be read; nothing written\n"_s);
+        return ExitFailure;
+    }
+    if (!args.outputPath.isEmpty()) {
+        quint64 device = 0;
+        quint64 inode = 0;
+        if (fileIdentity(args.outputPath, device, inode) && device == shelf.files.front().device &&
+            inode == shelf.files.front().inode) {
+            writeMessage(err, u"oqx: "_s % visibleText(args.outputPath) %
+                                  u" is the file renamed in; give --in-place to rewrite it (with "
+                                  u"a backup); nothing written\n"_s);
+            return ExitFailure;
+        }
+    }
+
+    std::vector<RenamedFile> files;
+    QString warnings;
+    int refused = 0;
+    int renamed = 0;
+    for (const ShelfFile& shelfFile : shelf.files) {
+        ShelfLoad load = loadShelfFile(shelfFile.path);
+        QString problem = load.problem;
+        if (problem.isEmpty() && !load.index->complete)
+            problem = u"not all of it can be read (more than "_s +
+                      QString::number(CapacityCeiling) +
+                      u" items, or a last line without a line end)"_s;
+        if (!problem.isEmpty()) {
+            writeMessage(err, shelfProblem(shelfFile.path, problem, u"not renamed"_s));
+            ++refused;
+            continue;
+        }
+        RenamedFile file{shelfFile.path, std::move(load.index), 0};
+        renamed += renameItems(args, file, warnings);
+        // Only the files that change need to be held until the writing.
+        if (file.renamed > 0 || !args.inPlace) files.push_back(std::move(file));
+    }
+    if (refused > 0) {
+        writeMessage(err, u"oqx: nothing written\n"_s);
+        return ExitRejected;
+    }
+    const QString fieldName = fieldLabel(args.field).toLower();
+    if (renamed == 0) {
+        writeMessage(err, u"oqx: no item has the "_s % fieldName % u" \""_s %
+                              visibleText(windows1252::decodeWithTable(args.oldText)) %
+                              u"\"; nothing written\n"_s);
+        return ExitRejected;
+    }
+    writeMessage(err, warnings);
+
+    if (args.inPlace) {
+        QString problems;
+        std::vector<ShelfFile> backups;
+        for (const RenamedFile& file : files) {
+            QString why = whyNotReplaceable(file.path);
+            ShelfFile backup{backupPathFor(file.path)};
+            const bool backupExists = fileIdentity(backup.path, backup.device, backup.inode);
+            const auto sameAs = [&](const ShelfFile& other) {
+                return backupExists ? other.device == backup.device && other.inode == backup.inode
+                                    : other.path == backup.path;
+            };
+            if (why.isEmpty() && (std::any_of(shelf.files.begin(), shelf.files.end(), sameAs) ||
+                                  std::any_of(backups.begin(), backups.end(), sameAs)))
+                why = u"its backup "_s % visibleText(backup.path) %
+                      u" would be one of the files, or the backup of another"_s;
+            backups.push_back(backup);
+            if (!why.isEmpty())
+                problems += u"oqx: "_s % visibleText(file.path) % u": "_s % why % u'\n';
+        }
+        if (!problems.isEmpty()) {
+            writeMessage(err, problems % u"oqx: nothing written\n"_s);
+            return ExitFailure;
+        }
+        return writeInPlace(files, out, err);
+    }
+
+    const IndexStore& store = files.front().index->store;
+    QString error;
+    if (args.outputPath.isEmpty()) {
+        if (writeIndex(out, store, &error)) {
+            writeMessage(err, u"Renamed "_s % itemsText(renamed) % u'\n');
+            return ExitDone;
+        }
+        writeMessage(err, u"oqx: cannot write the renamed index: "_s % error % u'\n');
+        return ExitFailure;
+    }
+    if (!saveIndexFile(args.outputPath, store, &error)) {
+        writeMessage(err, u"oqx: cannot write "_s % visibleText(args.outputPath) % u": "_s % error %
+                              u'\n');
+        return ExitFailure;
+    }
+    writeMessage(out, u"Wrote "_s % itemsText(store.itemCount()) % u" to "_s %
+                          visibleText(args.outputPath) % u", renamed "_s % itemsText(renamed) %
+                          u'\n');
+    return ExitDone;
+}
+
+}  // namespace quorvel::oqx
