@@ -440,19 +440,20 @@ void TestOqxCommands::helpAndUsageErrors() {
     const Outcome help = run({u"--help"_s});
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QByteArray());
-    for (const char* command : {"check", "list", "find", "sort", "--raw", "--descending", "-o"})
+    for (const char* command : {"check", "list", "find", "sort", "merge", "rename", "duplicates",
+                                "--raw", "--descending", "-o", "-r", "--in-place"})
         QVERIFY2(help.out.contains(command), command);
 
     const Outcome findHelp = run({u"find"_s, u"--help"_s});
     QCOMPARE(findHelp.status, 0);
-    QVERIFY(findHelp.out.startsWith("usage: oqx find [--raw] recipe|category|source QUERY FILE\n"));
+    QVERIFY(findHelp.out.startsWith("usage: oqx find [--raw] [-r] recipe|category|source QUERY FILE...\n"));
 
     const Outcome wrong = run({u"find"_s, u"title"_s, u"pie"_s, u"a.oqx"_s});
     QCOMPARE(wrong.status, 2);
     QCOMPARE(wrong.out, QByteArray());
     QCOMPARE(wrong.err,
              "oqx: unknown field 'title' (recipe, category or source)\n"
-             "usage: oqx find [--raw] recipe|category|source QUERY FILE\n"
+             "usage: oqx find [--raw] [-r] recipe|category|source QUERY FILE...\n"
              "Try 'oqx --help' for more.\n"_ba);
 }
 

@@ -40,7 +40,8 @@ int runList(const Arguments& args, QIODevice& out, QIODevice& err) {
 
 int runFind(const Arguments& args, QIODevice& out, QIODevice& err) {
     // One file is searched as before: its numbered lines, its own statuses.
-    if (args.files.size() > 1 || isFolder(args.file)) return runFindMany(args, out, err);
+    if (args.files.size() > 1 || (args.recursive && isFolder(args.file)))
+        return runFindMany(args, out, err);
     LoadedIndex index;
     if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
     const IndexStore& store = index.store;
