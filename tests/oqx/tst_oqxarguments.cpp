@@ -18,6 +18,9 @@ private Q_SLOTS:
     void parsesCommands();
     void rejectsWrongCommandLines_data();
     void rejectsWrongCommandLines();
+    void parsesShelfCommands();
+    void rejectsWrongShelfCommandLines_data();
+    void rejectsWrongShelfCommandLines();
     void helpNeedsNoOtherArguments_data();
     void helpNeedsNoOtherArguments();
 };
@@ -165,6 +168,85 @@ void TestOqxArguments::rejectsWrongCommandLines() {
     const Arguments parsed = parseArguments(args);
     QVERIFY2(parsed.error.contains(errorPart),
              qPrintable(u"error: \""_s % parsed.error % u"\", expected to contain "_s % errorPart));
+}
+
+void TestOqxArguments::parsesShelfCommands() {
+    const Arguments find =
+        parseArguments({u"find"_s, u"recipe"_s, u"pie"_s, u"a.oqx"_s, u"-r"_s, u"shelf"_s});
+    QVERIFY2(find.error.isEmpty(), qPrintable(find.error));
+    QCOMPARE(find.files, (QStringList{u"a.oqx"_s, u"shelf"_s}));
+    QVERIFY(find.recursive);
+
+    const Arguments merge = parseArguments({u"merge"_s, u"a.oqx"_s, u"b.oqx"_s, u"-o"_s, u"c.oqx"_s});
+    QVERIFY2(merge.error.isEmpty(), qPrintable(merge.error));
+    QCOMPARE(merge.files, (QStringList{u"a.oqx"_s, u"b.oqx"_s}));
+    QCOMPARE(merge.outputPath, u"c.oqx"_s);
+
+    const Arguments rename = parseArguments({u"rename"_s, u"Source"_s, u"old book "_s,
+                                             u"  Cr\u00E8me Book  "_s, u"a.oqx"_s, u"b.oqx"_s,
+                                             u"--in-place"_s});
+    QVERIFY2(rename.error.isEmpty(), qPrintable(rename.error));
+    QCOMPARE(int(rename.field), int(FieldKind::Source));
+    QCOMPARE(rename.oldText, "old book "_ba);
+    QCOMPARE(rename.newText, "Cr\xE8me Book"_ba);
+    QVERIFY(rename.inPlace);
+
+    const Arguments widest = parseArguments(
+        {u"rename"_s, u"category"_s, u"a"_s, u"sixteen letters!"_s, u"a.oqx"_s, u"-o"_s, u"b"_s});
+    QVERIFY2(widest.error.isEmpty(), qPrintable(widest.error));
+    QCOMPARE(widest.newText, "sixteen letters!"_ba);
+
+    const Arguments duplicates = parseArguments({u"duplicates"_s, u"--raw"_s, u"a.oqx"_s});
+    QVERIFY2(duplicates.error.isEmpty(), qPrintable(duplicates.error));
+    QCOMPARE(duplicates.files, QStringList{u"a.oqx"_s});
+}
+
+void TestOqxArguments::rejectsWrongShelfCommandLines_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("merge without -o")
+        << QStringList{u"merge"_s, u"a.oqx"_s, u"b.oqx"_s} << u"merge needs -o OUT"_s;
+    QTest::newRow("merge without files")
+        << QStringList{u"merge"_s, u"-o"_s, u"c.oqx"_s} << u"missing arguments for merge"_s;
+    QTest::newRow("rename of a recipe")
+        << QStringList{u"rename"_s, u"recipe"_s, u"a"_s, u"b"_s, u"a.oqx"_s}
+        << u"rename takes category or source, not recipe"_s;
+    QTest::newRow("rename, NEW wider than the field")
+        << QStringList{u"rename"_s, u"category"_s, u"a"_s, u"seventeen letters"_s, u"a.oqx"_s}
+        << u"the new Category has 17 characters, more than 16"_s;
+    QTest::newRow("rename, NEW beyond the code page")
+        << QStringList{u"rename"_s, u"source"_s, u"a"_s, u"Snow \u2603"_s, u"a.oqx"_s}
+        << u"the new Source holds \u2603 (U+2603), which has no Windows-1252 byte"_s;
+    QTest::newRow("rename, NEW with a control character")
+        << QStringList{u"rename"_s, u"source"_s, u"a"_s, u"a\tb"_s, u"a.oqx"_s}
+        << u"the new Source holds a control character"_s;
+    QTest::newRow("rename, NEW beginning with the deletion mark")
+        << QStringList{u"rename"_s, u"category"_s, u"a"_s, u" \u00FBber"_s, u"a.oqx"_s}
+        << u"the new Category begins with the deletion mark \u00FB"_s;
+    QTest::newRow("rename, OLD beyond the code page")
+        << QStringList{u"rename"_s, u"category"_s, u"\u2603"_s, u"b"_s, u"a.oqx"_s}
+        << u"OLD holds \u2603 (U+2603), which has no Windows-1252 byte"_s;
+    QTest::newRow("rename of several files to standard output")
+        << QStringList{u"rename"_s, u"category"_s, u"a"_s, u"b"_s, u"a.oqx"_s, u"b.oqx"_s}
+        << u"rename of several files needs --in-place"_s;
+    QTest::newRow("rename with -o and --in-place")
+        << QStringList{u"rename"_s, u"category"_s, u"a"_s, u"b"_s, u"a.oqx"_s, u"--in-place"_s,
+                       u"-o"_s, u"c.oqx"_s}
+        << u"give either -o OUT or --in-place, not both"_s;
+    QTest::newRow("-r on sort") << QStringList{u"sort"_s, u"-r"_s, u"recipe"_s, u"a.oqx"_s}
+                                << u"-r does not apply to sort"_s;
+    QTest::newRow("--in-place on merge")
+        << QStringList{u"merge"_s, u"a.oqx"_s, u"--in-place"_s, u"-o"_s, u"b.oqx"_s}
+        << u"--in-place does not apply to merge"_s;
+    QTest::newRow("an empty name among the files")
+        << QStringList{u"duplicates"_s, u"a.oqx"_s, u""_s} << u"the file name is empty"_s;
+}
+
+void TestOqxArguments::rejectsWrongShelfCommandLines() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    QCOMPARE(parseArguments(args).error, error);
 }
 
 void TestOqxArguments::helpNeedsNoOtherArguments_data() {
