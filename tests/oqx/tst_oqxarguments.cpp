@@ -177,14 +177,15 @@ void TestOqxArguments::parsesShelfCommands() {
     QCOMPARE(find.files, (QStringList{u"a.oqx"_s, u"shelf"_s}));
     QVERIFY(find.recursive);
 
-    const Arguments merge = parseArguments({u"merge"_s, u"a.oqx"_s, u"b.oqx"_s, u"-o"_s, u"c.oqx"_s});
+    const Arguments merge =
+        parseArguments({u"merge"_s, u"a.oqx"_s, u"b.oqx"_s, u"-o"_s, u"c.oqx"_s});
     QVERIFY2(merge.error.isEmpty(), qPrintable(merge.error));
     QCOMPARE(merge.files, (QStringList{u"a.oqx"_s, u"b.oqx"_s}));
     QCOMPARE(merge.outputPath, u"c.oqx"_s);
 
-    const Arguments rename = parseArguments({u"rename"_s, u"Source"_s, u"old book "_s,
-                                             u"  Cr\u00E8me Book  "_s, u"a.oqx"_s, u"b.oqx"_s,
-                                             u"--in-place"_s});
+    const Arguments rename =
+        parseArguments({u"rename"_s, u"Source"_s, u"old book "_s, u"  Cr\u00E8me Book  "_s,
+                        u"a.oqx"_s, u"b.oqx"_s, u"--in-place"_s});
     QVERIFY2(rename.error.isEmpty(), qPrintable(rename.error));
     QCOMPARE(int(rename.field), int(FieldKind::Source));
     QCOMPARE(rename.oldText, "old book "_ba);
@@ -231,8 +232,8 @@ void TestOqxArguments::rejectsWrongShelfCommandLines_data() {
         << QStringList{u"rename"_s, u"category"_s, u"a"_s, u"b"_s, u"a.oqx"_s, u"b.oqx"_s}
         << u"rename of several files needs --in-place"_s;
     QTest::newRow("rename with -o and --in-place")
-        << QStringList{u"rename"_s, u"category"_s, u"a"_s, u"b"_s, u"a.oqx"_s, u"--in-place"_s,
-                       u"-o"_s, u"c.oqx"_s}
+        << QStringList{u"rename"_s, u"category"_s,   u"a"_s,  u"b"_s,
+                       u"a.oqx"_s,  u"--in-place"_s, u"-o"_s, u"c.oqx"_s}
         << u"give either -o OUT or --in-place, not both"_s;
     QTest::newRow("-r on sort") << QStringList{u"sort"_s, u"-r"_s, u"recipe"_s, u"a.oqx"_s}
                                 << u"-r does not apply to sort"_s;

@@ -50,14 +50,14 @@ void addShelfColumns() {
 
 // find and duplicates skip what they cannot read (status 3); merge writes nothing (2).
 void addShelfCommands(const char* what) {
-    QTest::addRow("find, %s", what) << QStringList{u"find"_s, u"-r"_s, u"recipe"_s, u"pie"_s}
-                                    << match("shelf/a.oqx", 1, Pie) + match("shelf/b.oqx", 1, LoudPie)
-                                    << 3;
+    QTest::addRow("find, %s", what)
+        << QStringList{u"find"_s, u"-r"_s, u"recipe"_s, u"pie"_s}
+        << match("shelf/a.oqx", 1, Pie) + match("shelf/b.oqx", 1, LoudPie) << 3;
     QTest::addRow("duplicates, %s", what)
         << QStringList{u"duplicates"_s, u"-r"_s}
         << match("shelf/a.oqx", 1, Pie) + match("shelf/b.oqx", 1, LoudPie) << 3;
-    QTest::addRow("merge, %s", what) << QStringList{u"merge"_s, u"-r"_s, u"-o"_s, u"out.oqx"_s}
-                                     << QByteArray() << 2;
+    QTest::addRow("merge, %s", what)
+        << QStringList{u"merge"_s, u"-r"_s, u"-o"_s, u"out.oqx"_s} << QByteArray() << 2;
 }
 
 QByteArray lastLines(const QByteArray& err, int count) {
@@ -204,8 +204,9 @@ void TestOqxBadInput::namesThatAreNotUtf8AreShownByteForByte() {
     QCOMPARE(readAll(u"out.oqx"_s), indexBytes({Pie}));
     const Outcome renamed =
         run({u"rename"_s, u"category"_s, u"desserts"_s, u"Sweets"_s, name, u"--in-place"_s});
-    QCOMPARE(renamed.err, "oqx: shelf/caf\\xe9.oqx: a name that is not UTF-8 cannot be written\n"
-                          "oqx: nothing written\n"_ba);
+    QCOMPARE(renamed.err,
+             "oqx: shelf/caf\\xe9.oqx: a name that is not UTF-8 cannot be written\n"
+             "oqx: nothing written\n"_ba);
     QCOMPARE(renamed.status, 2);
     ::unlink("shelf/caf\xE9.oqx");  // the temporary folder's clean-up cannot name it
 }
@@ -223,8 +224,8 @@ void TestOqxBadInput::theOutputAmongTheInputsIsRefused_data() {
         << QStringList{u"merge"_s, u"-r"_s, u"."_s, u"-o"_s, u"./a.oqx"_s}
         << "oqx: ./a.oqx is one of the files to merge; nothing written\n"_ba;
     QTest::newRow("rename into its own file")
-        << QStringList{u"rename"_s, u"category"_s, u"soups"_s, u"Broths"_s, u"a.oqx"_s, u"-o"_s,
-                       u"./a.oqx"_s}
+        << QStringList{u"rename"_s, u"category"_s, u"soups"_s,  u"Broths"_s,
+                       u"a.oqx"_s,  u"-o"_s,       u"./a.oqx"_s}
         << "oqx: ./a.oqx is the file renamed in; give --in-place to rewrite it (with a backup); "
            "nothing written\n"_ba;
 }

@@ -446,7 +446,8 @@ void TestOqxCommands::helpAndUsageErrors() {
 
     const Outcome findHelp = run({u"find"_s, u"--help"_s});
     QCOMPARE(findHelp.status, 0);
-    QVERIFY(findHelp.out.startsWith("usage: oqx find [--raw] [-r] recipe|category|source QUERY FILE...\n"));
+    QVERIFY(findHelp.out.startsWith(
+        "usage: oqx find [--raw] [-r] recipe|category|source QUERY FILE...\n"));
 
     const Outcome wrong = run({u"find"_s, u"title"_s, u"pie"_s, u"a.oqx"_s});
     QCOMPARE(wrong.status, 2);

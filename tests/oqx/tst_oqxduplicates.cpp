@@ -19,12 +19,14 @@ const QByteArray PieAgain = item("APPLE-PIE!", "Cakes", "orchard lane  almanac."
 const QByteArray Pies = item("Apple pies", "Desserts", "Orchard Lane Almanac", "12");
 const QByteArray PieElsewhere = item("Apple pie", "Desserts", "Kettle & Quill Monthly", "5");
 const QByteArray PieQuill = item("Apple Pie", "Desserts", "Kettle and Quill Monthly", "5");
-const QByteArray Oeufs = item("\x8C"
-                              "ufs en cocotte",
-                              "Starters", "The Brindlewick Table", "31");
-const QByteArray LowerOeufs = item("\x9C"
-                                   "UFS EN COCOTTE",
-                                   "Starters", "The Brindlewick Table", "31");
+const QByteArray Oeufs = item(
+    "\x8C"
+    "ufs en cocotte",
+    "Starters", "The Brindlewick Table", "31");
+const QByteArray LowerOeufs = item(
+    "\x9C"
+    "UFS EN COCOTTE",
+    "Starters", "The Brindlewick Table", "31");
 const QByteArray Soup = item("Leek soup", "Soups", "Saltgrass Quarterly", "40");
 const QByteArray Corrupted = indexBytes({Soup, Pie.left(74)});
 
@@ -46,8 +48,7 @@ void TestOqxDuplicates::groupsTheSameRecipeFromTheSameSource_data() {
 
     QTest::newRow("across files; case, blanks and punctuation aside; other columns count not")
         << QList<QByteArray>{indexBytes({Soup, Pie, Pies}), indexBytes({PieElsewhere, PieAgain})}
-        << match("a.oqx", 2, Pie) + match("b.oqx", 2, PieAgain) << "2 items in 1 group\n"_ba
-        << 0;
+        << match("a.oqx", 2, Pie) + match("b.oqx", 2, PieAgain) << "2 items in 1 group\n"_ba << 0;
     QTest::newRow("groups in the order of their first items, a blank line between")
         << QList<QByteArray>{indexBytes({PieElsewhere, Pie}), indexBytes({PieAgain, Soup}),
                              indexBytes({Soup, PieElsewhere})}

@@ -68,9 +68,8 @@ void TestOqxFindMany::findAcrossFiles_data() {
     QTest::newRow("a folder without -r is named and skipped")
         << QStringList{u"shelf/a.oqx"_s, u"b.oqx"_s}
         << QList<QByteArray>{indexBytes({Pie}), indexBytes({LoudPie})}
-        << QStringList{u"recipe"_s, u"pie"_s, u"shelf"_s, u"b.oqx"_s}
-        << match("b.oqx", 1, LoudPie) << "oqx: shelf: a folder (give -r to search its files)\n"_ba
-        << 3;
+        << QStringList{u"recipe"_s, u"pie"_s, u"shelf"_s, u"b.oqx"_s} << match("b.oqx", 1, LoudPie)
+        << "oqx: shelf: a folder (give -r to search its files)\n"_ba << 3;
     QTest::newRow("a corrupted file in the middle is named and skipped")
         << QStringList{u"a.oqx"_s, u"bad.oqx"_s, u"c.oqx"_s}
         << QList<QByteArray>{indexBytes({Pie}), Corrupted, indexBytes({LoudPie})}
@@ -79,10 +78,9 @@ void TestOqxFindMany::findAcrossFiles_data() {
         << "oqx: bad.oqx: corrupted or not an index file: line 2 has 74 characters, not 75; "
            "skipped\n"_ba
         << 3;
-    QTest::newRow("nothing matches")
-        << QStringList{u"a.oqx"_s, u"b.oqx"_s} << two
-        << QStringList{u"source"_s, u"Quill"_s, u"a.oqx"_s, u"b.oqx"_s} << QByteArray()
-        << "NO matches found!\n"_ba << 1;
+    QTest::newRow("nothing matches") << QStringList{u"a.oqx"_s, u"b.oqx"_s} << two
+                                     << QStringList{u"source"_s, u"Quill"_s, u"a.oqx"_s, u"b.oqx"_s}
+                                     << QByteArray() << "NO matches found!\n"_ba << 1;
     QTest::newRow("nothing matches and a file is missing")
         << QStringList{u"a.oqx"_s} << QList<QByteArray>{indexBytes({Soup})}
         << QStringList{u"recipe"_s, u"pie"_s, u"a.oqx"_s, u"none.oqx"_s} << QByteArray()
@@ -90,12 +88,12 @@ void TestOqxFindMany::findAcrossFiles_data() {
     QTest::newRow("an empty file holds no items and is no fault")
         << QStringList{u"a.oqx"_s, u"empty.oqx"_s}
         << QList<QByteArray>{indexBytes({Pie}), QByteArray()}
-        << QStringList{u"recipe"_s, u"pie"_s, u"empty.oqx"_s, u"a.oqx"_s}
-        << match("a.oqx", 1, Pie) << QByteArray() << 0;
+        << QStringList{u"recipe"_s, u"pie"_s, u"empty.oqx"_s, u"a.oqx"_s} << match("a.oqx", 1, Pie)
+        << QByteArray() << 0;
     QTest::newRow("one file reached twice is searched once")
         << QStringList{u"a.oqx"_s} << QList<QByteArray>{indexBytes({Pie})}
-        << QStringList{u"recipe"_s, u"pie"_s, u"a.oqx"_s, u"./a.oqx"_s}
-        << match("a.oqx", 1, Pie) << QByteArray() << 0;
+        << QStringList{u"recipe"_s, u"pie"_s, u"a.oqx"_s, u"./a.oqx"_s} << match("a.oqx", 1, Pie)
+        << QByteArray() << 0;
     QTest::newRow("items shown as UTF-8")
         << QStringList{u"a.oqx"_s, u"b.oqx"_s}
         << QList<QByteArray>{indexBytes({Pate}), QByteArray()}

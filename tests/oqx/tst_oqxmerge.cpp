@@ -53,7 +53,8 @@ void TestOqxMerge::mergesInOrder_data() {
         << QList<QByteArray>{indexBytes({Pie, marked(Soup), Crust}),
                              indexBytes({LoudPie, Fish, Crust})}
         << QList<QByteArray>{Pie, Crust, Fish}
-        << figures("a.oqx", "2 items", "0 repeats", 1) + figures("b.oqx", "1 item", "2 repeats", 0) +
+        << figures("a.oqx", "2 items", "0 repeats", 1) +
+               figures("b.oqx", "1 item", "2 repeats", 0) +
                "Wrote 3 items to out.oqx, dropped 2 repeats and 1 marked for deletion\n";
     QTest::newRow("a repeat inside one file; accented capitals fold too")
         << QList<QByteArray>{indexBytes({Oeufs, Soup, LowerOeufs})}
@@ -68,11 +69,13 @@ void TestOqxMerge::mergesInOrder_data() {
     QTest::newRow("a marked item does not stop its unmarked twin")
         << QList<QByteArray>{indexBytes({marked(Soup)}), indexBytes({Soup})}
         << QList<QByteArray>{Soup}
-        << figures("a.oqx", "0 items", "0 repeats", 1) + figures("b.oqx", "1 item", "0 repeats", 0) +
+        << figures("a.oqx", "0 items", "0 repeats", 1) +
+               figures("b.oqx", "1 item", "0 repeats", 0) +
                "Wrote 1 item to out.oqx, dropped 0 repeats and 1 marked for deletion\n";
     QTest::newRow("an empty file gives nothing")
         << QList<QByteArray>{QByteArray(), indexBytes({Fish})} << QList<QByteArray>{Fish}
-        << figures("a.oqx", "0 items", "0 repeats", 0) + figures("b.oqx", "1 item", "0 repeats", 0) +
+        << figures("a.oqx", "0 items", "0 repeats", 0) +
+               figures("b.oqx", "1 item", "0 repeats", 0) +
                "Wrote 1 item to out.oqx, dropped 0 repeats and 0 marked for deletion\n";
 }
 

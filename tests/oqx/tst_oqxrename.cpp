@@ -60,12 +60,14 @@ void TestOqxRename::renamesOneFile_data() {
         << QList<QByteArray>{Pie} << QStringList{u"category"_s, u"DESSERTS"_s, u"  Sweets "_s}
         << QList<QByteArray>{PieSweets} << "Wrote 1 item to out.oqx, renamed 1 item\n"_ba
         << QByteArray() << 0;
-    QTest::newRow("source")
-        << QList<QByteArray>{Leek, Stew, Pie}
-        << QStringList{u"source"_s, u"saltgrass quarterly"_s, u"Saltgrass Q."_s}
-        << QList<QByteArray>{item("Leek soup", "Soups", "Saltgrass Q.", "40"),
-                             item("Lamb stew", "Soups and stews", "Saltgrass Q.", "41"), Pie}
-        << "Wrote 3 items to out.oqx, renamed 2 items\n"_ba << QByteArray() << 0;
+    QTest::newRow("source") << QList<QByteArray>{Leek, Stew, Pie}
+                            << QStringList{u"source"_s, u"saltgrass quarterly"_s, u"Saltgrass Q."_s}
+                            << QList<QByteArray>{item("Leek soup", "Soups", "Saltgrass Q.", "40"),
+                                                 item("Lamb stew", "Soups and stews",
+                                                      "Saltgrass Q.", "41"),
+                                                 Pie}
+                            << "Wrote 3 items to out.oqx, renamed 2 items\n"_ba << QByteArray()
+                            << 0;
     QTest::newRow("a repeat the rename makes is named")
         << QList<QByteArray>{Leek, Pie, LeekBroth}
         << QStringList{u"category"_s, u"Soups"_s, u"Broths"_s}
@@ -110,9 +112,8 @@ void TestOqxRename::renamesInPlaceWithBackups() {
     ShelfDir::put(u"shelf/sub/b.OQX"_s, indexBytes({Fish}));
     ShelfDir::put(u"shelf/c.oqx"_s, indexBytes({Pie}));
     ShelfDir::put(u"shelf/sub/b.bak"_s, "an older backup");
-    const Outcome result =
-        run({u"rename"_s, u"-r"_s, u"category"_s, u"soups"_s, u"Broths"_s, u"shelf"_s,
-             u"--in-place"_s});
+    const Outcome result = run({u"rename"_s, u"-r"_s, u"category"_s, u"soups"_s, u"Broths"_s,
+                                u"shelf"_s, u"--in-place"_s});
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.out,
              "shelf/a.oqx: renamed 1 item, the old file kept as shelf/a.bak\n"
@@ -155,8 +156,8 @@ void TestOqxRename::inPlaceWritesNothingUnlessEveryFileCanTakeIt() {
     QFETCH(int, status);
     ShelfDir dir;
     const QByteArray a = indexBytes({Leek});
-    const QByteArray b = problem == u"corrupted"_s ? indexBytes({Fish, Pie.left(74)})
-                                                    : indexBytes({Fish});
+    const QByteArray b =
+        problem == u"corrupted"_s ? indexBytes({Fish, Pie.left(74)}) : indexBytes({Fish});
     const QByteArray c = indexBytes({Stew, Leek});
     ShelfDir::put(u"a.oqx"_s, a);
     if (problem != u"missing"_s) ShelfDir::put(u"b.oqx"_s, b);
@@ -178,8 +179,7 @@ void TestOqxRename::inPlaceWritesNothingUnlessEveryFileCanTakeIt() {
 void TestOqxRename::toStandardOutput() {
     ShelfDir dir;
     ShelfDir::put(u"in.oqx"_s, indexBytes({Leek, Pie}));
-    const Outcome result =
-        run({u"rename"_s, u"category"_s, u"soups"_s, u"Broths"_s, u"in.oqx"_s});
+    const Outcome result = run({u"rename"_s, u"category"_s, u"soups"_s, u"Broths"_s, u"in.oqx"_s});
     QCOMPARE(result.out, indexBytes({LeekBroth, Pie}));
     QCOMPARE(result.err, "Renamed 1 item\n"_ba);
     QCOMPARE(result.status, 0);

@@ -20,8 +20,8 @@ std::array<char, 256> makeKeyBytes() {
     to[0xDF] = char(0xDF);  // ß
     to[0xD7] = 0;           // × and ÷ are no letters
     to[0xF7] = 0;
-    const std::array<std::pair<int, int>, 4> pairs{{{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E},
-                                                    {0x9F, 0xFF}}};
+    const std::array<std::pair<int, int>, 4> pairs{
+        {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}};
     for (const auto& [upper, lower] : pairs) {
         to[std::size_t(upper)] = char(lower);
         to[std::size_t(lower)] = char(lower);

@@ -87,8 +87,8 @@ int runDuplicates(const Arguments& args, QIODevice& out, QIODevice& err) {
             text += names[items.file[i]];
             text += QByteArray::number(items.number[i]);
             text += ':';
-            appendItemLine(text, QByteArrayView(items.lines.data() + i * RecordLength, RecordLength),
-                           mode);
+            appendItemLine(
+                text, QByteArrayView(items.lines.data() + i * RecordLength, RecordLength), mode);
             ++grouped;
         }
         if (text.size() > 256 * 1024) {

@@ -4,6 +4,7 @@
 // threads, consume on the calling thread, one file after the other. At most `ahead`
 // results wait to be consumed, so memory stays bounded however many files there are.
 
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -26,6 +27,7 @@ void runInOrder(int count, int threads, const std::function<Product(int index)>&
         }
         return;
     }
+    threads = std::min(threads, count);
     const int ahead = 2 * threads;
     std::mutex mutex;
     std::condition_variable changed;

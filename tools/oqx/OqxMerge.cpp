@@ -55,7 +55,8 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitFailure;
     }
     if (isAnInput(args.outputPath, shelf)) {
-        writeMessage(err, u"oqx: "_s % outName % u" is one of the files to merge; nothing written\n"_s);
+        writeMessage(err,
+                     u"oqx: "_s % outName % u" is one of the files to merge; nothing written\n"_s);
         return ExitFailure;
     }
 
@@ -124,8 +125,7 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
     }
     writeMessage(out, u"Wrote "_s % count(distinct, u"item"_s, u"items"_s) % u" to "_s % outName %
                           u", dropped "_s % count(total.repeats, u"repeat"_s, u"repeats"_s) %
-                          u" and "_s % QString::number(total.marked) %
-                          u" marked for deletion\n"_s);
+                          u" and "_s % QString::number(total.marked) % u" marked for deletion\n"_s);
     return ExitDone;
 }
 

@@ -3,6 +3,7 @@
 // aside) gets NEW, in one file to standard output or OUT, or in each file in place.
 // Every file is read and checked before anything is written.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFileInfo>
@@ -21,8 +22,6 @@
 #include "oqx/OqxOutput.h"
 #include "oqx/OqxShelf.h"
 #include "oqx/OqxShelfLoad.h"
-
-#include <sys/stat.h>
 
 namespace quorvel::oqx {
 
@@ -113,14 +112,14 @@ int writeInPlace(const std::vector<RenamedFile>& files, QIODevice& out, QIODevic
             error = u"the backup "_s % visibleText(backup) % u" could not be made: "_s % error;
         if (!error.isEmpty()) {
             writeMessage(err, u"oqx: "_s % name % u": "_s % error % u'\n');
-            writeMessage(err, written.isEmpty()
-                                  ? u"oqx: nothing written\n"_s
-                                  : u"oqx: written before this: "_s % written.join(u", "_s) % u'\n');
+            writeMessage(err, written.isEmpty() ? u"oqx: nothing written\n"_s
+                                                : u"oqx: written before this: "_s %
+                                                      written.join(u", "_s) % u'\n');
             return ExitFailure;
         }
         written.append(name);
-        writeMessage(out, name % u": renamed "_s % itemsText(file.renamed) % u", the old file kept as "_s %
-                              visibleText(backup) % u'\n');
+        writeMessage(out, name % u": renamed "_s % itemsText(file.renamed) %
+                              u", the old file kept as "_s % visibleText(backup) % u'\n');
     }
     return ExitDone;
 }
@@ -216,8 +215,8 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitFailure;
     }
     if (!saveIndexFile(args.outputPath, store, &error)) {
-        writeMessage(err, u"oqx: cannot write "_s % visibleText(args.outputPath) % u": "_s % error %
-                              u'\n');
+        writeMessage(
+            err, u"oqx: cannot write "_s % visibleText(args.outputPath) % u": "_s % error % u'\n');
         return ExitFailure;
     }
     writeMessage(out, u"Wrote "_s % itemsText(store.itemCount()) % u" to "_s %

@@ -17,8 +17,8 @@ struct ShelfFile {
 
 struct Shelf {
     std::vector<ShelfFile> files;
-    int skipped = 0;          // operands and entries named on err and left out
-    bool anyFolder = false;   // a folder was walked: results name their files
+    int skipped = 0;         // operands and entries named on err and left out
+    bool anyFolder = false;  // a folder was walked: results name their files
 };
 
 // Each operand that is a file is taken as it is, whatever its name; a folder is walked,

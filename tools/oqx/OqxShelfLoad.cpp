@@ -21,9 +21,8 @@ ShelfLoad loadShelfFile(const QString& path) {
     index.check = checkIndex(index.store);
     if (index.check.outcome == CheckOutcome::Corrupted) {
         const CheckResult& check = index.check;
-        load.problem = u"corrupted or not an index file: line "_s %
-                       QString::number(check.badLine) % u" has "_s %
-                       QString::number(check.badLength) %
+        load.problem = u"corrupted or not an index file: line "_s % QString::number(check.badLine) %
+                       u" has "_s % QString::number(check.badLength) %
                        (check.badLength == 1 ? u" character, not "_s : u" characters, not "_s) %
                        QString::number(RecordLength);
         index.store.clearAll();
