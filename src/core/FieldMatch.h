@@ -17,6 +17,7 @@ public:
 private:
     FieldWindow window_;
     QByteArray folded_;
+    QByteArray otherCase_;  // for each byte of folded_, the other byte that folds to it
     bool matchAll_;
 };
 

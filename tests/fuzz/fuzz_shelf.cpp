@@ -171,11 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString copy = dir.filePath(QStringLiteral("copy.oqx"));
     const QByteArray before = readAll(source);
     write(copy, before);
-    const Run inPlace = run({QStringLiteral("rename"), QStringLiteral("category"),
-                             QStringLiteral("--in-place"), QStringLiteral("--"), oldText, newText,
-                             copy});
+    const Run inPlace =
+        run({QStringLiteral("rename"), QStringLiteral("category"), QStringLiteral("--in-place"),
+             QStringLiteral("--"), oldText, newText, copy});
     require(inPlace.status == 0, "in place as to OUT");
     require(readAll(copy) == readAll(renamed), "in place writes what -o writes");
-    require(readAll(dir.filePath(QStringLiteral("copy.bak"))) == before, "the backup is the old file");
+    require(readAll(dir.filePath(QStringLiteral("copy.bak"))) == before,
+            "the backup is the old file");
     return 0;
 }

@@ -2,6 +2,7 @@
 // duplicates: the items that are the same recipe from the same source, across all the
 // files given, in groups of FILE:N:ITEM lines, a blank line between groups.
 
+#include <QScopeGuard>
 #include <vector>
 
 #include "core/NativePath.h"
@@ -40,10 +41,12 @@ int runDuplicates(const Arguments& args, QIODevice& out, QIODevice& err) {
     FoldedItems keys(CapacityCeiling);
     QByteArray key;
     int skipped = shelf.skipped;
+    IndexPool pool;
     runInOrder<ShelfLoad>(
         int(shelf.files.size()), usableProcessors(),
-        [&](int i) { return loadShelfFile(shelf.files[std::size_t(i)].path); },
+        [&](int i) { return loadShelfFile(shelf.files[std::size_t(i)].path, pool.take()); },
         [&](int i, ShelfLoad& load) {
+            const auto done = qScopeGuard([&] { pool.giveBack(std::move(load.index)); });
             if (!load.problem.isEmpty()) {
                 writeMessage(err, shelfProblem(shelf.files[std::size_t(i)].path, load.problem,
                                                u"skipped"_s));

@@ -2,6 +2,8 @@
 // find over several files and folders: each match as FILE:N:ITEM, as grep names its lines.
 // The files are searched on all the processors at once and printed in their order.
 
+#include <QScopeGuard>
+
 #include "core/FieldMatch.h"
 #include "core/NativePath.h"
 #include "oqx/OqxCommands.h"
@@ -28,7 +30,10 @@ QByteArray nameBytes(const QString& path, ItemText mode) {
 
 FileMatches searchFile(const QString& path, const FieldMatcher& matcher, ItemText mode) {
     FileMatches found;
-    const ShelfLoad load = loadShelfFile(path);
+    // Each worker keeps its store from file to file.
+    thread_local std::unique_ptr<LoadedIndex> kept;
+    ShelfLoad load = loadShelfFile(path, std::move(kept));
+    const auto keep = qScopeGuard([&] { kept = std::move(load.index); });
     if (!load.problem.isEmpty()) {
         found.problem = load.problem;
         return found;

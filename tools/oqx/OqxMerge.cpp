@@ -2,6 +2,7 @@
 // merge: one index of the items of all the files, in their order, each item once (letter
 // case aside, as Input tells a repeat), without the items marked for deletion.
 
+#include <QScopeGuard>
 #include <vector>
 
 #include "core/IndexFile.h"
@@ -68,10 +69,12 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
     int refused = 0;
     QString report;
     std::vector<FileFigures> figures(shelf.files.size());
+    IndexPool pool;
     runInOrder<ShelfLoad>(
         int(shelf.files.size()), usableProcessors(),
-        [&](int i) { return loadShelfFile(shelf.files[std::size_t(i)].path); },
+        [&](int i) { return loadShelfFile(shelf.files[std::size_t(i)].path, pool.take()); },
         [&](int i, ShelfLoad& load) {
+            const auto done = qScopeGuard([&] { pool.giveBack(std::move(load.index)); });
             const QString& path = shelf.files[std::size_t(i)].path;
             QString problem = load.problem;
             if (problem.isEmpty() && !load.index->complete)

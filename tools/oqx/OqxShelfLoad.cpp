@@ -8,10 +8,12 @@ namespace quorvel::oqx {
 
 using namespace Qt::StringLiterals;
 
-ShelfLoad loadShelfFile(const QString& path) {
-    ShelfLoad load{std::make_unique<LoadedIndex>(), {}};
+ShelfLoad loadShelfFile(const QString& path, std::unique_ptr<LoadedIndex> reuse) {
+    ShelfLoad load{reuse ? std::move(reuse) : std::make_unique<LoadedIndex>(), {}};
     LoadedIndex& index = *load.index;
-    index.store.initialise(AmpleFreeMemory, QString());
+    if (index.store.capacity() == 0) index.store.initialise(AmpleFreeMemory, QString());
+    index.check = {};
+    index.complete = false;
     const ReadResult read = readIndexFile(path, index.store);
     if (!read) {
         load.problem = readFailureReason(read.failure, read.reason);
@@ -28,6 +30,19 @@ ShelfLoad loadShelfFile(const QString& path) {
         index.store.clearAll();
     }
     return load;
+}
+
+std::unique_ptr<LoadedIndex> IndexPool::take() {
+    std::lock_guard lock(mutex_);
+    if (free_.empty()) return nullptr;
+    std::unique_ptr<LoadedIndex> index = std::move(free_.back());
+    free_.pop_back();
+    return index;
+}
+
+void IndexPool::giveBack(std::unique_ptr<LoadedIndex> index) {
+    std::lock_guard lock(mutex_);
+    free_.push_back(std::move(index));
 }
 
 QString shelfProblem(const QString& path, const QString& problem, const QString& outcome) {

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // oqx: the command-line tool for Quorvel index files. See "oqx --help".
 
-#include <QCoreApplication>
 #include <QFile>
+#include <clocale>
 #include <cstdio>
 
 #include "core/NativePath.h"
 #include "oqx/OqxCommands.h"
 #include "oqx/OqxRun.h"
 
+// No QCoreApplication: oqx needs no event loop, plugins or settings, and building one
+// costs more than checking a small index file does. The messages of the system stay in
+// the user's language all the same.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    std::setlocale(LC_ALL, "");
     QFile out;
     QFile err;
     out.open(stdout, QIODevice::WriteOnly);
