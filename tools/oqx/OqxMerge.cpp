@@ -62,7 +62,7 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
     }
 
     LoadedIndex merged;
-    merged.store.initialise(AmpleFreeMemory, QString());
+    merged.store.initialise(AmpleFreeMemory);
     IndexStore& result = merged.store;
     FoldedItems seen(CapacityCeiling);
     qint64 distinct = 0;

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 ShelfLoad loadShelfFile(const QString& path, std::unique_ptr<LoadedIndex> reuse) {
     ShelfLoad load{reuse ? std::move(reuse) : std::make_unique<LoadedIndex>(), {}};
     LoadedIndex& index = *load.index;
-    if (index.store.capacity() == 0) index.store.initialise(AmpleFreeMemory, QString());
+    if (index.store.capacity() == 0) index.store.initialise(AmpleFreeMemory);
     index.check = {};
     index.complete = false;
     const ReadResult read = readIndexFile(path, index.store);
