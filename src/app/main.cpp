@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "commands/App.h"
+#include "commands/RecoveryKeeper.h"
 #include "edit/EditCommands.h"
 #include "edit/widgets/QtItemWindows.h"
 #include "platform/dialogs/QtVelkit.h"
@@ -39,7 +40,10 @@ int main(int argc, char* argv[]) {
     DesktopHost host;
     QtItemWindows itemWindows;
     IndexViewerWindow indexViewer;
+    // Saves what is still waiting when the program ends normally.
+    RecoveryKeeper recovery(recoveryFolder());
     App app(Ports{ui, velkit, printer, host, clock, itemWindows, indexViewer});
+    app.recovery = &recovery;
     installEditCommands(app);
     installUtilityCommands(app);
     installViewCommands(app);

@@ -12,6 +12,8 @@
 
 namespace quorvel {
 
+class RecoveryKeeper;
+
 struct App {
     explicit App(Ports p) : ports(p) {}
 
@@ -22,6 +24,8 @@ struct App {
     Ports ports;
     // Where Read takes an index file's bytes from; a test may hand out a device of its own.
     IndexFileOpener openIndexFile = quorvel::openIndexFile;
+    // Keeps the recovery copy of unsaved changes; none in most tests.
+    RecoveryKeeper* recovery = nullptr;
 
     Ui& ui() { return ports.ui; }
     Velkit& velkit() { return ports.velkit; }

@@ -4,6 +4,7 @@
 #include "commands/Captions.h"
 #include "commands/ErrorReport.h"
 #include "core/CaseFold.h"
+#include "core/FileIdentity.h"
 #include "core/IndexFile.h"
 
 namespace quorvel {
@@ -46,6 +47,7 @@ void loadIndexFile(App& app, LoadMode mode) {
         store.clearAll();
         ui.setCursor(CursorShape::Wait);
         readIntoStore(app);
+        app.session.readIdentity = FileIdentity::of(app.session.currentFilePath);
 
         const QString name = foldUpper(session.currentFileName);
         const QString title = session.commandTitle() + QStringLiteral("/Verify ... ") + name;

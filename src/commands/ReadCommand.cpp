@@ -5,6 +5,7 @@
 #include "commands/ErrorReport.h"
 #include "commands/IndexFileDialog.h"
 #include "commands/LoadIndexFile.h"
+#include "commands/Recovery.h"
 
 namespace quorvel {
 
@@ -27,6 +28,7 @@ void readCommand(App& app) {
         }
         session.currentFilePath = session.currentFileDir + session.currentFileName;
         loadIndexFile(app, LoadMode::StatusLine);
+        offerRecoveryCopy(app, LoadMode::StatusLine);
     });
 }
 

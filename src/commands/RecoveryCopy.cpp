@@ -127,7 +127,8 @@ std::optional<RecoveryNote> parseRecoveryNote(QByteArrayView text, QString* why)
     o.digest = values.value("sha256");
     note.itemCount = int(items);
     note.copyDigest = values.value("copy-sha256");
-    note.savedAt = QDateTime::fromString(QString::fromLatin1(values.value("saved")), Qt::ISODateWithMs);
+    note.savedAt =
+        QDateTime::fromString(QString::fromLatin1(values.value("saved")), Qt::ISODateWithMs);
     if (!note.savedAt.isValid() || note.copyDigest.size() != 64)
         return refuse(QStringLiteral("its note is damaged"));
     return note;

@@ -26,8 +26,7 @@ void RecoveryKeeper::keep(const QString& name, QByteArray bytes, RecoveryNote no
     {
         std::lock_guard lock(mutex_);
         // Only the newest state of a copy matters: one still waiting is replaced.
-        if (!jobs_.empty() && !jobs_.back().removal && jobs_.back().name == name)
-            jobs_.pop_back();
+        if (!jobs_.empty() && !jobs_.back().removal && jobs_.back().name == name) jobs_.pop_back();
         jobs_.push_back(Job{name, false, std::move(bytes), std::move(note)});
     }
     wake_.notify_one();
@@ -88,10 +87,10 @@ void RecoveryKeeper::carryOut(const Job& job) {
             };
         };
         const QByteArray note = formatRecoveryNote(job.note);
-        done = QDir().mkpath(folder_) &&
-               saveFileSafely(recoveryCopyPath(folder_, job.name), bytesWriter(job.bytes),
-                              &error) &&
-               saveFileSafely(recoveryNotePath(folder_, job.name), bytesWriter(note), &error);
+        done =
+            QDir().mkpath(folder_) &&
+            saveFileSafely(recoveryCopyPath(folder_, job.name), bytesWriter(job.bytes), &error) &&
+            saveFileSafely(recoveryNotePath(folder_, job.name), bytesWriter(note), &error);
         if (!done && error.isEmpty()) error = QStringLiteral("the folder could not be made");
     }
     if (done) return;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "core/FileIdentity.h"
+
 namespace quorvel {
 
 class Session {
@@ -13,12 +15,14 @@ public:
     // The start values; initialDirectory ends with a separator.
     void begin(const QString& initialDirectory);
 
-    bool modified = false;     // items changed since the last read or write
-    QString initialDirectory;  // the current directory at start-up, given back at quit
-    QString startDirectory;    // where the file dialogs and the utilities open
-    QString currentFileName;   // the index file's name as chosen
-    QString currentFileDir;    // the folder the last file dialog left, with a separator
-    QString currentFilePath;   // what Read and Find's reload read; empty: no file held
+    bool modified = false;      // items changed since the last read or write
+    QString initialDirectory;   // the current directory at start-up, given back at quit
+    QString startDirectory;     // where the file dialogs and the utilities open
+    QString currentFileName;    // the index file's name as chosen
+    QString currentFileDir;     // the folder the last file dialog left, with a separator
+    QString currentFilePath;    // what Read and Find's reload read; empty: no file held
+    FileIdentity readIdentity;  // what that file was when it was last read
+    QString recoveryName;       // the recovery copy that holds the unsaved changes, if any
 
     // The title of the command that runs, for captions and status texts; "Read" between
     // commands, as at start-up. Only a CommandTitle sets it.

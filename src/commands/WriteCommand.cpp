@@ -8,6 +8,7 @@
 #include "commands/FileNames.h"
 #include "commands/IndexFileDialog.h"
 #include "commands/LoadIndexFile.h"
+#include "commands/Recovery.h"
 #include "core/Backup.h"
 #include "core/CaseFold.h"
 #include "core/IndexFile.h"
@@ -81,6 +82,7 @@ void writeCommand(App& app) {
             fail(ErrorNumber::CannotWrite, name + QStringLiteral(" could not be written: ") +
                                                error +
                                                QStringLiteral(". The file on disk is unchanged."));
+        dropRecoveryCopy(app);  // the changes are on disk now
         loadIndexFile(app, LoadMode::StatusLine);
         ui.setCursor(CursorShape::Arrow);
     });

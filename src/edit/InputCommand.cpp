@@ -2,6 +2,7 @@
 #include "edit/InputCommand.h"
 
 #include "commands/Captions.h"
+#include "commands/Recovery.h"
 #include "edit/ItemForm.h"
 
 namespace quorvel {
@@ -54,10 +55,12 @@ void enterItem(App& app) {
                             StatusTicks);
         return;
     }
-    if (store.append(line))
-        app.session.modified = true;
-    else
+    if (!store.append(line)) {
         refuseFullStore(app);
+        return;
+    }
+    app.session.modified = true;
+    keepRecoveryCopy(app);
 }
 
 }  // namespace quorvel

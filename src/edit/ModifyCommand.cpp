@@ -3,6 +3,7 @@
 
 #include "commands/Captions.h"
 #include "commands/ItemPrompts.h"
+#include "commands/Recovery.h"
 #include "core/FieldMatch.h"
 #include "core/Windows1252.h"
 #include "edit/CheckingText.h"
@@ -33,6 +34,7 @@ void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) 
     }
     const PageRule rule = beginsWithNumber(page) ? PageRule::Numeric : PageRule::AsTyped;
     app.store.replace(n, composeLine(recipe, category, source, page, rule));
+    keepRecoveryCopy(app);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "edit/SortCommand.h"
 
 #include "commands/Captions.h"
+#include "commands/Recovery.h"
 #include "core/ItemSort.h"
 
 namespace quorvel {
@@ -20,6 +21,7 @@ void sortCommand(App& app, FieldKind field) {
     ui.writeStatus(QStringLiteral("SORTing ... Data in memory!"), colours::Blue);
     store.compact();
     if (store.itemCount() >= 2) sortItems(store, field, order);
+    keepRecoveryCopy(app);
     ui.redrawMainWindow();
     ui.setCursor(CursorShape::Arrow);
 }

@@ -2,6 +2,7 @@
 #include "shell/ShellCommands.h"
 
 #include "commands/Captions.h"
+#include "commands/Recovery.h"
 
 namespace quorvel {
 
@@ -23,6 +24,7 @@ void klearQuestion(App& app) {
                       session.commandTitle() + QLatin1Char(' ') +
                           shownName(session.currentFilePath) + QStringLiteral(" from memory?"));
     if (answer == Answer::Yes) {
+        dropRecoveryCopy(app);
         app.store.clearAll();
         session.currentFilePath.clear();
     } else {

@@ -7,6 +7,7 @@
 #include "commands/Captions.h"
 #include "commands/DateText.h"
 #include "commands/LoadIndexFile.h"
+#include "commands/Recovery.h"
 
 namespace quorvel {
 namespace {
@@ -49,7 +50,9 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
         session.currentFileName = defaultFile;
         session.currentFilePath = session.startDirectory + defaultFile;
         loadIndexFile(app, LoadMode::MessageBox);
+        offerRecoveryCopy(app, LoadMode::MessageBox);
     }
+    offerOtherRecoveryCopies(app);
 
     if (createMainWindow) createMainWindow();
     return true;
@@ -75,6 +78,7 @@ void confirmQuit(App& app, bool confirm) {
             ui.messageBox(BoxKind::Question, shortName(), QStringLiteral("Quit! Are you sure?"));
 
     if (answer == Answer::Yes) {
+        if (app.session.modified) dropRecoveryCopy(app);  // the user chose not to keep them
         ui.closeMainWindow();
         app.host().setCurrentDirectory(app.session.initialDirectory);
         app.host().exitProgram();

@@ -38,7 +38,7 @@ namespace {
 
 IndexStore storeOf(int n) {
     IndexStore store;
-    store.initialise(std::numeric_limits<int>::max(), QStringLiteral("/"));
+    store.initialise(std::numeric_limits<int>::max());
     for (int i = 1; i <= n; ++i) store.append(item(QStringLiteral("Recipe %1").arg(i)));
     return store;
 }
@@ -60,7 +60,8 @@ void RecoveryCopyTest::folderFollowsTheStateHome_data() {
     QTest::addColumn<QString>("expected");
     const QString home = QDir::homePath();
     QTest::newRow("set") << QByteArray("/var/tmp/st") << u"/var/tmp/st/quorvel/recovery/"_qs;
-    QTest::newRow("trailing slash") << QByteArray("/var/tmp/st/") << u"/var/tmp/st/quorvel/recovery/"_qs;
+    QTest::newRow("trailing slash")
+        << QByteArray("/var/tmp/st/") << u"/var/tmp/st/quorvel/recovery/"_qs;
     QTest::newRow("unset") << QByteArray() << home + u"/.local/state/quorvel/recovery/"_qs;
     QTest::newRow("relative is ignored")
         << QByteArray("state") << home + u"/.local/state/quorvel/recovery/"_qs;
@@ -96,7 +97,9 @@ void RecoveryCopyTest::namesBelongToOnePath() {
 
 void RecoveryCopyTest::noteRoundTrip() {
     // A name from an old disk that is not UTF-8 keeps its exact bytes.
-    const QString path = decodeNativePath("/home/cook/R\xe9" "ceipts=1.oqx");
+    const QString path = decodeNativePath(
+        "/home/cook/R\xe9"
+        "ceipts=1.oqx");
     const RecoveryNote note = noteFor(path, 3);
     QString why;
     const std::optional<RecoveryNote> back = parseRecoveryNote(formatRecoveryNote(note), &why);
@@ -113,7 +116,8 @@ void RecoveryCopyTest::damagedNotesAreRefused_data() {
     QTest::addColumn<QString>("reason");
     const QByteArray good = formatRecoveryNote(noteFor(u"/x.oqx"_qs, 3));
     QTest::newRow("empty") << QByteArray() << u"its note is not a recovery note"_qs;
-    QTest::newRow("foreign") << QByteArray("[Desktop Entry]\n") << u"its note is not a recovery note"_qs;
+    QTest::newRow("foreign") << QByteArray("[Desktop Entry]\n")
+                             << u"its note is not a recovery note"_qs;
     QTest::newRow("cut short") << good.left(good.indexOf("items=")) << u"its note is damaged"_qs;
     QByteArray badCount = good;
     badCount.replace("items=3", "items=99999");

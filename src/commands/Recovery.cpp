@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/Recovery.h"
+
+#include <QFileInfo>
+
+#include "commands/Captions.h"
+#include "commands/DateText.h"
+#include "commands/RecoveryKeeper.h"
+
+namespace quorvel {
+
+namespace {
+
+QString whenSaved(const RecoveryNote& note) {
+    const QDateTime local = note.savedAt.toLocalTime();
+    return formatDate(local.date()) + QLatin1Char(' ') +
+           local.time().toString(QStringLiteral("HH:mm"));
+}
+
+QString namedAs(const RecoveryNote& note) {
+    return note.originalPath.isEmpty() ? QStringLiteral("a new index")
+                                       : shownName(note.originalPath);
+}
+
+void reportUnusable(App& app, const QString& folder, const QString& name, const QString& why) {
+    app.ui().playSound(SoundId::Wave2);
+    app.ui().messageBox(BoxKind::Notice, shortName(),
+                        QStringLiteral("The recovery copy ") + recoveryCopyPath(folder, name) +
+                            QStringLiteral(" cannot be used: ") + why +
+                            QStringLiteral(". It is kept."));
+}
+
+void confirmRestored(App& app, LoadMode mode, const RecoveryNote& note) {
+    const QString text = QStringLiteral("Unsaved changes restored: ") +
+                         QString::number(note.itemCount) +
+                         QStringLiteral(" items in memory, not yet written!");
+    app.ui().playSound(SoundId::Wave1);
+    if (mode == LoadMode::StatusLine)
+        app.ui().showStatus(text, colours::Blue, StatusTicks);
+    else
+        app.ui().messageBox(BoxKind::Notice, shortName(), text);
+}
+
+// Asks about one copy; on Yes its items become the store's. `about` says how the copy
+// stands to its index file, if anything is to be said.
+Answer offer(App& app, LoadMode mode, const QString& name, RecoveryNote note,
+             const QString& about) {
+    RecoveryKeeper& keeper = *app.recovery;
+    IndexStore restored;
+    restored.initialise(std::numeric_limits<int>::max());
+    QString why;
+    if (!readRecoveryCopy(keeper.folder(), name, note, restored, &why)) {
+        reportUnusable(app, keeper.folder(), name, why);
+        return Answer::Cancel;
+    }
+    app.ui().playSound(SoundId::Wave2);
+    const Answer answer = app.ui().messageBox(
+        BoxKind::ThreeWay, shortName(),
+        QStringLiteral("Unsaved changes to ") + namedAs(note) + QStringLiteral(" from ") +
+            whenSaved(note) + QStringLiteral(" were found (") + QString::number(note.itemCount) +
+            QStringLiteral(" items).") + about + QStringLiteral(" Restore them?"));
+    if (answer == Answer::Yes) {
+        IndexStore& store = app.store;
+        store.beginReplace();
+        for (int n = 1; n <= restored.itemCount(); ++n) store.takeLine(restored.lineView(n));
+        app.session.modified = true;
+        app.session.currentFilePath = note.originalPath;
+        if (!note.originalPath.isEmpty()) {
+            const QFileInfo file(note.originalPath);
+            app.session.currentFileName = file.fileName();
+            app.session.currentFileDir = file.absolutePath() + QLatin1Char('/');
+        }
+        app.session.readIdentity = note.original;
+        app.session.recoveryName = name;
+        confirmRestored(app, mode, note);
+    } else if (answer == Answer::No) {
+        keeper.remove(name);
+    }
+    return answer;
+}
+
+}  // namespace
+
+void keepRecoveryCopy(App& app) {
+    if (!app.recovery) return;
+    const IndexStore& store = app.store;
+    const QString name = recoveryNameFor(app.session.currentFilePath);
+    if (!app.session.recoveryName.isEmpty() && app.session.recoveryName != name)
+        app.recovery->remove(app.session.recoveryName);
+    app.session.recoveryName = name;
+    RecoveryNote note;
+    note.originalPath = app.session.currentFilePath;
+    note.original = app.session.readIdentity;
+    note.savedAt = QDateTime::currentDateTimeUtc();
+    note.itemCount = store.itemCount();
+    app.recovery->keep(name, indexFileBytes(store), note);
+}
+
+void dropRecoveryCopy(App& app) {
+    if (!app.recovery || app.session.recoveryName.isEmpty()) return;
+    app.recovery->remove(app.session.recoveryName);
+    app.session.recoveryName.clear();
+}
+
+void offerRecoveryCopy(App& app, LoadMode mode) {
+    if (!app.recovery || app.session.currentFilePath.isEmpty()) return;
+    const QString folder = app.recovery->folder();
+    const QString name = recoveryNameFor(app.session.currentFilePath);
+    if (!QFileInfo::exists(recoveryNotePath(folder, name)) &&
+        !QFileInfo::exists(recoveryCopyPath(folder, name)))
+        return;
+    for (const FoundRecovery& found : findRecoveryCopies(folder)) {
+        if (found.name != name) continue;
+        if (!found.note) {
+            reportUnusable(app, folder, name, found.problem);
+            return;
+        }
+        const QString shown = shownName(app.session.currentFilePath);
+        const QString about =
+            found.note->original == app.session.readIdentity
+                ? QString()
+                : QLatin1Char(' ') + shown +
+                      QStringLiteral(" has changed on disk since they were made.");
+        offer(app, mode, name, *found.note, about);
+        return;
+    }
+}
+
+void offerOtherRecoveryCopies(App& app) {
+    if (!app.recovery) return;
+    const QString folder = app.recovery->folder();
+    const QString current = app.session.currentFilePath.isEmpty()
+                                ? QString()
+                                : recoveryNameFor(app.session.currentFilePath);
+    for (const FoundRecovery& found : findRecoveryCopies(folder)) {
+        if (found.name == current) continue;  // offered with its file
+        if (!found.note) {
+            reportUnusable(app, folder, found.name, found.problem);
+            continue;
+        }
+        const RecoveryNote& note = *found.note;
+        const bool orphan = note.originalPath.isEmpty() || !QFileInfo::exists(note.originalPath);
+        // One index is in memory at a time: unsaved changes there are not replaced.
+        if (!orphan || app.session.modified) continue;
+        const QString about = note.originalPath.isEmpty()
+                                  ? QString()
+                                  : QLatin1Char(' ') + shownName(note.originalPath) +
+                                        QStringLiteral(" no longer exists.");
+        offer(app, LoadMode::MessageBox, found.name, note, about);
+    }
+}
+
+}  // namespace quorvel
