@@ -22,7 +22,6 @@ RecoveryKeeper::~RecoveryKeeper() {
 }
 
 void RecoveryKeeper::keep(const QString& name, QByteArray bytes, RecoveryNote note) {
-    note.copyDigest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     {
         std::lock_guard lock(mutex_);
         // Only the newest state of a copy matters: one still waiting is replaced.
@@ -86,7 +85,10 @@ void RecoveryKeeper::carryOut(const Job& job) {
                 return writeBytes(file, bytes, writeError);
             };
         };
-        const QByteArray note = formatRecoveryNote(job.note);
+        RecoveryNote described = job.note;
+        described.copyDigest =
+            QCryptographicHash::hash(job.bytes, QCryptographicHash::Sha256).toHex();
+        const QByteArray note = formatRecoveryNote(described);
         done =
             QDir().mkpath(folder_) &&
             saveFileSafely(recoveryCopyPath(folder_, job.name), bytesWriter(job.bytes), &error) &&
