@@ -22,7 +22,7 @@ killed_at() { echo "run $run: $*"; }
 # Starts the program in $work/app and answers what start-up shows, up to the main window.
 start_and_open() {
   local about notice
-  start_program "$work/app" env XDG_STATE_HOME="$work/state" "$program"
+  start_program "$work/app" "$program"
   about=$(window_named "Quorvel v6.0") || fail "run $run: no about box"
   press "$about" Return
   notice=$(window_named "QuorvelW - Read") || fail "run $run: no read notice"

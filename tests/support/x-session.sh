@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 # Sourced by the tests that run the real program under a virtual X server.
 # require_tools TOOL... exits 77 (ctest's skip) naming the first tool that is not installed.
-# make_work_folder makes the temporary folder $work and sets the EXIT trap to end_session.
+# make_work_folder makes the temporary folder $work, sets the EXIT trap to end_session and
+#   points XDG_STATE_HOME into it.
 #   A test that starts more (a print spooler) sets its own trap that ends that, then calls end_session.
 # start_x_server starts Xvfb on a free display (-displayfd, so parallel tests never collide)
 #   and exports DISPLAY. Call it, and start_program, directly, not in $(...): the ids must stay in this shell.
@@ -28,6 +29,8 @@ require_tools() {
 make_work_folder() {
   work=$(mktemp -d)
   trap end_session EXIT
+  # Recovery copies of the program under test stay in the test's own folder.
+  export XDG_STATE_HOME="$work/state"
 }
 
 end_session() {
