@@ -12,8 +12,9 @@ require_tools Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 make_work_folder
 
-for i in $(seq 1 12); do
-  printf '%-28s %-16s %-25s %3s\r\n' "Recipe number $i" "Soups" "Winter Kitchen" "$i"
+for i in $(seq 1 40); do
+  if [ $((i % 3)) -eq 0 ]; then category=Cakes; else category=Soups; fi
+  printf '%-28s %-16s %-25s %3s\r\n' "Recipe number $i" "$category" "Winter Kitchen" "$i"
 done >"$work/Quorvel.oqx"
 
 start_x_server

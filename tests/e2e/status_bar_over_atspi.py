@@ -1,61 +1,59 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the program over AT-SPI as a screen reader does: finds its status bar, presses z
-and expects the Size report as the status bar's name and as an announcement; then finds the
-menu entries read as words with their help, and opens the File menu to hear its first entry."""
+"""Reads the program over AT-SPI as a screen reader does, over a 40-item index whose every third
+item is a cake: the status bar and the Size report's announcement, the menu entries read as
+words with their help; then the index viewer (View Index and Find), the item view, the item form
+(heading, refused keys, the focused field's text), the choice popups, a utility dialog's failure
+and the help viewer's links."""
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_ear import (Ear, announced, announcement, application, fail, focused, lines_of, press,
+                       shown, type_text, with_role, window_of)
 
 app_pid = int(sys.argv[1])
+ITEMS = 40
 
 
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
+def item_line(i):
+    """Item i as the viewer numbers it."""
+    category = "Cakes" if i % 3 == 0 else "Soups"
+    return "%5d %-28s %-16s %-25s %3s" % (i, "Recipe number %d" % i, category, "Winter Kitchen", i)
 
 
-def window_id(title, seconds=20):
-    for _ in range(seconds * 10):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    fail("no window " + title)
+def window_id(title):
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"],
+                           capture_output=True, text=True, timeout=20).stdout.split()
+    if not found:
+        fail("no window " + title)
+    return found[0]
 
 
-def press(window, key):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True)
-    subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+def focus_window(title):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id(title)], capture_output=True)
 
 
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for app in desktop:
-            if app is not None and app.get_process_id() == app_pid:
-                return app
-        time.sleep(0.1)
-    fail("the program is not on the accessibility bus")
+def main_focused(heard):
+    return any(h.kind.startswith("object:state-changed:focused") and h.detail1 and
+               window_of(h.source).name.startswith("Quorvel v6.1") for h in heard)
 
 
-def with_role(node, role):
-    found = []
-    if node.getRole() == role:
-        found.append(node)
-    for child in node:
-        if child is not None:
-            found.extend(with_role(child, role))
-    return found
+ear = Ear()
+focus_window("Quorvel v6.0")
+press("Return")                     # the about box
+focus_window(r"QuorvelW - Read")
+main_title = r"Quorvel v6.1 \[QuorvelW\]"
+ear.wait("the main window did not take the focus after the read notice", main_focused,
+         lambda: (press("Return"), focus_window(main_title)))   # the read notice
+app = application(app_pid)
 
 
-press(window_id("Quorvel v6.0"), "Return")                   # the about box
-press(window_id(r"QuorvelW - Read"), "Return")               # the read notice
-main = window_id(r"Quorvel v6.1 \[QuorvelW\]")
-app = application()
+def in_main(*keys):
+    return lambda: (focus_window(main_title), press(*keys))
+
+
+# The status bar and the Size report.
 bars = with_role(app, pyatspi.ROLE_STATUS_BAR)
 if len(bars) != 1:
     fail("expected one status bar, found %d" % len(bars))
@@ -63,38 +61,21 @@ bar = bars[0]
 if bar.name != "":
     fail("status bar not empty before z: %r" % bar.name)
 print("ok: one status bar, empty")
-
-heard = []  # (event, name) as a screen reader hears them
-
-
-def listen(event):
-    source = event.source
-    if source is None:
-        return
-    role = source.getRole()
-    if event.type.startswith("object:property-change:accessible-name") and role == pyatspi.ROLE_STATUS_BAR:
-        heard.append(("name", source.name))
-    elif event.type.startswith("object:state-changed:showing") and role == pyatspi.ROLE_NOTIFICATION \
-            and event.detail1:
-        heard.append(("announced", source.name))
-
-
-pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name",
-                                       "object:state-changed:showing")
-GLib.timeout_add(300, lambda: press(main, "z") and False)
-GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() and False)
-pyatspi.Registry.start()
-
-report = bar.name
-if not report.startswith("Files in Memory: 12") or "Room Left:" not in report:
+before_z = ear.mark()
+report = ear.wait("no Size report as the status bar's name after z",
+                  lambda heard: next((h.name for h in heard if h.role == pyatspi.ROLE_STATUS_BAR
+                                      and h.kind.startswith("object:property-change:accessible-name")
+                                      and h.name), None), in_main("z"))
+if not report.startswith("Files in Memory: %d" % ITEMS) or "Room Left:" not in report:
     fail("status bar name after z: %r" % report)
-print("ok: the status bar's name is the Size report: " + report)
-if ("name", report) not in heard:
-    fail("no name-changed event with the report; heard %r" % heard)
-print("ok: the status bar told of the change")
-if ("announced", report) not in heard:
-    fail("the report was not announced; heard %r" % heard)
+print("ok: the status bar's name is the Size report and told of the change: " + report)
+ear.wait("the report was not announced", announced(report), since=before_z)
 print("ok: the report was announced")
+# The Size command ends when its report leaves the status bar.
+ear.wait("the report did not leave the status bar",
+         lambda heard: any(h.role == pyatspi.ROLE_STATUS_BAR and h.name == "" and
+                           h.kind.startswith("object:property-change:accessible-name") for h in heard),
+         since=before_z)
 
 entries = with_role(app, pyatspi.ROLE_MENU_ITEM)
 marked = [entry.name for entry in entries if any(mark in entry.name for mark in "<>&")]
@@ -105,20 +86,95 @@ if len(read) != 1 or read[0].description != "Read in a new index file":
     fail("no entry Read with its help; entries %r" % [(e.name, e.description) for e in entries])
 print("ok: %d menu entries read as words; Read says %r" % (len(entries), read[0].description))
 
-focused = []
-
-
-def listen_focus(event):
-    source = event.source
-    if source is not None and event.detail1 and source.getRole() == pyatspi.ROLE_MENU_ITEM:
-        focused.append((source.name, source.description))
-
-
-pyatspi.Registry.registerEventListener(listen_focus, "object:state-changed:focused")
-GLib.timeout_add(300, lambda: press(main, "alt+f") and False)
-GLib.timeout_add(2000, lambda: pyatspi.Registry.stop() and False)
-pyatspi.Registry.start()
-press(main, "Escape")
-if ("Read", "Read in a new index file") not in focused:
-    fail("opening File did not bring Read to the focus; heard %r" % focused)
+opening = ear.mark()
+entry = ear.wait("opening File did not bring Read to the focus", focused(pyatspi.ROLE_MENU_ITEM, "Read"),
+                 lambda: (focus_window(main_title),
+                          subprocess.run(["xdotool", "keydown", "alt", "key", "f", "keyup", "alt"])))
+if entry.description != "Read in a new index file":
+    fail("Read in the File menu is heard with the help %r" % entry.description)
+ear.wait("the File menu did not show", shown(pyatspi.ROLE_POPUP_MENU, "File"), since=opening)
+closing = ear.mark()
+ear.wait("Esc did not close the File menu", shown(pyatspi.ROLE_POPUP_MENU, "File", 0), lambda: press("Escape"))
 print("ok: the File menu opened on Read, heard with its help")
+
+
+def popup_opens_on(key, first):
+    """The choice popup of the key opens with its first choice current."""
+    ear.wait("the popup of %s opened without %s current" % (key, first),
+             focused(pyatspi.ROLE_MENU_ITEM, first), in_main(key))
+    print("ok: the popup of %s opens on %s" % (key, first))
+
+
+def page_of_viewer(title, since, action=None):
+    """The viewer's page once it has the focus: a text object in a window, not a filler."""
+    page = ear.wait("the viewer's page did not take the focus", focused(pyatspi.ROLE_TEXT), action,
+                    since=since)
+    window = window_of(page)
+    if window.name != title or window.getRole() not in (pyatspi.ROLE_WINDOW, pyatspi.ROLE_FRAME):
+        fail("the viewer is heard as %s %r" % (window.getRoleName(), window.name))
+    return page
+
+
+def check_page(page, expected, what):
+    """The page's lines, read line by line, are the expected lines as far as the page shows them."""
+    lines = lines_of(page)
+    if not lines or len(lines) > len(expected):
+        fail("%s: the page reads %d lines: %r" % (what, len(lines), lines))
+    for line, want in zip(lines, expected):
+        if line.rstrip() != want[:len(line)].rstrip() or len(line) < 60:
+            fail("%s: the page reads %r where it shows %r" % (what, line, want))
+    return lines
+
+
+def caret_line(page):
+    text = page.queryText()
+    return text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].rstrip("\n")
+
+
+# View Index: the page is read, and each change of page is said.
+numbered = [item_line(i) for i in range(1, ITEMS + 1)]
+popup_opens_on("v", "IndeX")
+opened = ear.mark()
+page = page_of_viewer("Quorvel.oqx", opened, lambda: press("x"))
+lines = check_page(page, numbered, "View Index")
+said = ear.wait("the viewer's first page was not said",
+                announced("%s, Lines 1 to %d of %d" % (lines[0].strip(), len(lines), ITEMS)), since=opened)
+if caret_line(page) != lines[0]:
+    fail("the caret is not on the top line: %r" % caret_line(page))
+print("ok: View Index reads its %d lines of %d, says %r" % (len(lines), ITEMS, lines[0].strip()))
+
+width = len(lines[0])  # the columns the page shows
+
+
+def as_said(line):
+    return line[:width].strip()
+
+
+ear.wait("Down did not say the next page",
+         announced("%s, Lines 2 to %d of %d" % (as_said(numbered[1]), len(lines) + 1, ITEMS)),
+         lambda: press("Down"))
+check_page(page, numbered[1:], "after Down")
+if caret_line(page).rstrip() != numbered[1][:width].rstrip():
+    fail("after Down the caret's line is %r" % caret_line(page))
+last_top = ITEMS - len(lines) + 1
+ear.wait("End did not say the last page",
+         announced("%s, Lines %d to %d of %d" % (as_said(numbered[last_top - 1]), last_top, ITEMS, ITEMS)),
+         lambda: press("End"))
+check_page(page, numbered[last_top - 1:], "after End")
+print("ok: Down and End say the new page; the caret stands on its top line")
+ear.wait("Esc did not give the focus back to the main window", main_focused, lambda: press("Escape"))
+
+# Find's matches in the viewer.
+cakes = [item_line(i) for i in range(3, ITEMS + 1, 3)]
+popup_opens_on("f", "Recipe")
+press("c")
+focus_window("QuorvelW - Find")
+opened = ear.mark()
+page = page_of_viewer("Quorvel.oqx", opened, lambda: (type_text("cakes"), press("Return")))
+lines = check_page(page, cakes, "Find")
+if len(lines) != len(cakes):
+    fail("Find's %d matches read as %d lines" % (len(cakes), len(lines)))
+said = "%s, Lines 1 to %d of %d" % (as_said(cakes[0]), len(cakes), len(cakes))
+ear.wait("Find's matches were not said", announced(said), since=opened)
+print("ok: Find reads its %d matches with their own numbers, says %r" % (len(cakes), said))
+ear.wait("Esc did not close Find's viewer", main_focused, lambda: press("Escape"))

@@ -24,14 +24,14 @@ constexpr ButtonPlace entryButtons[] = {{ItemControl::Ok, 160}, {ItemControl::Ca
 constexpr ButtonPlace modifyButtons[] = {
     {ItemControl::Yes, 128}, {ItemControl::No, 208}, {ItemControl::Abort, 288}};
 
-// A refused paste or keystroke is said, not swallowed without a word.
-void sayRefused(QLineEdit* edit, int width) {
+// A refused paste or keystroke is shown and said, not swallowed without a word.
+void sayRefused(ItemWindow* window, QLineEdit* edit, int width) {
     QApplication::beep();
-    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
-                       edit->accessibleName() + QStringLiteral(": at most ") +
-                           QString::number(width) +
-                           QStringLiteral(" characters, each of the Western (Windows-1252) set"),
-                       edit);
+    const QString why = edit->accessibleName() + QStringLiteral(": at most ") +
+                        QString::number(width) +
+                        QStringLiteral(" characters, each of the Western (Windows-1252) set");
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), why, edit);
+    window->announce(QStringLiteral("Refused. ") + why);
 }
 
 }  // namespace
@@ -40,12 +40,14 @@ ItemFormWindow::ItemFormWindow(const ItemWindowContent& content, EventSink sink)
     : ItemWindow(content, Height, 460, std::move(sink)) {
     setObjectName(content.kind == ItemWindowKind::EntryForm ? QStringLiteral("entryForm")
                                                             : QStringLiteral("modifyForm"));
+    // The heading says the item's number and, in Modify, how to delete it.
+    setAccessibleDescription(content.titleLine);
     for (int i = 0; i < 4; ++i) {
         QLineEdit* edit = field(i);
         edit->setMaxLength(fieldWidths[i]);
         edit->setValidator(new Windows1252Validator(edit));
         connect(edit, &QLineEdit::inputRejected, this,
-                [edit, width = fieldWidths[i]] { sayRefused(edit, width); });
+                [this, edit, width = fieldWidths[i]] { sayRefused(this, edit, width); });
     }
     const bool entry = content.kind == ItemWindowKind::EntryForm;
     for (const ButtonPlace& place : entry ? std::span<const ButtonPlace>(entryButtons)

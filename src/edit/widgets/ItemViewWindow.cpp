@@ -3,9 +3,9 @@
 
 #include <QLineEdit>
 #include <QPalette>
+#include <QStringList>
 
 #include "edit/widgets/PictureButton.h"
-#include "platform/qt/QtColour.h"
 
 namespace quorvel {
 
@@ -20,6 +20,23 @@ struct PictureButtonPlace {
     int width;
 };
 
+// Darker than the system's grey, so that the text reads at WCAG AA's 4.5:1 on white.
+const QColor FieldText(96, 96, 96);
+
+constexpr const char* spokenLabels[] = {"Recipe", "Category", "Source", "Page #"};
+
+// "Recipe #5: Recipe Goulash, Category Stews, Source Winter Kitchen, Page # 31": the fields
+// without their padding blanks, "blank" for an empty one.
+QString spokenItem(const ItemWindowContent& content) {
+    QStringList parts;
+    for (std::size_t i = 0; i < content.fields.size(); ++i) {
+        const QString text = content.fields[i].trimmed();
+        parts << QString::fromLatin1(spokenLabels[i]) + QLatin1Char(' ') +
+                     (text.isEmpty() ? QStringLiteral("blank") : text);
+    }
+    return content.titleLine + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
 constexpr PictureButtonPlace pictureButtons[] = {
     {ItemControl::Previous, "BITMAP_4", "BITMAP_3", "Previous", 88, 32},
     {ItemControl::Next, "BITMAP_6", "BITMAP_5", "Next", 168, 62},
@@ -32,13 +49,15 @@ constexpr PictureButtonPlace pictureButtons[] = {
 ItemViewWindow::ItemViewWindow(const ItemWindowContent& content, EventSink sink)
     : ItemWindow(content, Height, 100, std::move(sink)) {
     setObjectName(QStringLiteral("itemView"));
+    // The fields cannot take the focus, so the window says the item.
+    setAccessibleDescription(spokenItem(content));
     for (int i = 0; i < 4; ++i) {
         field(i)->setReadOnly(true);
         field(i)->setEnabled(false);
         field(i)->setFocusPolicy(Qt::NoFocus);
-        // Shown to be read: the system's grey text on white, not the style's faint one.
+        // Shown to be read: dark grey text on white, not the style's faint one.
         QPalette readable = field(i)->palette();
-        readable.setColor(QPalette::Disabled, QPalette::Text, toQColor(colours::Grey));
+        readable.setColor(QPalette::Disabled, QPalette::Text, FieldText);
         readable.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
         field(i)->setPalette(readable);
     }

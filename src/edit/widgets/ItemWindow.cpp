@@ -6,9 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include "edit/widgets/FormColours.h"
 #include "platform/Colours.h"
+#include "platform/qt/Announcer.h"
+#include "platform/qt/WindowAccessible.h"
 
 namespace quorvel {
 
@@ -38,7 +41,9 @@ ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWi
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       sink_(std::move(sink)),
-      title_(new QLabel(content.titleLine, this)) {
+      title_(new QLabel(content.titleLine, this)),
+      announcer_(new Announcer(this)) {
+    installWindowAccessibility();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(content.caption);
     setAccessibleName(content.caption);
@@ -111,6 +116,15 @@ void ItemWindow::showPressed(ItemControl control, bool pressed) {
         b->setDown(pressed);
         b->repaint();
     }
+}
+
+void ItemWindow::announce(const QString& text) {
+    announcer_->announce(text);
+}
+
+void ItemWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    announce(accessibleDescription());
 }
 
 void ItemWindow::report(const ItemWindowEvent& event) const {

@@ -3,6 +3,8 @@
 // What the item form and the item view share: a fixed-size top-level window of light grey
 // with the title line, the four labels and the four fields at their places, the program's
 // fixed font, and the keyboard rules. Events a command's loop acts on go to the sink.
+// What the window is about (its accessible description) is said to a screen reader each
+// time the window opens, since the focus goes to a control that does not say it.
 
 #include <QWidget>
 #include <array>
@@ -15,6 +17,8 @@ class QLabel;
 class QLineEdit;
 
 namespace quorvel {
+
+class Announcer;
 
 class ItemWindow : public QWidget {
 public:
@@ -31,6 +35,10 @@ public:
 
     static QFont itemFont();  // a 13-pixel fixed-pitch face
 
+    // Says the text to a screen reader, wherever the focus is.
+    void announce(const QString& text);
+    Announcer* announcer() const { return announcer_; }
+
 protected:
     ItemWindow(const ItemWindowContent& content, int height, int titleWidth, EventSink sink);
 
@@ -44,6 +52,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool takeKey(QKeyEvent* key);
@@ -53,6 +62,7 @@ private:
     std::array<QLabel*, 4> labels_{};
     std::array<QLineEdit*, 4> fields_{};
     std::vector<std::pair<ItemControl, QAbstractButton*>> buttons_;
+    Announcer* announcer_;
 };
 
 }  // namespace quorvel

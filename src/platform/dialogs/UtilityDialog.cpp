@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/Announcer.h"
+
 namespace quorvel {
 
 UtilityDialog::UtilityDialog(const QString& name, const QString& title, const QString& okText,
@@ -13,16 +15,18 @@ UtilityDialog::UtilityDialog(const QString& name, const QString& title, const QS
     : QDialog(owner),
       body_(new QVBoxLayout),
       failure_(new QLabel(this)),
-      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      announcer_(new Announcer(this)) {
     setObjectName(name);
     setWindowTitle(title);
     setAccessibleName(title);
 
     failure_->setObjectName(name + QStringLiteral("Failure"));
-    failure_->setAccessibleName(QStringLiteral("Failure"));
+    // Its accessible name is its text. A darker red than the program's own, so that it reads at
+    // WCAG AA's 4.5:1 on light greys down to 192.
     failure_->setTextFormat(Qt::PlainText);
     failure_->setWordWrap(true);
-    failure_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    failure_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
     failure_->hide();
 
     buttons_->setObjectName(name + QStringLiteral("Buttons"));
@@ -52,6 +56,7 @@ QString UtilityDialog::failure() const {
 void UtilityDialog::showFailure(const QString& text) {
     failure_->setText(text);
     failure_->show();
+    announcer_->announce(text);
 }
 
 void UtilityDialog::clearFailure() {

@@ -2,7 +2,7 @@
 #pragma once
 // What the file utility dialogs share: a title, a line for failures, and OK / Cancel
 // buttons. Enter runs the dialog's job; it closes when the job is done, and stays open
-// showing the reason when it failed. Escape cancels.
+// showing the reason when it failed, and says it to a screen reader. Escape cancels.
 
 #include <QDialog>
 
@@ -11,6 +11,8 @@ class QLabel;
 class QVBoxLayout;
 
 namespace quorvel {
+
+class Announcer;
 
 class UtilityDialog : public QDialog {
     Q_OBJECT
@@ -34,6 +36,7 @@ private:
     QVBoxLayout* body_;
     QLabel* failure_;
     QDialogButtonBox* buttons_;
+    Announcer* announcer_;
 };
 
 // A label for a field, with the field as its buddy and the label's text as the field's

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 
 namespace quorvel {
@@ -29,6 +30,12 @@ int showChoicePopup(const QString& choices, QPoint centre) {
     QList<QAction*> actions;
     for (const QString& piece : pieces)
         actions.append(piece == u"-" ? menu.addSeparator() : menu.addAction(piece));
+    // The first choice after the title is current once the menu shows, so that a screen reader
+    // hears the menu open on it and the first Down goes to the second choice.
+    const auto first = std::find_if(actions.cbegin() + 1, actions.cend(),
+                                    [](const QAction* a) { return !a->isSeparator(); });
+    if (first != actions.cend())
+        QTimer::singleShot(0, &menu, [&menu, action = *first] { menu.setActiveAction(action); });
 
     const QAction* chosen =
         menu.exec(choicePopupTopLeft(pieces, centre, QFontMetrics(menu.font())));

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/Announcer.h"
+
 namespace quorvel {
 
 namespace {
@@ -18,7 +20,10 @@ const QString DefaultTitle = QStringLiteral("Quorvel Help");
 }  // namespace
 
 HelpViewerWindow::HelpViewerWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)), find_(new QLineEdit(this)) {
+    : QWidget(owner, Qt::Window),
+      browser_(new QTextBrowser(this)),
+      find_(new QLineEdit(this)),
+      announcer_(new Announcer(this)) {
     setObjectName(QStringLiteral("helpViewer"));
     setAccessibleName(DefaultTitle);
     setWindowTitle(DefaultTitle);
@@ -41,6 +46,13 @@ HelpViewerWindow::HelpViewerWindow(QWidget* owner)
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? DefaultTitle : title);
+    });
+
+    // Tab selects the next link's text; the pointer over a link selects nothing.
+    connect(browser_, &QTextBrowser::highlighted, this, [this](const QUrl& link) {
+        const QString text = browser_->textCursor().selectedText();
+        if (!link.isEmpty() && browser_->hasFocus() && !text.isEmpty())
+            announcer_->announce(text + QStringLiteral(", link"));
     });
 
     find_->setObjectName(QStringLiteral("helpFind"));

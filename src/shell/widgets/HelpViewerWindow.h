@@ -2,7 +2,8 @@
 #pragma once
 // The help viewer: HTML pages with their links; Back, Forward (also Alt+Left, Alt+Right),
 // Contents (Alt+Up), a Find field (Ctrl+F, Enter for the next place) and Close (also Esc).
-// Not modal: the program goes on while it is open.
+// Not modal: the program goes on while it is open. The link Tab moves to is said to a screen
+// reader.
 
 #include <QUrl>
 #include <QWidget>
@@ -12,6 +13,8 @@ class QTextBrowser;
 class QToolButton;
 
 namespace quorvel {
+
+class Announcer;
 
 class HelpViewerWindow final : public QWidget {
     Q_OBJECT
@@ -34,6 +37,7 @@ private:
 
     QTextBrowser* browser_;
     QLineEdit* find_;
+    Announcer* announcer_;
 };
 
 }  // namespace quorvel

@@ -15,15 +15,17 @@
 #include <algorithm>
 
 #include "core/Windows1252.h"
+#include "platform/qt/Announcer.h"
 #include "platform/qt/MainSurface.h"
 #include "platform/qt/NestedLoopFilter.h"
+#include "platform/qt/WindowAccessible.h"
+#include "view/widgets/ViewerAccessible.h"
 
 namespace quorvel {
 
 namespace {
 
 const QColor ViewerText(255, 255, 0);
-constexpr int TextLeft = 2;
 constexpr int WheelLines = 3;  // lines per notch of the wheel
 constexpr int DefaultHeight = 480;
 constexpr int ButtonWaitLimitMs = 5000;  // a release lost outside the program ends the wait
@@ -90,24 +92,41 @@ QFont viewerFont() {
 // ViewerCanvas
 
 ViewerCanvas::ViewerCanvas(QWidget* parent) : QWidget(parent) {
+    installViewerAccessibility();  // before anything asks for the page's interface
     setObjectName(QStringLiteral("viewerPage"));
     setAccessibleName(QStringLiteral("Index lines"));
     setFont(viewerFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ViewerCanvas::setLines(const std::vector<QByteArray>& lines) {
     lines_ = lines;
     top_ = 1;
     column_ = 1;
+    told_.clear();
 }
 
-void ViewerCanvas::setPage(int topLine, int startColumn) {
+bool ViewerCanvas::setPage(int topLine, int startColumn) {
     top_ = topLine;
     column_ = std::max(startColumn, 1);
     update();
-    announce();
+    const QString text = pageText();
+    if (text == told_ && !text.isEmpty()) return false;
+    const int count = int(lines_.size());
+    const int last = std::min(top_ + int(pageTexts().size()) - 1, count);
+    setAccessibleDescription(QStringLiteral("Lines %1 to %2 of %3").arg(top_).arg(last).arg(count));
+    QAccessibleTextUpdateEvent changed(this, 0, told_, text);
+    QAccessible::updateAccessibility(&changed);
+    told_ = text;
+    setCaret(0);
+    return true;
+}
+
+void ViewerCanvas::setCaret(int offset) {
+    caret_ = std::clamp(offset, 0, int(told_.size()));
+    QAccessibleTextCursorEvent moved(this, caret_);
+    QAccessible::updateAccessibility(&moved);
 }
 
 int ViewerCanvas::lineHeight() const {
@@ -141,6 +160,19 @@ QStringList ViewerCanvas::pageTexts() const {
     return texts;
 }
 
+QString ViewerCanvas::pageText() const {
+    return pageTexts().join(QLatin1Char('\n'));
+}
+
+QString ViewerCanvas::pageSummary() const {
+    const QStringList texts = pageTexts();
+    const int last = std::min(top_ + int(texts.size()) - 1, int(lines_.size()));
+    return texts.value(0).trimmed() + QStringLiteral(", Lines %1 to %2 of %3")
+                                          .arg(top_)
+                                          .arg(last)
+                                          .arg(int(lines_.size()));
+}
+
 void ViewerCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
@@ -153,17 +185,8 @@ void ViewerCanvas::paintEvent(QPaintEvent* event) {
     for (int k = 0; k < texts.size(); ++k) {
         const int y = k * lh;
         if (y + lh <= event->rect().top() || y > event->rect().bottom()) continue;
-        painter.drawText(TextLeft, y + ascent, texts[k]);
+        painter.drawText(ViewerCanvas::TextLeft, y + ascent, texts[k]);
     }
-}
-
-void ViewerCanvas::announce() {
-    const int count = int(lines_.size());
-    const QStringList texts = pageTexts();
-    const int last = std::min(top_ + int(texts.size()) - 1, count);
-    setAccessibleDescription(
-        QStringLiteral("Lines %1 to %2 of %3\n").arg(top_).arg(last).arg(count) +
-        texts.join(QLatin1Char('\n')));
 }
 
 // IndexViewerWindow
@@ -172,10 +195,14 @@ IndexViewerWindow::IndexViewerWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       canvas_(new ViewerCanvas(this)),
-      bar_(new QScrollBar(Qt::Vertical, this)) {
+      bar_(new QScrollBar(Qt::Vertical, this)),
+      announcer_(new Announcer(this)) {
     setObjectName(QStringLiteral("indexViewer"));
+    installWindowAccessibility();
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(canvas_);  // the page takes the keyboard, so a screen reader reads it
+    canvas_->installEventFilter(this);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     black.setColor(QPalette::WindowText, ViewerText);
@@ -230,7 +257,7 @@ void IndexViewerWindow::showPage(int topLine, int startColumn) {
     const QSignalBlocker quiet(bar_);
     bar_->setValue(topLine);
     bar_->setSliderPosition(topLine);
-    canvas_->setPage(topLine, startColumn);
+    if (canvas_->setPage(topLine, startColumn)) announcer_->announce(canvas_->pageSummary());
 }
 
 ViewerEvent IndexViewerWindow::nextEvent() {
@@ -267,6 +294,14 @@ void IndexViewerWindow::close() {
 }
 
 bool IndexViewerWindow::event(QEvent* event) {
+    return takeKey(event) || QWidget::event(event);
+}
+
+bool IndexViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+    return (watched == canvas_ && takeKey(event)) || QWidget::eventFilter(watched, event);
+}
+
+bool IndexViewerWindow::takeKey(QEvent* event) {
     // Every key-down, Tab and auto-repeat included, before focus handling can take it.
     if (event->type() == QEvent::KeyPress && open_) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -283,7 +318,7 @@ bool IndexViewerWindow::event(QEvent* event) {
         event->accept();  // keys are the viewer's, not the main window's shortcuts
         return true;
     }
-    return QWidget::event(event);
+    return false;
 }
 
 void IndexViewerWindow::closeEvent(QCloseEvent* event) {

@@ -19,35 +19,48 @@ class QScrollBar;
 
 namespace quorvel {
 
+class Announcer;
 class MainSurface;
 class NestedLoopFilter;
 
 // "courier new", 14 pixels: the metric-compatible face Linux has.
 QFont viewerFont();
 
-// The client area: draws the lines of the page and tells a screen reader what they are.
+// The client area: draws the lines of the page. It holds the keyboard focus, and a screen
+// reader reads it as a read-only text of the page's lines (ViewerAccessible.h), with a caret
+// that stands at the start of the top line whenever the page changes.
 class ViewerCanvas final : public QWidget {
 public:
+    static constexpr int TextLeft = 2;
+
     explicit ViewerCanvas(QWidget* parent);
 
     void setLines(const std::vector<QByteArray>& lines);
-    void setPage(int topLine, int startColumn);
+    // True when the page now shows other text than before.
+    bool setPage(int topLine, int startColumn);
     int lineHeight() const;
     int characterWidth() const;
     int linesPerPage() const;
     int visibleColumns() const;
     // The texts of the page as drawn (from the start column, v characters).
     QStringList pageTexts() const;
+    // The page's lines as one text, a line end between them: what a screen reader reads.
+    QString pageText() const;
+    // The top line, then "Lines t to u of n": what is said when the page changes.
+    QString pageSummary() const;
+    // The caret, an offset into pageText().
+    int caret() const { return caret_; }
+    void setCaret(int offset);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void announce();
-
     std::vector<QByteArray> lines_;
     int top_ = 1;
     int column_ = 1;
+    int caret_ = 0;
+    QString told_;  // the page text assistive technology was last told of
 };
 
 class IndexViewerWindow final : public QWidget, public IndexViewer {
@@ -76,10 +89,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // A key-down or shortcut check while open: the viewer's, wherever the focus is.
+    bool takeKey(QEvent* event);
     void report(const ViewerEvent& event);
     void reportScroll(int action);
     void waitForButtonsUp();
@@ -88,6 +104,7 @@ private:
     MainSurface* surface_ = nullptr;
     ViewerCanvas* canvas_;
     QScrollBar* bar_;
+    Announcer* announcer_;
     std::unique_ptr<NestedLoopFilter> filter_;
     std::deque<ViewerEvent> pending_;
     bool open_ = false;
