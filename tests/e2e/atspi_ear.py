@@ -80,12 +80,12 @@ def announced(text):
                              h.role == pyatspi.ROLE_NOTIFICATION and h.name == text for h in heard)
 
 
-def announcement(starting):
-    """The text of the first announcement that starts so."""
+def announcement(matching):
+    """The text of the first announcement matching(text)."""
     def found(heard):
         for h in heard:
             if h.kind.startswith("object:state-changed:showing") and h.detail1 and \
-                    h.role == pyatspi.ROLE_NOTIFICATION and h.name.startswith(starting):
+                    h.role == pyatspi.ROLE_NOTIFICATION and matching(h.name):
                 return h.name
         return None
     return found

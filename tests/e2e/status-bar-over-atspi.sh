@@ -16,6 +16,7 @@ for i in $(seq 1 40); do
   if [ $((i % 3)) -eq 0 ]; then category=Cakes; else category=Soups; fi
   printf '%-28s %-16s %-25s %3s\r\n' "Recipe number $i" "$category" "Winter Kitchen" "$i"
 done >"$work/Quorvel.oqx"
+cp "$here/../../resources/help/QUORVEL.HLP" "$work/"  # the help file, found in the current folder
 
 start_x_server
 

@@ -14,6 +14,7 @@ from atspi_ear import (Ear, announced, announcement, application, fail, focused,
 
 app_pid = int(sys.argv[1])
 ITEMS = 40
+WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG)
 
 
 def item_line(i):
@@ -110,7 +111,7 @@ def page_of_viewer(title, since, action=None):
     page = ear.wait("the viewer's page did not take the focus", focused(pyatspi.ROLE_TEXT), action,
                     since=since)
     window = window_of(page)
-    if window.name != title or window.getRole() not in (pyatspi.ROLE_WINDOW, pyatspi.ROLE_FRAME):
+    if window.name != title or window.getRole() not in WINDOW_ROLES:
         fail("the viewer is heard as %s %r" % (window.getRoleName(), window.name))
     return page
 
@@ -178,3 +179,102 @@ said = "%s, Lines 1 to %d of %d" % (as_said(cakes[0]), len(cakes), len(cakes))
 ear.wait("Find's matches were not said", announced(said), since=opened)
 print("ok: Find reads its %d matches with their own numbers, says %r" % (len(cakes), said))
 ear.wait("Esc did not close Find's viewer", main_focused, lambda: press("Escape"))
+print("ok: Find's viewer closed")
+
+
+def item_said(i):
+    category = "Cakes" if i % 3 == 0 else "Soups"
+    return "Recipe #%d: Recipe Recipe number %d, Category %s, Source Winter Kitchen, Page # %d" % (
+        i, i, category, i)
+
+
+def prompt_in(title):
+    """A text field took the focus in the window of that title."""
+    return lambda heard: any(h.kind.startswith("object:state-changed:focused") and h.detail1 and
+                             h.role == pyatspi.ROLE_TEXT and window_of(h.source).name == title
+                             for h in heard)
+
+
+def window_focused_on(role, name, since):
+    """The control of that role and name took the focus; its window is returned."""
+    control = ear.wait("no %s %r took the focus" % (role, name), focused(role, name), since=since)
+    return window_of(control)
+
+
+# The item view says the item when it opens and after Next, and keeps the focus on Exit.
+popup_opens_on("v", "IndeX")
+ear.wait("no item number prompt after v, i", prompt_in("View [Item]"), lambda: press("i"))
+opened = ear.mark()
+ear.wait("the item view did not say item 5", announced(item_said(5)), lambda: (type_text("5"), press("Return")))
+view = window_focused_on(pyatspi.ROLE_PUSH_BUTTON, "Exit", opened)
+if view.description != item_said(5):
+    fail("the item view's description is %r" % view.description)
+opened = ear.mark()
+ear.wait("Next did not say item 6", announced(item_said(6)), lambda: press("alt+n"))
+window_focused_on(pyatspi.ROLE_PUSH_BUTTON, "Exit", opened)
+print("ok: the item view says %r, and item 6 after Next; the focus is on Exit" % item_said(5))
+ear.wait("Alt+X did not close the item view", shown(pyatspi.ROLE_PUSH_BUTTON, "Exit", 0), lambda: press("alt+x"))
+
+# The item form says its heading, and a refused key.
+opened = ear.mark()
+ear.wait("the entry form did not say its heading", announced("Recipe #%d" % (ITEMS + 1)), in_main("i"))
+form = window_focused_on(pyatspi.ROLE_TEXT, "Recipe", opened)
+if form.description != "Recipe #%d" % (ITEMS + 1):
+    fail("the entry form's description is %r" % form.description)
+print("ok: the entry form says its heading %r" % form.description)
+refusal = "Refused. Page #: at most 3 characters, each of the Western (Windows-1252) set"
+ear.wait("a fourth Page # character was not refused aloud", announced(refusal),
+         lambda: (press("Tab", "Tab", "Tab"), type_text("1234")))
+print("ok: a fourth Page # character is said refused")
+
+# The focused field's text, as a screen reader reads it.
+typed = "Chicken and mushroom pie"
+field = ear.wait("shift+Tab did not go back to Recipe", focused(pyatspi.ROLE_TEXT, "Recipe"),
+                 lambda: press("shift+Tab", "shift+Tab", "shift+Tab"))
+ear.wait("the typed Recipe did not reach the field",
+         lambda heard: field.queryText().getText(0, -1) == typed, lambda: type_text(typed))
+text = field.queryText()
+whole = text.getText(0, -1)
+at_caret = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+at_start = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+print("ok: the focused field reads %r whole, %r as the line at its start, %r as the line at the caret (%d)"
+      % (whole, at_start, at_caret, text.caretOffset))
+if whole != typed or at_start != typed:
+    fail("the focused field's text is read as %r and %r" % (whole, at_start))
+ear.wait("Esc did not close the entry form", shown(pyatspi.ROLE_TEXT, "Recipe", 0), lambda: press("Escape"))
+
+# Modify's form says the item's number and how to delete it.
+popup_opens_on("m", "Recipe")
+press("r")
+focus_window("QuorvelW - Modify")
+heading = "Recipe #7 [BLANK Recipe line to DELETE]"
+opened = ear.mark()
+ear.wait("the modify form did not say its heading", announced(heading),
+         lambda: (type_text("recipe number 7"), press("Return")))
+form = window_focused_on(pyatspi.ROLE_TEXT, "Recipe", opened)
+if form.description != heading:
+    fail("the modify form's description is %r" % form.description)
+print("ok: the modify form says %r" % heading)
+ear.wait("Alt+A did not end Modify", shown(pyatspi.ROLE_TEXT, "Recipe", 0), lambda: press("alt+a"))
+
+# A utility dialog's failure line is named by its text and said.
+popup_opens_on("u", "Free Space")
+opened = ear.mark()
+ear.wait("Make Folder did not open", focused(pyatspi.ROLE_TEXT, "Folder name"), lambda: press("m"))
+failure = ear.wait("Make Folder's failure was not said", announcement(lambda text: "Quorvel.oqx/sub could not be created: " in text),
+                   lambda: (type_text("Quorvel.oqx/sub"), press("Return")))
+dialog = window_focused_on(pyatspi.ROLE_TEXT, "Folder name", opened)
+labels = [label.name for label in with_role(dialog, pyatspi.ROLE_LABEL)]
+if failure not in labels:
+    fail("no line of Make Folder is named %r; its labels %r" % (failure, labels))
+print("ok: Make Folder says and names its failure: %r" % failure)
+ear.wait("Esc did not close Make Folder", shown(pyatspi.ROLE_TEXT, "Folder name", 0), lambda: press("Escape"))
+
+# The help viewer says the link Tab moves to.
+ear.wait("c did not open the help page", focused(pyatspi.ROLE_LABEL, "Help page"), in_main("c"))
+link = ear.wait("Tab in the help page said no link", announcement(lambda text: text.endswith(", link")),
+                lambda: (focus_window("Quorvel Help"), press("Tab")))
+if len(link) <= len(", link"):
+    fail("Tab in the help page said %r" % link)
+print("ok: Tab in the help page says %r" % link)
+press("Escape")

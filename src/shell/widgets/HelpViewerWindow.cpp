@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/widgets/HelpViewerWindow.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -17,13 +18,37 @@ namespace {
 
 const QString DefaultTitle = QStringLiteral("Quorvel Help");
 
+// The page. Tab moves between its links without a word to assistive technology, so each
+// link it reaches is said.
+class HelpBrowser final : public QTextBrowser {
+public:
+    HelpBrowser(QWidget* parent, Announcer* announcer)
+        : QTextBrowser(parent), announcer_(announcer) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        const QTextCursor before = textCursor();
+        const bool taken = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor now = textCursor();
+        if (now != before && now.hasSelection() && now.charFormat().isAnchor()) {
+            QAccessibleTextCursorEvent moved(this, now.position());
+            QAccessible::updateAccessibility(&moved);
+            announcer_->announce(now.selectedText() + QStringLiteral(", link"));
+        }
+        return taken;
+    }
+
+private:
+    Announcer* announcer_;
+};
+
 }  // namespace
 
 HelpViewerWindow::HelpViewerWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
-      browser_(new QTextBrowser(this)),
-      find_(new QLineEdit(this)),
-      announcer_(new Announcer(this)) {
+      announcer_(new Announcer(this)),
+      browser_(new HelpBrowser(this, announcer_)),
+      find_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("helpViewer"));
     setAccessibleName(DefaultTitle);
     setWindowTitle(DefaultTitle);
@@ -46,13 +71,6 @@ HelpViewerWindow::HelpViewerWindow(QWidget* owner)
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? DefaultTitle : title);
-    });
-
-    // Tab selects the next link's text; the pointer over a link selects nothing.
-    connect(browser_, &QTextBrowser::highlighted, this, [this](const QUrl& link) {
-        const QString text = browser_->textCursor().selectedText();
-        if (!link.isEmpty() && browser_->hasFocus() && !text.isEmpty())
-            announcer_->announce(text + QStringLiteral(", link"));
     });
 
     find_->setObjectName(QStringLiteral("helpFind"));

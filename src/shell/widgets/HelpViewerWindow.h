@@ -35,9 +35,9 @@ public:
 private:
     QToolButton* addButton(const QString& text, const char* objectName);
 
+    Announcer* announcer_;
     QTextBrowser* browser_;
     QLineEdit* find_;
-    Announcer* announcer_;
 };
 
 }  // namespace quorvel

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "platform/qt/Announcer.h"
 #include "shell/widgets/DesktopHost.h"
 #include "shell/widgets/HelpViewerWindow.h"
 
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void helpOnHelpIsTheBuiltInPage();
     void helpViewerGoesBackForwardAndHome();
     void helpViewerFindsWordsAndWraps();
+    void helpViewerSaysTheLinkTabMovesTo();
 };
 
 void TestHelpViewer::helpOpensTheFileAtItsContentsInOneViewer() {
@@ -126,6 +129,24 @@ void TestHelpViewer::helpViewerFindsWordsAndWraps() {
     QVERIFY(viewer->findNext(QStringLiteral("sorting")));  // past the end: from the top again
     QCOMPARE(viewer->browser()->textCursor().selectedText(), QStringLiteral("Sorting"));
     QVERIFY(!viewer->findNext(QStringLiteral("nowhere")));
+}
+
+void TestHelpViewer::helpViewerSaysTheLinkTabMovesTo() {
+    HelpPages pages;
+    DesktopHost host;
+    host.openHelp(pages.first, true);
+    HelpViewerWindow* viewer = host.helpViewer();
+    auto* announcer = viewer->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::said);
+
+    QTest::keyClick(viewer->browser(), Qt::Key_Tab);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Topic, link"));
+
+    // A word found is no link.
+    QVERIFY(viewer->findNext(QStringLiteral("sorting")));
+    QCOMPARE(said.size(), 1);
 }
 
 QTEST_MAIN(TestHelpViewer)
