@@ -151,9 +151,14 @@ def as_said(line):
     return line[:width].strip()
 
 
+before_down = ear.mark()
 ear.wait("Down did not say the next page",
          announced("%s, Lines 2 to %d of %d" % (as_said(numbered[1]), len(lines) + 1, ITEMS)),
          lambda: press("Down"))
+for kind in ("object:text-changed:insert", "object:text-caret-moved"):
+    ear.wait("after Down the page sent no %s" % kind, lambda heard: any(
+        h.kind.startswith(kind) and h.role == pyatspi.ROLE_TEXT and h.name == "Index lines" for h in heard),
+        since=before_down)
 check_page(page, numbered[1:], "after Down")
 if caret_line(page).rstrip() != numbered[1][:width].rstrip():
     fail("after Down the caret's line is %r" % caret_line(page))

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,10 +15,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "Contrast.h"
 #include "WindowTestHelpers.h"
 #include "platform/dialogs/CopyFilesDialog.h"
 #include "platform/dialogs/DirectoryDialog.h"
@@ -26,6 +29,7 @@
 #include "platform/dialogs/KillFilesDialog.h"
 #include "platform/dialogs/MakeFolderDialog.h"
 #include "platform/dialogs/RenameFileDialog.h"
+#include "platform/qt/Announcer.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -146,6 +150,7 @@ private Q_SLOTS:
     void readOnlyFolderFailuresShowTheReason();
     void directoryTakesAFolderTypedOrRefusesIt();
     void freeSpaceOffersTheGivenVolume();
+    void aFailureIsNamedByItsTextSaidAndReadable();
 };
 
 void UtilityDialogsTest::copyTakesTheChosenFilesIntoTheTargetFolder() {
@@ -439,6 +444,30 @@ void UtilityDialogsTest::freeSpaceOffersTheGivenVolume() {
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.chosen(), "/media/usb/");
+}
+
+void UtilityDialogsTest::aFailureIsNamedByItsTextSaidAndReadable() {
+    Tree tree;
+    MakeFolderDialog dialog(tree.path("recipes/"));
+    QVERIFY(showActive(dialog));
+    QSignalSpy said(dialog.findChild<Announcer*>(), &Announcer::said);
+    QTest::keyClicks(dialog.nameEdit(), QStringLiteral("sub"));
+    QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
+    const QString failure = tree.path("recipes/") + "sub could not be created: it exists already";
+    QCOMPARE(failureOf(dialog), failure);
+
+    auto* line = dialog.findChild<QLabel*>(QStringLiteral("makeFolderFailure"));
+    QVERIFY(line && line->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), failure);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(), failure);
+
+    const testing::InkAndPaper seen =
+        testing::inkAndPaper(dialog.grab().toImage(), line->geometry());
+    QVERIFY(seen.ink.red() > 2 * seen.ink.green());  // still red
+    QVERIFY2(seen.ratio() >= 4.5, qPrintable(QStringLiteral("%1 on %2, %3:1")
+                                                 .arg(seen.ink.name(), seen.paper.name())
+                                                 .arg(seen.ratio(), 0, 'f', 2)));
 }
 
 QTEST_MAIN(UtilityDialogsTest)

@@ -2,12 +2,15 @@
 // The index viewer's window, offscreen: its place, colours and font, the scroll bar, the
 // events it reports, the main window stopped while it is open, and the page it draws.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
+#include "platform/qt/Announcer.h"
 #include "platform/qt/MainSurface.h"
 #include "view/widgets/IndexViewerWindow.h"
 
@@ -55,6 +58,8 @@ private Q_SLOTS:
     void scrollBarRequests();
     void mainWindowStoppedWhileOpen();
     void drawsThePageAndSaysWhatItShows();
+    void pageIsReadAsTextLineByLine();
+    void aNewPageIsToldAndSaid();
 
 private:
     FakeSurface* surface_ = nullptr;
@@ -234,13 +239,78 @@ void IndexViewerWindowTest::drawsThePageAndSaysWhatItShows() {
     QCOMPARE(texts.size(), p);  // only the lines on the page
     QCOMPARE(texts.first(),
              QString::fromLatin1(numbered(15000).back().mid(2, canvas->visibleColumns())));
-    const QString said = canvas->accessibleDescription();
-    QVERIFY2(said.startsWith(QStringLiteral("Lines 15000 to %1 of 16000\n").arg(15000 + p - 1)),
-             qPrintable(said));
-    QVERIFY(said.contains(texts.last()));
+    QCOMPARE(canvas->accessibleDescription(),
+             QStringLiteral("Lines 15000 to %1 of 16000").arg(15000 + p - 1));
 
     viewer_->showPage(16000 - 2, 1);  // the last lines: fewer than a page
     QCOMPARE(canvas->pageTexts().size(), 3);
+}
+
+void IndexViewerWindowTest::pageIsReadAsTextLineByLine() {
+    openOn(100);
+    viewer_->showPage(40, 1);
+    ViewerCanvas* canvas = viewer_->canvas();
+    QCOMPARE(canvas->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(viewer_->focusProxy(), canvas);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(canvas);
+    QVERIFY(page);
+    QCOMPARE(page->role(), QAccessible::EditableText);
+    QVERIFY(page->state().readOnly && page->state().focusable && page->state().multiLine);
+    QAccessibleTextInterface* text = page->textInterface();
+    QVERIFY(text);
+
+    // Line by line from the start, the page's lines as drawn; the caret on the top one.
+    const QStringList lines = canvas->pageTexts();
+    int offset = 0;
+    for (const QString& line : lines) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 line.trimmed());
+        QCOMPARE(start, offset);
+        offset += int(line.size()) + 1;
+    }
+    QCOMPARE(text->characterCount(), offset - 1);
+    QCOMPARE(text->cursorPosition(), 0);
+    QVERIFY(lines.first().startsWith(QStringLiteral("   40 Recipe 40 ")));
+    // The third line's sixth character stands where it is drawn.
+    const int third = int(lines[0].size() + lines[1].size()) + 2;
+    const QRect place = text->characterRect(third + 5);
+    QCOMPARE(
+        canvas->mapFromGlobal(place.topLeft()),
+        QPoint(ViewerCanvas::TextLeft + 5 * canvas->characterWidth(), 2 * canvas->lineHeight()));
+    QCOMPARE(text->offsetAtPoint(place.center()), third + 5);
+    QCOMPARE(text->text(third, third + 7), QStringLiteral("   42 R"));
+
+    // A reader may move the caret within the page; the page stays where it is.
+    text->setCursorPosition(third);
+    QCOMPARE(text->cursorPosition(), third);
+    text->setCursorPosition(100000);
+    QCOMPARE(text->cursorPosition(), text->characterCount());
+}
+
+void IndexViewerWindowTest::aNewPageIsToldAndSaid() {
+    openOn(100);
+    auto* announcer = viewer_->findChild<Announcer*>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::said);
+    const int p = viewer_->canvas()->linesPerPage();
+
+    viewer_->canvas()->setCaret(12);
+    viewer_->showPage(2, 1);                  // Down
+    QCOMPARE(viewer_->canvas()->caret(), 0);  // back on the top line
+    QTRY_COMPARE(said.size(), 1);             // at most a second after the page before
+    QCOMPARE(said.last().at(0).toString(),
+             QStringLiteral("2 Recipe 2, Lines 2 to %1 of 100").arg(p + 1));
+
+    viewer_->showPage(2, 1);  // the same page again (End on the last page): nothing new to tell
+    QCOMPARE(said.size(), 1);
+
+    viewer_->open(QStringLiteral("notes.oqx"), numbered(100));
+    viewer_->showPage(1, 1);  // opened again: the first page is said anew
+    QTRY_COMPARE(said.size(), 2);
+    QCOMPARE(said.last().at(0).toString(),
+             QStringLiteral("1 Recipe 1, Lines 1 to %1 of 100").arg(p));
 }
 
 QTEST_MAIN(IndexViewerWindowTest)

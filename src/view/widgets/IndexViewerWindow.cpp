@@ -167,10 +167,8 @@ QString ViewerCanvas::pageText() const {
 QString ViewerCanvas::pageSummary() const {
     const QStringList texts = pageTexts();
     const int last = std::min(top_ + int(texts.size()) - 1, int(lines_.size()));
-    return texts.value(0).trimmed() + QStringLiteral(", Lines %1 to %2 of %3")
-                                          .arg(top_)
-                                          .arg(last)
-                                          .arg(int(lines_.size()));
+    return texts.value(0).trimmed() +
+           QStringLiteral(", Lines %1 to %2 of %3").arg(top_).arg(last).arg(int(lines_.size()));
 }
 
 void ViewerCanvas::paintEvent(QPaintEvent* event) {

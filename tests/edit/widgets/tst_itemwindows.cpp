@@ -3,20 +3,24 @@
 // colours, the field limits, and the events the keyboard and the mouse give.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "Contrast.h"
 #include "edit/widgets/FaceButton.h"
 #include "edit/widgets/FormColours.h"
 #include "edit/widgets/ItemFormWindow.h"
 #include "edit/widgets/ItemViewWindow.h"
 #include "edit/widgets/PictureButton.h"
 #include "edit/widgets/QtItemWindows.h"
+#include "platform/qt/Announcer.h"
 
 using namespace quorvel;
 
@@ -36,6 +40,10 @@ private Q_SLOTS:
     void closeRequestIsAnEvent();
     void pressedPictures();
     void formColours();
+    void eachWindowSaysWhatItIsAbout_data();
+    void eachWindowSaysWhatItIsAbout();
+    void aRefusedKeyIsSaid();
+    void itemViewFieldsReadAtAA();
 
 private:
     static ItemWindowContent content(ItemWindowKind kind);
@@ -333,6 +341,80 @@ void ItemWindowsTest::formColours() {
         QVERIFY(l->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
     }
     QCOMPARE(edit->palette(), before);  // only labels are coloured
+void ItemWindowsTest::eachWindowSaysWhatItIsAbout_data() {
+    QTest::addColumn<ItemWindowKind>("kind");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("entry form") << ItemWindowKind::EntryForm << "Recipe #3"
+                                << "Recipe #3";
+    QTest::newRow("modify form") << ItemWindowKind::ModifyForm
+                                 << "Recipe #5 [BLANK Recipe line to DELETE]"
+                                 << "Recipe #5 [BLANK Recipe line to DELETE]";
+    // The fields cannot take the focus: the view says them, blanks trimmed, an empty one as such.
+    QTest::newRow("item view")
+        << ItemWindowKind::ItemView << "Recipe #3"
+        << "Recipe #3: Recipe Apple pie, Category blank, Source Big Book, Page # 12";
+}
+
+void ItemWindowsTest::eachWindowSaysWhatItIsAbout() {
+    QFETCH(ItemWindowKind, kind);
+    QFETCH(QString, heading);
+    QFETCH(QString, said);
+    QtItemWindows windows(applyFormColours);
+    ItemWindowContent c = content(kind);
+    c.titleLine = heading;
+    c.fields[1] = QStringLiteral("                ");
+    c.fields[2] = QStringLiteral("Big Book                 ");
+    windows.open(c);
+    ItemWindow* w = windows.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(window->role(), QAccessible::Window);  // not a filler a reader passes over
+    QCOMPARE(window->text(QAccessible::Name), c.caption);
+    QCOMPARE(window->text(QAccessible::Description), said);
+    // Said as it opened: the announcement shows with the text as its name.
+    QAccessibleInterface* announcement = QAccessible::queryAccessibleInterface(w->announcer());
+    QCOMPARE(announcement->role(), QAccessible::Notification);
+    QCOMPARE(announcement->text(QAccessible::Name), said);
+    QVERIFY(w->announcer()->isVisible());
+    QCOMPARE(w->titleLine()->text(), heading);  // the heading on screen stays as it was
+}
+
+void ItemWindowsTest::aRefusedKeyIsSaid() {
+    QtItemWindows windows;
+    ItemWindowContent c = content(ItemWindowKind::EntryForm);
+    c.fields = {};
+    windows.open(c);
+    QSignalSpy said(windows.window()->announcer(), &Announcer::said);
+    QLineEdit* page = windows.window()->field(3);
+    page->setFocus();
+    QTest::keyClicks(page, QStringLiteral("123"));
+    QCOMPARE(said.size(), 0);
+
+    QTest::keyClick(page, Qt::Key_4);
+
+    QCOMPARE(page->text(), QStringLiteral("123"));
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(),
+             QStringLiteral("Refused. Page #: at most 3 characters, each of the Western "
+                            "(Windows-1252) set"));
+}
+
+void ItemWindowsTest::itemViewFieldsReadAtAA() {
+    QtItemWindows windows(applyFormColours);
+    windows.open(content(ItemWindowKind::ItemView));
+    ItemWindow* w = windows.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QImage picture = w->grab().toImage();
+    for (int i = 0; i < 4; ++i) {
+        const testing::InkAndPaper seen = testing::inkAndPaper(picture, w->field(i)->geometry());
+        QCOMPARE(seen.paper, QColor(Qt::white));
+        QVERIFY2(seen.ratio() >= 4.5, qPrintable(QStringLiteral("field %1: %2 on %3, %4:1")
+                                                     .arg(i)
+                                                     .arg(seen.ink.name(), seen.paper.name())
+                                                     .arg(seen.ratio(), 0, 'f', 2)));
+    }
 }
 
 QTEST_MAIN(ItemWindowsTest)

@@ -282,9 +282,12 @@ void TestQtUi::choicePopupReturnsThePosition_data() {
     QTest::addColumn<int>("result");
     QTest::newRow("mnemonic I") << view << QList<int>{Qt::Key_I} << 3;
     QTest::newRow("mnemonic X") << view << QList<int>{Qt::Key_X} << 2;
-    QTest::newRow("title") << view << QList<int>{Qt::Key_Down, Qt::Key_Return} << 0;
-    QTest::newRow("arrows skip the separator")
-        << view << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << 2;
+    // It opens on the first choice, so that the first Down goes to the second.
+    QTest::newRow("first choice") << view << QList<int>{Qt::Key_Return} << 2;
+    QTest::newRow("down to the second") << view << QList<int>{Qt::Key_Down, Qt::Key_Return} << 3;
+    QTest::newRow("up skips the separator to the title")
+        << view << QList<int>{Qt::Key_Up, Qt::Key_Return} << 0;
+    QTest::newRow("first utility") << utilities << QList<int>{Qt::Key_Return} << 2;
     QTest::newRow("esc") << view << QList<int>{Qt::Key_Escape} << 0;
     QTest::newRow("last utility") << utilities << QList<int>{Qt::Key_D} << 7;
     QTest::newRow("rename utility") << utilities << QList<int>{Qt::Key_N} << 5;
@@ -297,6 +300,8 @@ void TestQtUi::choicePopupReturnsThePosition() {
     QtUi ui(clock);
     onNextPopup([&](QMenu* menu) {
         QVERIFY(menu);
+        QTRY_VERIFY(menu->activeAction());
+        QCOMPARE(menu->actions().indexOf(menu->activeAction()), 2);
         for (int key : keys) QTest::keyClick(menu, Qt::Key(key));
     });
     QCOMPARE(ui.choicePopup(choices, QPoint(276, 225)), result);
