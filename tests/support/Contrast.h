@@ -37,7 +37,8 @@ inline InkAndPaper inkAndPaper(const QImage& picture, QRect part) {
     QHash<QRgb, int> counts;
     part &= picture.rect();
     for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) ++counts[picture.pixel(x, y) | 0xff000000u];
+        for (int x = part.left(); x <= part.right(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
     QRgb paper = 0;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)

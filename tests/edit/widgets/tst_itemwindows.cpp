@@ -341,6 +341,8 @@ void ItemWindowsTest::formColours() {
         QVERIFY(l->palette().color(QPalette::WindowText) != QColor(0, 0, 255));
     }
     QCOMPARE(edit->palette(), before);  // only labels are coloured
+}
+
 void ItemWindowsTest::eachWindowSaysWhatItIsAbout_data() {
     QTest::addColumn<ItemWindowKind>("kind");
     QTest::addColumn<QString>("heading");
@@ -360,7 +362,7 @@ void ItemWindowsTest::eachWindowSaysWhatItIsAbout() {
     QFETCH(ItemWindowKind, kind);
     QFETCH(QString, heading);
     QFETCH(QString, said);
-    QtItemWindows windows(applyFormColours);
+    QtItemWindows windows;
     ItemWindowContent c = content(kind);
     c.titleLine = heading;
     c.fields[1] = QStringLiteral("                ");
@@ -402,7 +404,7 @@ void ItemWindowsTest::aRefusedKeyIsSaid() {
 }
 
 void ItemWindowsTest::itemViewFieldsReadAtAA() {
-    QtItemWindows windows(applyFormColours);
+    QtItemWindows windows;
     windows.open(content(ItemWindowKind::ItemView));
     ItemWindow* w = windows.window();
     QVERIFY(QTest::qWaitForWindowExposed(w));
