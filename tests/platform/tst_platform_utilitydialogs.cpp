@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file utilities' dialogs, driven from the keyboard on temporary folder trees: what
-// they do, what they refuse, and that a failure loses nothing.
+// they do, what they refuse, that Return never answers a destructive question with Yes,
+// and that a failure loses nothing; the file operations behind them called directly where
+// a dialog would ask first.
 
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAccessible>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include "WindowTestHelpers.h"
 #include "platform/dialogs/CopyFilesDialog.h"
 #include "platform/dialogs/DirectoryDialog.h"
+#include "platform/dialogs/FileOperations.h"
 #include "platform/dialogs/FilePicker.h"
 #include "platform/dialogs/FreeSpaceDialog.h"
 #include "platform/dialogs/KillFilesDialog.h"
@@ -89,12 +93,30 @@ void typeInto(QDialog& dialog, char mnemonic, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
-void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+// What a message box asked, and which of its buttons Return would press.
+struct Asked {
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+};
+
+// The answer Return gives: the key pressed where the box has the keyboard.
+constexpr int PressReturn = QMessageBox::NoButton;
+
+// Answers the next message box with the button, or with the Return key for PressReturn.
+void answerNextBox(int answer, Asked* asked = nullptr) {
     onNextModal([=](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         QVERIFY(box);
-        if (text) *text = box->text();
-        box->button(button)->click();
+        if (asked) {
+            asked->text = box->text();
+            asked->icon = box->icon();
+            asked->byDefault = box->standardButton(box->defaultButton());
+        }
+        if (answer == PressReturn)
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        else
+            box->button(QMessageBox::StandardButton(answer))->click();
     });
 }
 
@@ -127,6 +149,28 @@ struct SmallVolume {
     ~SmallVolume() {
         if (mounted) umount(QFile::encodeName(path).constData());
     }
+    // Mounted again read-only, as a write-protected stick or a read-only share is.
+    bool makeReadOnly() const {
+        return mount(nullptr, QFile::encodeName(path).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                     nullptr) == 0;
+    }
+};
+
+// Environment variables set while it lives, then put back.
+class EnvironmentFor {
+public:
+    EnvironmentFor(std::initializer_list<std::pair<const char*, QString>> values) {
+        for (const auto& [name, value] : values) {
+            saved_.append({name, qgetenv(name)});
+            qputenv(name, QFile::encodeName(value));
+        }
+    }
+    ~EnvironmentFor() {
+        for (const auto& [name, value] : saved_) qputenv(name, value);
+    }
+
+private:
+    QList<std::pair<const char*, QByteArray>> saved_;
 };
 
 }  // namespace
@@ -140,8 +184,14 @@ private Q_SLOTS:
     void anExistingNameIsReplacedOnlyOnYes();
     void refusesToCopyAFileOntoItself();
     void fullVolumeLeavesNoPartialCopyAndMovesAcrossVolumes();
+    void copiesKeepTheirModificationTime_data();
+    void copiesKeepTheirModificationTime();
+    void aMoveAcrossVolumesReplacesOnlyWhenAsked_data();
+    void aMoveAcrossVolumesReplacesOnlyWhenAsked();
     void killMovesTheChosenFilesToTheTrash_data();
     void killMovesTheChosenFilesToTheTrash();
+    void killOnAVolumeWithoutTrashDeletesForGoodOnlyOnYes_data();
+    void killOnAVolumeWithoutTrashDeletesForGoodOnlyOnYes();
     void renameRefuses_data();
     void renameRefuses();
     void renameRenamesInItsFolder();
@@ -183,6 +233,11 @@ void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes_data() {
     QTest::newRow("move, no keeps both") << true << no << QByteArray("old") << QByteArray("alpha");
     QTest::newRow("move, cancel keeps both")
         << true << cancel << QByteArray("old") << QByteArray("alpha");
+    // Enter alone must not replace anything.
+    QTest::newRow("copy, Return keeps both")
+        << false << PressReturn << QByteArray("old") << QByteArray("alpha");
+    QTest::newRow("move, Return keeps both")
+        << true << PressReturn << QByteArray("old") << QByteArray("alpha");
 }
 
 void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes() {
@@ -197,11 +252,13 @@ void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes() {
     if (move) QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
     QTRY_COMPARE(dialog.moveChoice()->isChecked(), move);  // a mnemonic clicks a moment later
     typeInto(dialog, 'T', "../other");
-    QString asked;
-    answerNextBox(QMessageBox::StandardButton(answer), &asked);
+    Asked asked;
+    answerNextBox(answer, &asked);
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
 
-    QVERIFY2(asked.startsWith("a.txt already exists in " + tree.path("other/")), qPrintable(asked));
+    QVERIFY2(asked.text.startsWith("a.txt already exists in " + tree.path("other/")),
+             qPrintable(asked.text));
+    QCOMPARE(asked.byDefault, QMessageBox::No);
     QCOMPARE(tree.read("other/a.txt"), target);
     QCOMPARE(tree.read("recipes/a.txt"), source);
     QCOMPARE(tree.entries("other").size(), 1);  // no temporary file left behind
@@ -251,6 +308,62 @@ void UtilityDialogsTest::fullVolumeLeavesNoPartialCopyAndMovesAcrossVolumes() {
     QCOMPARE(tree.read("recipes/b.txt"), "<missing>");
 }
 
+void UtilityDialogsTest::copiesKeepTheirModificationTime_data() {
+    QTest::addColumn<bool>("acrossVolumes");  // a move onto the small volume; else a copy
+    QTest::newRow("copy") << false;
+    QTest::newRow("move across volumes") << true;
+}
+
+void UtilityDialogsTest::copiesKeepTheirModificationTime() {
+    QFETCH(bool, acrossVolumes);
+    Tree tree;
+    SmallVolume small(tree.path("small"));
+    if (acrossVolumes && !small.mounted)
+        QSKIP("cannot mount a small file system here (needs root): no second volume to move to");
+    const QDateTime written(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile source(tree.path("recipes/a.txt"));
+        QVERIFY(source.open(QIODevice::ReadWrite));
+        QVERIFY(source.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    const QString target = tree.path(acrossVolumes ? "small/a.txt" : "other/c.txt");
+    QCOMPARE(acrossVolumes ? moveFile(tree.path("recipes/a.txt"), target, false)
+                           : copyFile(tree.path("recipes/a.txt"), target),
+             QString());
+    QCOMPARE(tree.read(acrossVolumes ? "small/a.txt" : "other/c.txt"), "alpha");
+    QCOMPARE(QFileInfo(target).lastModified().toUTC(), written);
+}
+
+// The dialog asks before it moves onto an existing name; the move itself must not replace
+// one unless told, also where it is a copy and a removal.
+void UtilityDialogsTest::aMoveAcrossVolumesReplacesOnlyWhenAsked_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("source");
+    QTest::newRow("not asked to replace")
+        << false << QString("File exists") << QByteArray("old") << QByteArray("alpha");
+    QTest::newRow("asked to replace")
+        << true << QString() << QByteArray("alpha") << QByteArray("<missing>");
+}
+
+void UtilityDialogsTest::aMoveAcrossVolumesReplacesOnlyWhenAsked() {
+    QFETCH(bool, replace);
+    QFETCH(QString, failure);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, source);
+    Tree tree;
+    SmallVolume small(tree.path("small"));
+    if (!small.mounted)
+        QSKIP("cannot mount a small file system here (needs root): no second volume to move to");
+    tree.write("small/a.txt", "old");
+
+    QCOMPARE(moveFile(tree.path("recipes/a.txt"), tree.path("small/a.txt"), replace), failure);
+    QCOMPARE(tree.read("small/a.txt"), target);
+    QCOMPARE(tree.read("recipes/a.txt"), source);
+    QCOMPARE(tree.entries("small"), QStringList{"a.txt"});  // no temporary file left behind
+}
+
 void UtilityDialogsTest::killMovesTheChosenFilesToTheTrash_data() {
     QTest::addColumn<int>("answer");
     QTest::newRow("yes") << int(QMessageBox::Yes);
@@ -269,13 +382,13 @@ void UtilityDialogsTest::killMovesTheChosenFilesToTheTrash() {
     QVERIFY(showActive(dialog));
     QCOMPARE(dialog.focusWidget(), dialog.picker()->fileList());
     chooseFiles(dialog.picker()->fileList(), {"a.txt", "b.txt"});
-    QString asked;
-    answerNextBox(QMessageBox::StandardButton(answer), &asked);
+    Asked asked;
+    answerNextBox(answer, &asked);
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     qputenv("HOME", oldHome);
     qputenv("XDG_DATA_HOME", oldData);
 
-    QCOMPARE(asked, "Move these 2 files to the trash?\n\na.txt\nb.txt");
+    QCOMPARE(asked.text, "Move these 2 files to the trash?\n\na.txt\nb.txt");
     if (answer == QMessageBox::Yes) {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(tree.entries("recipes"), QStringList{"sub"});
@@ -284,6 +397,63 @@ void UtilityDialogsTest::killMovesTheChosenFilesToTheTrash() {
     } else {
         QVERIFY(dialog.isVisible());
         QCOMPARE(tree.entries("recipes"), (QStringList{"a.txt", "b.txt", "sub"}));
+    }
+}
+
+void UtilityDialogsTest::killOnAVolumeWithoutTrashDeletesForGoodOnlyOnYes_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("left");  // in the folder afterwards
+    const int yes = QMessageBox::Yes, no = QMessageBox::No;
+    const QStringList both{"a.txt", "b.txt"};
+    QTest::newRow("yes") << false << yes << QStringList();
+    QTest::newRow("no") << false << no << both;
+    QTest::newRow("Return") << false << PressReturn << both;
+    QTest::newRow("read-only, yes: the reason") << true << yes << both;
+    QTest::newRow("read-only, Return") << true << PressReturn << both;
+}
+
+void UtilityDialogsTest::killOnAVolumeWithoutTrashDeletesForGoodOnlyOnYes() {
+    QFETCH(bool, readOnly);
+    QFETCH(int, answer);
+    QFETCH(QStringList, left);
+    Tree tree;
+    SmallVolume small(tree.path("small"));
+    if (!small.mounted)
+        QSKIP("cannot mount a small file system here (needs root): Kill without a trash untried");
+    tree.write("small/recipes/a.txt", "alpha");
+    tree.write("small/recipes/b.txt", "beta");
+    QDir().mkpath(tree.path("small/home"));
+    QDir().mkpath(tree.path("home/data"));
+    // Files have a trash on their own volume only. A read-only volume can hold none; a
+    // writable one has none when it holds the home but the home's trash lies elsewhere.
+    const EnvironmentFor desktop{{"HOME", readOnly ? tree.path("home") : tree.path("small/home")},
+                                 {"XDG_DATA_HOME", tree.path("home/data")}};
+    if (readOnly) QVERIFY(small.makeReadOnly());
+    KillFilesDialog dialog(tree.path("small/recipes"));
+    QVERIFY(showActive(dialog));
+    chooseFiles(dialog.picker()->fileList(), {"a.txt", "b.txt"});
+    Asked asked;
+    answerNextBox(answer, &asked);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(asked.text,
+             "Delete these 2 files for good? This volume has no trash: they cannot be brought "
+             "back.\n\na.txt\nb.txt");
+    QCOMPARE(asked.icon, QMessageBox::Warning);
+    QCOMPARE(asked.byDefault, QMessageBox::No);
+    QCOMPARE(tree.entries("small/recipes"), left);
+    QCOMPARE(tree.read("small/recipes/a.txt"), left.isEmpty() ? "<missing>" : "alpha");
+    QCOMPARE(tree.entries("small"), (QStringList{"home", "recipes"}));  // no trash made here
+    QCOMPARE(tree.entries("home/data"), QStringList());                 // nor there
+    if (answer == QMessageBox::Yes && !readOnly) {
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    } else {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(failureOf(dialog), answer == QMessageBox::Yes
+                                        ? QString("a.txt: Read-only file system\n"
+                                                  "b.txt: Read-only file system")
+                                        : QString());
     }
 }
 
