@@ -2,6 +2,7 @@
 // The commands of oqx run in-process on small index files: exact texts and exit statuses.
 
 #include <QBuffer>
+#include <QDir>
 #include <QTest>
 
 #include "OqxFixture.h"
@@ -376,53 +377,66 @@ void TestOqxCommands::sortWritesNothingWhenEveryItemIsMarked() {
 }
 
 // The program reads such files without a word; a command that wrote what it read (a sort
-// onto the file itself, an export) would lose the items it did not read.
+// or a rename onto the file itself, an export, a merge) would lose the items it did not read.
 void TestOqxCommands::writingCommandsRefuseAFileNotReadWhole_data() {
-    QTest::addColumn<QStringList>("command");  // before the file's name
-    QTest::addColumn<QString>("output");       // after -o: "in" for the file itself; or none
+    QTest::addColumn<QStringList>("args");  // FILE: the index; OUT: a new file beside it
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("message");  // PATH: the index's path
     const QByteArray unended = indexBytes({Pie, Crust}) + Brulee;
     QByteArray many;
     for (int i = 0; i < 16005; ++i) many += (i % 2 ? Pie : Crust) + "\r\n";
     const QByteArray notRead =
         "A.OQX: not all of the file was read (more than 16000 items, or a last line without "
         "a line end); not "_ba;
+    const QByteArray notAllOf =
+        "oqx: PATH: not all of it can be read (more than 16000 items, or a last line without "
+        "a line end); not "_ba;
     const struct {
         const char* name;
-        QStringList command;
-        QString output;
-        QByteArray done;
+        QStringList args;
+        QByteArray message;
     } commands[] = {
-        {"sort onto itself", {u"sort"_s, u"recipe"_s}, u"in"_s, "sorted\n"_ba},
-        {"sort to standard output", {u"sort"_s, u"recipe"_s}, QString(), "sorted\n"_ba},
-        {"export to a file", {u"export"_s}, u"out.csv"_s, "exported\n"_ba},
-        {"export to standard output", {u"export"_s}, QString(), "exported\n"_ba},
+        {"sort onto itself",
+         {u"sort"_s, u"recipe"_s, u"FILE"_s, u"-o"_s, u"FILE"_s},
+         notRead + "sorted\n"},
+        {"sort to standard output", {u"sort"_s, u"recipe"_s, u"FILE"_s}, notRead + "sorted\n"},
+        {"export to a file", {u"export"_s, u"FILE"_s, u"-o"_s, u"OUT"_s}, notRead + "exported\n"},
+        {"export to standard output", {u"export"_s, u"FILE"_s}, notRead + "exported\n"},
+        {"merge",
+         {u"merge"_s, u"FILE"_s, u"-o"_s, u"OUT"_s},
+         notAllOf + "merged\noqx: nothing written\n"},
+        {"rename in place",
+         {u"rename"_s, u"category"_s, u"Baking"_s, u"Pastry"_s, u"FILE"_s, u"--in-place"_s},
+         notAllOf + "renamed\noqx: nothing written\n"},
+        {"rename to a file",
+         {u"rename"_s, u"category"_s, u"Baking"_s, u"Pastry"_s, u"FILE"_s, u"-o"_s, u"OUT"_s},
+         notAllOf + "renamed\noqx: nothing written\n"},
+        {"rename to standard output",
+         {u"rename"_s, u"category"_s, u"Baking"_s, u"Pastry"_s, u"FILE"_s},
+         notAllOf + "renamed\noqx: nothing written\n"},
     };
     for (const auto& c : commands) {
-        QTest::addRow("%s, last line without line end", c.name)
-            << c.command << c.output << unended << notRead + c.done;
-        QTest::addRow("%s, more items than the store takes", c.name)
-            << c.command << c.output << many << notRead + c.done;
+        QTest::addRow("%s, last line without line end", c.name) << c.args << unended << c.message;
+        QTest::addRow("%s, more items than the store takes", c.name) << c.args << many << c.message;
     }
 }
 
 void TestOqxCommands::writingCommandsRefuseAFileNotReadWhole() {
-    QFETCH(QStringList, command);
-    QFETCH(QString, output);
+    QFETCH(QStringList, args);
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, message);
     FixtureDir dir;
     const QString path = dir.write(u"a.oqx"_s, bytes);
-    QStringList args = command << path;
-    const QString outputPath = output == u"in"_s ? path : dir.path(output);
-    if (!output.isEmpty()) args << u"-o"_s << outputPath;
+    args.replaceInStrings(u"FILE"_s, path).replaceInStrings(u"OUT"_s, dir.path(u"out"_s));
     const Outcome result = run(args);
     QCOMPARE(result.status, 1);
-    QCOMPARE(result.err, message);
+    QCOMPARE(result.err, message.replace("PATH", path.toUtf8()));
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(readAll(path), bytes);
-    if (!output.isEmpty() && outputPath != path) QVERIFY(!QFile::exists(outputPath));
+    // Nothing written beside it either: no output, no backup, no temporary file.
+    QCOMPARE(
+        QDir(dir.path(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{u"a.oqx"_s});
 }
 
 void TestOqxCommands::sortReportsAnUnwritableOutput() {
