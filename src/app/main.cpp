@@ -4,12 +4,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <cstdio>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ProgramCommands.h"
 #include "commands/App.h"
 #include "commands/RecoveryKeeper.h"
-#include "edit/EditCommands.h"
 #include "edit/widgets/QtItemWindows.h"
 #include "platform/dialogs/QtVelkit.h"
 #include "platform/qt/QtClock.h"
@@ -19,8 +20,6 @@
 #include "shell/widgets/DesktopHost.h"
 #include "shell/widgets/MainWindow.h"
 #include "shell/widgets/QtUi.h"
-#include "utils/UtilityCommands.h"
-#include "view/ViewCommands.h"
 #include "view/widgets/IndexViewerWindow.h"
 
 int main(int argc, char* argv[]) {
@@ -44,9 +43,11 @@ int main(int argc, char* argv[]) {
     RecoveryKeeper recovery(recoveryFolder());
     App app(Ports{ui, velkit, printer, host, clock, itemWindows, indexViewer});
     app.recovery = &recovery;
-    installEditCommands(app);
-    installUtilityCommands(app);
-    installViewCommands(app);
+    if (const QStringList missing = installProgramCommands(app); !missing.isEmpty()) {
+        std::fprintf(stderr, "quorvel: no procedure for the command %s\n",
+                     qPrintable(missing.join(QStringLiteral(", "))));
+        return 70;  // a program put together wrongly
+    }
     CommandRunner runner(app);
     std::unique_ptr<MainWindow> window;
 

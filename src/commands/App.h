@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one program state of a run: the store, the session, the display settings and the ports.
+// The one program state of a run: the store, the session, the display settings, the command
+// table and the ports.
 // Created at start-up and passed to every command procedure; tests make a fresh one.
 
-#include "commands/CommandProcedures.h"
+#include "commands/CommandTable.h"
 #include "commands/DisplaySettings.h"
 #include "commands/Session.h"
 #include "core/IndexFile.h"
@@ -20,7 +21,7 @@ struct App {
     IndexStore store;
     Session session;
     DisplaySettings display;
-    CommandProcedures procedures;
+    CommandTable commands;
     Ports ports;
     // Where Read takes an index file's bytes from; a test may hand out a device of its own.
     IndexFileOpener openIndexFile = quorvel::openIndexFile;

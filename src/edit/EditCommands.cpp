@@ -10,12 +10,12 @@
 namespace quorvel {
 
 void installEditCommands(App& app) {
-    CommandProcedures& p = app.procedures;
-    p.enterItem = [&app] { enterItem(app); };
-    p.viewItem = [&app] { viewItem(app); };
-    p.modify = [&app](FieldKind field) { modifyItems(app, field); };
-    p.find = [&app](FieldKind field) { findCommand(app, field); };
-    p.sort = [&app](FieldKind field) { sortCommand(app, field); };
+    CommandTable& table = app.commands;
+    table.install(Command::Input, [&app] { enterItem(app); });
+    table.install(Command::View, 3, [&app] { viewItem(app); });
+    table.installFields(Command::Modify, [&app](FieldKind field) { modifyItems(app, field); });
+    table.installFields(Command::Find, [&app](FieldKind field) { findCommand(app, field); });
+    table.installFields(Command::Sort, [&app](FieldKind field) { sortCommand(app, field); });
 }
 
 }  // namespace quorvel

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Puts the editing commands (Input, View Item, Modify, Find, Sort) into the App's procedures.
+// Installs the editing commands (Input, View Item, Modify, Find, Sort) in the command table.
 
 #include "commands/App.h"
 

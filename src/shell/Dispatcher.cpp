@@ -7,7 +7,6 @@
 #include "commands/Captions.h"
 #include "commands/ReadCommand.h"
 #include "commands/WriteCommand.h"
-#include "shell/CommandTable.h"
 #include "shell/Help.h"
 #include "shell/ShellCommands.h"
 #include "shell/StartUp.h"
@@ -15,42 +14,6 @@
 namespace quorvel {
 
 namespace {
-
-enum Guard : unsigned {
-    ItemsPresent = 1,
-    PrinterReady = 2,
-    NotModified = 4,
-    TwoItems = 8,
-};
-
-struct CommandRule {
-    Command command;
-    const char* title;  // nullptr: the title stays
-    unsigned guards;
-    const char* popup;  // nullptr: no variants
-    bool cueBeforePopup;
-};
-
-const char utilitiesPopup[] =
-    "UTILS|-|&Free Space|&Copy File(s)|&Kill File(s)|Re&Name File|&Make Folder|&Directory [Change]";
-
-constexpr CommandRule rules[] = {
-    {Command::View, "View", ItemsPresent, "VIEW|-|Inde&X|&Item", false},
-    {Command::Print, "Print", ItemsPresent | PrinterReady, "PRINT|-|Inde&X|&Item", false},
-    {Command::Size, "Size", ItemsPresent, nullptr, false},
-    {Command::Klear, "Clear", ItemsPresent, nullptr, false},
-    {Command::Input, "Input", 0, nullptr, false},
-    {Command::Modify, "Modify", ItemsPresent, "MODIFY|-|&Recipe|&Category|&Source", false},
-    {Command::Find, "Find", ItemsPresent | NotModified, "FIND|-|&Recipe|&Category|&Source", false},
-    {Command::Sort, "Sort", ItemsPresent | TwoItems, "SORT on|-|&Recipe|&Category|&Source", true},
-    {Command::Utilities, nullptr, 0, utilitiesPopup, true},
-};
-
-const CommandRule* ruleFor(Command command) {
-    for (const CommandRule& rule : rules)
-        if (rule.command == command) return &rule;
-    return nullptr;
-}
 
 void refuse(App& app, const QString& text) {
     app.ui().playSound(SoundId::Wave2);
@@ -60,6 +23,7 @@ void refuse(App& app, const QString& text) {
 // The first guard that fails ends the command.
 bool passes(App& app, unsigned guards) {
     const IndexStore& store = app.store;
+    Ui& ui = app.ui();
     if ((guards & ItemsPresent) && store.itemCount() == 0) {
         noDataGuard(app);
         return false;
@@ -69,10 +33,10 @@ bool passes(App& app, unsigned guards) {
         return false;
     }
     if ((guards & NotModified) && app.session.modified) {
-        app.ui().playSound(SoundId::Wave2);
-        app.ui().messageBox(BoxKind::Notice, captionFor(app),
-                            QStringLiteral("Data has been modified!") + crlf() +
-                                QStringLiteral("SAVE first && try again ..."));
+        ui.playSound(SoundId::Wave2);
+        ui.messageBox(BoxKind::Notice, captionFor(app),
+                      QStringLiteral("Data has been modified!") + crlf() +
+                          QStringLiteral("SAVE first && try again ..."));
         return false;
     }
     if ((guards & TwoItems) && store.itemCount() < 2) {
@@ -80,125 +44,66 @@ bool passes(App& app, unsigned guards) {
                app.session.commandTitle() + QStringLiteral(" - Needs at least 2 items to SORT!"));
         return false;
     }
+    if ((guards & NewFileAsked) && store.itemCount() == 0) {
+        ui.playSound(SoundId::Wave1);
+        const Answer answer = ui.messageBox(
+            BoxKind::Question, captionFor(app),
+            QStringLiteral("NO data in memory!") + crlf() + QStringLiteral("Start new file?"));
+        if (answer != Answer::Yes) return false;
+    }
     return true;
 }
 
-void call(const std::function<void()>& procedure) {
+void call(const CommandRow& row, std::size_t index) {
+    const std::function<void()>& procedure = row.procedures[index];
+    Q_ASSERT_X(procedure, "dispatchCommand", "a command without a procedure");
     if (procedure) procedure();
 }
 
-// View, Print and Utilities: positions 0 and 1 refuse, the next ones are the procedures;
-// a position past the end (or -1, a popup that could not be shown) does nothing.
-void runTable(App& app, int choice, std::initializer_list<std::function<void()>> procedures) {
-    if (choice == 0 || choice == 1) {
+// With a popup, positions 0 and 1 refuse and the next ones are the procedures; a position
+// past the end (or -1, a popup that could not be shown) does nothing.
+void carryOut(App& app, const CommandRow& row, int position) {
+    if (!row.popup) {
+        call(row, 0);
+        return;
+    }
+    if (position == 0 || position == 1) {
         app.ui().playSound(SoundId::Wave2);
         return;
     }
-    const int index = choice - 2;
-    if (index >= 0 && index < int(procedures.size())) call(procedures.begin()[index]);
-}
-
-// Modify, Find and Sort: 0 or 1 refuses, p >= 2 is FieldKind p - 1, -1 does nothing.
-void runField(App& app, int choice, const std::function<void(FieldKind)>& procedure) {
-    if (choice == 0 || choice == 1) {
-        app.ui().playSound(SoundId::Wave2);
-        return;
-    }
-    if (choice >= 2 && choice <= 4 && procedure) procedure(FieldKind(choice - 1));
-}
-
-void carryOut(App& app, Command command, int choice) {
-    CommandProcedures& p = app.procedures;
-    switch (command) {
-        case Command::Read:
-            readCommand(app);
-            break;
-        case Command::Write:
-            writeCommand(app);
-            break;
-        case Command::View:
-            runTable(app, choice, {p.viewIndex, p.viewItem});
-            break;
-        case Command::Print:
-            runTable(app, choice, {p.printIndex, p.printItems});
-            break;
-        case Command::Size:
-            sizeReport(app);
-            break;
-        case Command::Klear:
-            klearQuestion(app);
-            break;
-        case Command::Quit:
-            confirmQuit(app, true);
-            break;
-        case Command::Input:
-            inputCommand(app);
-            break;
-        case Command::Modify:
-            runField(app, choice, p.modify);
-            break;
-        case Command::Find:
-            runField(app, choice, p.find);
-            break;
-        case Command::Sort:
-            runField(app, choice, p.sort);
-            break;
-        case Command::Utilities:
-            runTable(app, choice,
-                     {p.freeSpace, p.copyFiles, p.killFiles, p.renameFile, p.makeFolder,
-                      p.changeDirectory});
-            break;
-        case Command::FreeSpace:
-            call(p.freeSpace);
-            break;
-        case Command::CopyFiles:
-            call(p.copyFiles);
-            break;
-        case Command::KillFiles:
-            call(p.killFiles);
-            break;
-        case Command::RenameFile:
-            call(p.renameFile);
-            break;
-        case Command::MakeFolder:
-            call(p.makeFolder);
-            break;
-        case Command::ChangeDirectory:
-            call(p.changeDirectory);
-            break;
-        case Command::HelpContents:
-            showHelp(app, true);
-            break;
-        case Command::HelpOnHelp:
-            showHelp(app, false);
-            break;
-        case Command::About:
-            aboutBox(app);
-            break;
-        case Command::Dos:
-            startTerminal(app);
-            break;
-        case Command::LoadAscii:
-            break;  // the menu item has no action
-    }
+    const int index = position - 2;
+    if (index >= 0 && index < int(row.procedures.size())) call(row, std::size_t(index));
 }
 
 }  // namespace
 
 void dispatchCommand(App& app, int commandId) {
-    const std::optional<CommandEntry> entry = lookupCommand(commandId);
-    if (!entry) return;
-    int choice = entry->choice;
+    const std::optional<CommandChoice> choice = app.commands.find(commandId);
+    if (!choice) return;
+    const CommandRow& row = *choice->row;
     std::optional<CommandTitle> title;  // the command's own, while it runs
-    if (const CommandRule* rule = ruleFor(entry->command)) {
-        if (rule->title) title.emplace(app.session, QString::fromLatin1(rule->title));
-        if (!passes(app, rule->guards)) return;
-        if (rule->popup && choice == 0) {
-            if (rule->cueBeforePopup) app.ui().playSound(SoundId::Wave1);
-            choice = app.ui().choicePopup(QString::fromLatin1(rule->popup), popupCentre(app));
-        }
+    if (row.title) title.emplace(app.session, QString::fromLatin1(row.title));
+    if (!passes(app, row.guards)) return;
+    int position = choice->position;
+    if (row.popup && position == 0) {
+        if (row.cueBeforePopup) app.ui().playSound(SoundId::Wave1);
+        position = app.ui().choicePopup(QString::fromLatin1(row.popup), popupCentre(app));
     }
-    carryOut(app, entry->command, choice);
+    carryOut(app, row, position);
+}
+
+void installShellCommands(App& app) {
+    CommandTable& table = app.commands;
+    table.install(Command::Read, [&app] { readCommand(app); });
+    table.install(Command::Write, [&app] { writeCommand(app); });
+    table.install(Command::Size, [&app] { sizeReport(app); });
+    table.install(Command::Klear, [&app] { klearQuestion(app); });
+    table.install(Command::Quit, [&app] { confirmQuit(app, true); });
+    table.install(Command::HelpContents, [&app] { showHelp(app, true); });
+    table.install(Command::HelpOnHelp, [&app] { showHelp(app, false); });
+    table.install(Command::About, [&app] { aboutBox(app); });
+    table.install(Command::Dos, [&app] { startTerminal(app); });
+    table.install(Command::LoadAscii, [] {});  // the menu item has no action
 }
 
 void CommandRunner::command(int commandId) {

@@ -13,6 +13,9 @@ namespace quorvel {
 // A number not in the command table is ignored.
 void dispatchCommand(App& app, int commandId);
 
+// The procedures of the commands the shell carries out itself, Read and Write among them.
+void installShellCommands(App& app);
+
 // Keeps commands from overlapping: a command that arrives while one runs (typed during a
 // wait that takes no input) is carried out after it. Commands chosen while a window of a
 // command runs its own loop never get here: the main window drops them.

@@ -32,17 +32,6 @@ void klearQuestion(App& app) {
     }
 }
 
-void inputCommand(App& app) {
-    if (app.store.itemCount() == 0) {
-        app.ui().playSound(SoundId::Wave1);
-        const Answer answer = app.ui().messageBox(
-            BoxKind::Question, captionFor(app),
-            QStringLiteral("NO data in memory!") + crlf() + QStringLiteral("Start new file?"));
-        if (answer != Answer::Yes) return;
-    }
-    if (app.procedures.enterItem) app.procedures.enterItem();
-}
-
 void startTerminal(App& app) {
     app.ui().playSound(SoundId::Wave1);
     app.host().startTerminal();

@@ -8,7 +8,6 @@ namespace quorvel {
 
 void sizeReport(App& app);     // items held and room left
 void klearQuestion(App& app);  // clear memory after asking
-void inputCommand(App& app);   // item entry, after asking when the store is empty
 void startTerminal(App& app);  // the command line in a window of its own
 
 }  // namespace quorvel

@@ -4,23 +4,41 @@
 #include <memory>
 
 #include "utils/ChangeDirectory.h"
-#include "utils/CopyFiles.h"
+#include "utils/FileUtility.h"
 #include "utils/FreeSpace.h"
-#include "utils/KillFiles.h"
-#include "utils/MakeFolder.h"
-#include "utils/RenameFile.h"
 
 namespace quorvel {
 
+namespace {
+
+// The utilities the dialog library does all the work of, by their place in the popup.
+struct LibraryUtility {
+    int position;
+    const char* title;  // in the status line while the dialog runs
+    FileUtilityDialog dialog;
+};
+
+constexpr LibraryUtility libraryUtilities[] = {
+    {3, "Copy/Move File(s)", &Velkit::copyFiles},
+    {4, "Kill File(s)", &Velkit::killFiles},
+    {5, "ReName File", &Velkit::renameFile},
+    {6, "Create a Folder", &Velkit::makeFolder},
+};
+
+constexpr int FreeSpacePosition = 2;
+constexpr int ChangeDirectoryPosition = 7;
+
+}  // namespace
+
 void installUtilityCommands(App& app) {
-    CommandProcedures& p = app.procedures;
+    CommandTable& table = app.commands;
     // The volume Free Space offers lives as long as the procedure.
-    p.freeSpace = [&app, drive = std::make_shared<QString>()] { freeSpace(app, *drive); };
-    p.copyFiles = [&app] { copyFiles(app); };
-    p.killFiles = [&app] { killFiles(app); };
-    p.renameFile = [&app] { renameFile(app); };
-    p.makeFolder = [&app] { makeFolder(app); };
-    p.changeDirectory = [&app] { changeDirectory(app); };
+    table.install(Command::Utilities, FreeSpacePosition,
+                  [&app, drive = std::make_shared<QString>()] { freeSpace(app, *drive); });
+    for (const LibraryUtility& u : libraryUtilities)
+        table.install(Command::Utilities, u.position,
+                      [&app, u] { runFileUtility(app, QString::fromLatin1(u.title), u.dialog); });
+    table.install(Command::Utilities, ChangeDirectoryPosition, [&app] { changeDirectory(app); });
 }
 
 }  // namespace quorvel

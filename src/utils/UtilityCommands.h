@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Puts the six file utilities into the command procedures.
+// Installs the six file utilities as the procedures of the Utilities command's popup.
 
 #include "commands/App.h"
 

@@ -8,9 +8,10 @@
 namespace quorvel {
 
 void installViewCommands(App& app) {
-    app.procedures.viewIndex = [&app] { viewIndex(app); };
-    app.procedures.printIndex = [&app] { printIndex(app); };
-    app.procedures.printItems = [&app] { printItems(app); };
+    CommandTable& table = app.commands;
+    table.install(Command::View, 2, [&app] { viewIndex(app); });
+    table.install(Command::Print, 2, [&app] { printIndex(app); });
+    table.install(Command::Print, 3, [&app] { printItems(app); });
 }
 
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-// Installs View Index, Print Index and Print Item as the dispatcher's procedures.
+// Installs View Index, Print Index and Print Item in the command table.
 void installViewCommands(App& app);
 
 }  // namespace quorvel

@@ -169,7 +169,7 @@ void FindCommandTest::refusedWhileChanged() {
     if (change == 2) store.swapItems(1, 3);
     f.app.session.modified = true;
     bool searched = false;
-    f.app.procedures.find = [&](FieldKind) { searched = true; };
+    f.app.commands.installFields(Command::Find, [&](FieldKind) { searched = true; });
 
     dispatchCommand(f.app, 241);
 

@@ -38,14 +38,16 @@ private Q_SLOTS:
     void runnerRecoversFromAnEscapingFailure();
 
 private:
-    // Installs procedures that only say that they ran.
+    // The shell's own procedures, and for the other subsystems' ones that only say that
+    // they ran.
     void recordProcedures(CommandFixture& f);
 };
 
 void DispatcherTest::init() {}
 
 void DispatcherTest::recordProcedures(CommandFixture& f) {
-    CommandProcedures& p = f.app.procedures;
+    installShellCommands(f.app);
+    CommandTable& table = f.app.commands;
     auto note = [&f](const char* what) {
         return
             [&f, what] { f.rec.transcript << QStringLiteral("run ") + QString::fromLatin1(what); };
@@ -56,20 +58,18 @@ void DispatcherTest::recordProcedures(CommandFixture& f) {
                 << QStringLiteral("run %1 %2").arg(QString::fromLatin1(what)).arg(int(kind));
         };
     };
-    p.viewIndex = note("view-index");
-    p.viewItem = note("view-item");
-    p.printIndex = note("print-index");
-    p.printItems = note("print-items");
-    p.enterItem = note("enter-item");
-    p.modify = noteField("modify");
-    p.find = noteField("find");
-    p.sort = noteField("sort");
-    p.freeSpace = note("free-space");
-    p.copyFiles = note("copy-files");
-    p.killFiles = note("kill-files");
-    p.renameFile = note("rename-file");
-    p.makeFolder = note("make-folder");
-    p.changeDirectory = note("change-directory");
+    table.install(Command::View, 2, note("view-index"));
+    table.install(Command::View, 3, note("view-item"));
+    table.install(Command::Print, 2, note("print-index"));
+    table.install(Command::Print, 3, note("print-items"));
+    table.install(Command::Input, note("enter-item"));
+    table.installFields(Command::Modify, noteField("modify"));
+    table.installFields(Command::Find, noteField("find"));
+    table.installFields(Command::Sort, noteField("sort"));
+    const char* utilities[] = {"free-space",  "copy-files",  "kill-files",
+                               "rename-file", "make-folder", "change-directory"};
+    for (int i = 0; i < 6; ++i) table.install(Command::Utilities, i + 2, note(utilities[i]));
+    QCOMPARE(table.missing(), QStringList());
 }
 
 // Menu numbers, toolbar buttons and character codes (control characters and the codes
@@ -263,6 +263,7 @@ void DispatcherTest::popupChoices() {
 
 void DispatcherTest::sizeReport() {
     CommandFixture f;
+    installShellCommands(f.app);
     f.initialise(1048576);
     QStringList names;
     for (int i = 0; i < 120; ++i) names << QStringLiteral("r%1").arg(i);
@@ -290,6 +291,7 @@ void DispatcherTest::klear() {
     QFETCH(Answer, answer);
     QFETCH(int, itemsAfter);
     CommandFixture f;
+    installShellCommands(f.app);
     f.initialise();
     f.fill({QStringLiteral("a"), QStringLiteral("b")});
     f.app.session.modified = true;
@@ -313,6 +315,7 @@ void DispatcherTest::klear() {
 
 void DispatcherTest::klearTwiceShowsTwoBlanks() {
     CommandFixture f;
+    installShellCommands(f.app);
     f.initialise();
     f.fill({QStringLiteral("a")});
     f.rec.ui.boxAnswers = {Answer::Yes, Answer::Yes};
@@ -384,6 +387,7 @@ void DispatcherTest::aboutTerminalAndNothing() {
     QFETCH(int, id);
     QFETCH(QStringList, expected);
     CommandFixture f;
+    installShellCommands(f.app);
     f.initialise();
     f.fill({QStringLiteral("a")});
     f.app.session.modified = false;
@@ -423,6 +427,7 @@ void DispatcherTest::help() {
     QFETCH(bool, installed);
     QFETCH(QString, last);
     CommandFixture f;
+    installShellCommands(f.app);
     f.initialise();
     QTemporaryDir share;
     f.rec.host.dataDirectory = share.path() + QLatin1Char('/');
@@ -448,11 +453,12 @@ void DispatcherTest::commandsDoNotOverlap() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("a")});
+    installShellCommands(f.app);
     CommandRunner runner(f.app);
-    f.app.procedures.enterItem = [&] {
+    f.app.commands.install(Command::Input, [&] {
         runner.command('z');
         f.rec.transcript << QStringLiteral("entry ends");
-    };
+    });
 
     runner.command('i');
 
@@ -467,8 +473,9 @@ void DispatcherTest::runnerRecoversFromAnEscapingFailure() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("a")});
+    installShellCommands(f.app);
     CommandRunner runner(f.app);
-    f.app.procedures.enterItem = [] { throw std::runtime_error("escaped"); };
+    f.app.commands.install(Command::Input, [] { throw std::runtime_error("escaped"); });
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, runner.command('i'));
 
     runner.command('z');

@@ -101,7 +101,7 @@ void UtilityCommandsTest::freeSpaceReportsTheChosenVolume() {
     f.rec.velkit.freeSpaceAnswers = {volume};
     f.rec.velkit.freeSpaceBytes = {bytes};
 
-    f.app.procedures.freeSpace();
+    dispatchCommand(f.app, 20);  // Free Space
 
     QCOMPARE(f.rec.transcript,
              (QStringList{"free-space Disk Free Space | 552 | 72 | / -> " + volume + " | " + bytes,
@@ -114,8 +114,8 @@ void UtilityCommandsTest::cancelledFreeSpaceKeepsTheOfferedVolume() {
     f.rec.velkit.freeSpaceAnswers = {std::nullopt, f.dirPath()};
     f.rec.velkit.freeSpaceBytes = {"4096"};
 
-    f.app.procedures.freeSpace();
-    f.app.procedures.freeSpace();
+    dispatchCommand(f.app, 20);  // Free Space
+    dispatchCommand(f.app, 20);  // Free Space
 
     const QString offered = "free-space Disk Free Space | 552 | 72 | " + f.dirPath();
     QCOMPARE(
@@ -132,8 +132,8 @@ void UtilityCommandsTest::chosenVolumeIsOfferedNextButQuittingRestoresTheStartUp
     f.rec.velkit.freeSpaceAnswers = {QString("/media/usb/"), std::nullopt};
     f.rec.velkit.freeSpaceBytes = {"1024"};
 
-    f.app.procedures.freeSpace();
-    f.app.procedures.freeSpace();  // offers the USB volume, and is cancelled
+    dispatchCommand(f.app, 20);  // Free Space
+    dispatchCommand(f.app, 20);  // Free Space again: offers the USB volume, is cancelled
     confirmQuit(f.app, false);
 
     const QStringList asked = f.rec.lines("free-space");
@@ -147,7 +147,7 @@ void UtilityCommandsTest::changeDirectorySetsWhereTheNextDialogsStart() {
     f.rec.velkit.directoryAnswers = {"  /food/  "};
     f.rec.velkit.fileChoices = {FileChoice{"/food/", QString()}};  // Read, then cancelled
 
-    f.app.procedures.changeDirectory();
+    dispatchCommand(f.app, 25);  // Directory [Change]
     QCOMPARE(f.rec.transcript,
              (QStringList{"choose-directory " + f.dirPath() + " | 552 | 72 ->   /food/  ", "redraw",
                           "show-status blue 35 | Path: /food/"}));

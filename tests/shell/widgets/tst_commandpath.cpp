@@ -31,6 +31,7 @@ struct ProgramFixture : WindowFixture {
     CommandRunner runner{app};
 
     ProgramFixture() {
+        installShellCommands(app);
         app.store.initialise(8388608);
         app.session.begin(u"/start/"_s);
         QVERIFY(app.store.append(QByteArray(75, 'a')));

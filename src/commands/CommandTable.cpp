@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/CommandTable.h"
+
+#include <QtGlobal>
+#include <cstring>
+
+namespace quorvel {
+
+namespace {
+
+using C = Command;
+
+std::vector<CommandRow> allRows() {
+    return {
+        {C::Read, "Read", {1}, 900, "R"},
+        {C::Write, "Write", {2}, 901, "W"},
+        {C::View, "View", {200, 201}, 902, "V", "View", ItemsPresent, "VIEW|-|Inde&X|&Item"},
+        {C::Print,
+         "Print",
+         {230, 231},
+         903,
+         "P",
+         "Print",
+         ItemsPresent | PrinterReady,
+         "PRINT|-|Inde&X|&Item"},
+        {C::Size, "Size", {5}, 904, "Z", "Size", ItemsPresent},
+        {C::Klear, "Clear", {6}, 905, "K", "Clear", ItemsPresent},
+        {C::Quit, "Quit", {7}, 914, "QX\x1b"},
+        {C::Input, "Input", {10}, 906, "I", "Input", NewFileAsked},
+        {C::Modify,
+         "Modify",
+         {220, 221, 222},
+         907,
+         "M",
+         "Modify",
+         ItemsPresent,
+         "MODIFY|-|&Recipe|&Category|&Source"},
+        {C::Find,
+         "Find",
+         {240, 241, 242},
+         908,
+         "F",
+         "Find",
+         ItemsPresent | NotModified,
+         "FIND|-|&Recipe|&Category|&Source"},
+        {C::Sort,
+         "Sort",
+         {210, 211, 212},
+         909,
+         "S",
+         "Sort",
+         ItemsPresent | TwoItems,
+         "SORT on|-|&Recipe|&Category|&Source",
+         true},
+        {C::Utilities,
+         "Utilities",
+         {20, 21, 22, 23, 24, 25},
+         910,
+         "U",
+         nullptr,
+         NoGuard,
+         "UTILS|-|&Free Space|&Copy File(s)|&Kill File(s)|Re&Name File|&Make Folder|"
+         "&Directory [Change]",
+         true},
+        {C::HelpContents, "Help Contents", {30}, 913, "C"},
+        {C::HelpOnHelp, "Help on Help", {31}, 0, "H"},
+        {C::About, "About", {32}, 912, "A"},
+        {C::Dos, "DOS", {33}, 911, "O"},
+        {C::LoadAscii, "Load ASCII", {34}},
+    };
+}
+
+bool typedKey(const CommandRow& row, int code) {
+    if (code <= 0 || code > 127) return false;
+    for (const char* k = row.keys; *k; ++k) {
+        const int key = static_cast<unsigned char>(*k);
+        if (code == key) return true;
+        if (key >= 'A' && key <= 'Z' && code == key + ('a' - 'A')) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList popupChoices(const char* popup) {
+    if (!popup) return {};
+    QStringList parts = QString::fromLatin1(popup).split(QLatin1Char('|'));
+    parts = parts.mid(2);  // the title and the separator
+    for (QString& part : parts) part.remove(QLatin1Char('&'));
+    return parts;
+}
+
+CommandTable::CommandTable() : rows_(allRows()) {
+    for (CommandRow& row : rows_)
+        row.procedures.resize(row.popup ? std::size_t(popupChoices(row.popup).size()) : 1);
+}
+
+void CommandTable::install(Command command, std::function<void()> procedure) {
+    CommandRow& row = rowOf(command);
+    Q_ASSERT_X(!row.popup, "CommandTable", "a command with a popup has one procedure a choice");
+    row.procedures.front() = std::move(procedure);
+}
+
+void CommandTable::install(Command command, int position, std::function<void()> procedure) {
+    CommandRow& row = rowOf(command);
+    const int index = position - 2;
+    Q_ASSERT_X(row.popup && index >= 0 && index < int(row.procedures.size()), "CommandTable",
+               "no such popup position");
+    if (index >= 0 && index < int(row.procedures.size()))
+        row.procedures[std::size_t(index)] = std::move(procedure);
+}
+
+void CommandTable::installFields(Command command, const std::function<void(FieldKind)>& procedure) {
+    for (const FieldKind field : {FieldKind::Recipe, FieldKind::Category, FieldKind::Source})
+        install(command, int(field) + 1, [procedure, field] { procedure(field); });
+}
+
+std::optional<CommandChoice> CommandTable::find(int commandId) const {
+    for (const CommandRow& row : rows_) {
+        for (std::size_t i = 0; i < row.menuIds.size(); ++i)
+            if (row.menuIds[i] == commandId) return CommandChoice{&row, row.popup ? int(i) + 2 : 0};
+        if ((row.toolbarId != 0 && commandId == row.toolbarId) || typedKey(row, commandId))
+            return CommandChoice{&row, 0};
+    }
+    return std::nullopt;
+}
+
+const CommandRow& CommandTable::row(Command command) const {
+    return const_cast<CommandTable*>(this)->rowOf(command);
+}
+
+QStringList CommandTable::missing() const {
+    QStringList names;
+    for (const CommandRow& row : rows_) {
+        const QStringList choices = popupChoices(row.popup);
+        for (std::size_t i = 0; i < row.procedures.size(); ++i) {
+            if (row.procedures[i]) continue;
+            QString name = QString::fromLatin1(row.name);
+            if (row.popup) name += QLatin1Char(' ') + choices.value(qsizetype(i));
+            names << name;
+        }
+    }
+    return names;
+}
+
+CommandRow& CommandTable::rowOf(Command command) {
+    for (CommandRow& row : rows_)
+        if (row.command == command) return row;
+    Q_UNREACHABLE();
+}
+
+}  // namespace quorvel
