@@ -43,7 +43,7 @@ int runDuplicates(const Arguments& args, QIODevice& out, QIODevice& err) {
     int skipped = shelf.skipped;
     IndexPool pool;
     runInOrder<ShelfLoad>(
-        int(shelf.files.size()), usableProcessors(),
+        int(shelf.files.size()), workerThreads(),
         [&](int i) { return loadShelfFile(shelf.files[std::size_t(i)].path, pool.take()); },
         [&](int i, ShelfLoad& load) {
             const auto done = qScopeGuard([&] { pool.giveBack(std::move(load.index)); });

@@ -61,7 +61,7 @@ int runFindMany(const Arguments& args, QIODevice& out, QIODevice& err) {
     int matches = 0;
     int skipped = shelf.skipped;
     runInOrder<FileMatches>(
-        int(shelf.files.size()), usableProcessors(),
+        int(shelf.files.size()), workerThreads(),
         [&](int i) { return searchFile(shelf.files[std::size_t(i)].path, matcher, mode); },
         [&](int i, FileMatches& found) {
             if (!found.problem.isEmpty()) {

@@ -17,6 +17,12 @@ namespace quorvel::oqx {
 // The processors this process may run on (its affinity mask), at least 1.
 int usableProcessors();
 
+// The threads worth starting for work on many files: the usable processors less those the
+// rest of the machine keeps busy right now (the kernel's count of running threads), at
+// least 1. On a machine already busy, more threads only wait for each other: measured on
+// 15 busy processors, 15 threads took 1.4x the time of 4 and 1.8x that of 2.
+int workerThreads();
+
 template <typename Product>
 void runInOrder(int count, int threads, const std::function<Product(int index)>& produce,
                 const std::function<void(int index, Product& product)>& consume) {

@@ -71,7 +71,7 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
     std::vector<FileFigures> figures(shelf.files.size());
     IndexPool pool;
     runInOrder<ShelfLoad>(
-        int(shelf.files.size()), usableProcessors(),
+        int(shelf.files.size()), workerThreads(),
         [&](int i) { return loadShelfFile(shelf.files[std::size_t(i)].path, pool.take()); },
         [&](int i, ShelfLoad& load) {
             const auto done = qScopeGuard([&] { pool.giveBack(std::move(load.index)); });
