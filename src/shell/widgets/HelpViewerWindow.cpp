@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/Announcer.h"
+#include "platform/qt/WindowAccessible.h"
 
 namespace quorvel {
 
@@ -50,6 +51,7 @@ HelpViewerWindow::HelpViewerWindow(QWidget* owner)
       browser_(new HelpBrowser(this, announcer_)),
       find_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("helpViewer"));
+    installWindowAccessibility();
     setAccessibleName(DefaultTitle);
     setWindowTitle(DefaultTitle);
     browser_->setObjectName(QStringLiteral("helpBrowser"));

@@ -2,6 +2,7 @@
 // The help viewer, as the program's host opens it: one window, its pages, its buttons, Find.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -139,6 +140,7 @@ void TestHelpViewer::helpViewerSaysTheLinkTabMovesTo() {
     auto* announcer = viewer->findChild<Announcer*>();
     QVERIFY(announcer);
     QSignalSpy said(announcer, &Announcer::said);
+    QCOMPARE(QAccessible::queryAccessibleInterface(viewer)->role(), QAccessible::Window);
 
     QTest::keyClick(viewer->browser(), Qt::Key_Tab);
     QCOMPARE(said.size(), 1);
