@@ -117,6 +117,17 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
 
 
+def wait_for_pid(path):
+    """The program's process id, once the script that starts it has written it."""
+    for _ in range(300):
+        try:
+            with open(path) as f:
+                return int(f.read())
+        except (OSError, ValueError):
+            time.sleep(0.1)
+    fail("the program was not started")
+
+
 def application(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for _ in range(100):

@@ -17,9 +17,16 @@ if [ -z "$bus" ]; then
   echo "SKIP: the accessibility bus did not start"; cat at-spi.log; kill "$launcher_pid" 2>/dev/null; exit 77
 fi
 
+# The reader listens before the program starts, so that the program sends it every event
+# from its first window on (it asks the registry who listens to what as it starts).
+/usr/bin/python3 "$(dirname "$0")/status_bar_over_atspi.py" "$work/listening" "$work/program.pid" &
+reader_pid=$!
+within_reader() { for _ in $(seq 300); do [ -e "$1" ] && return 0; kill -0 "$reader_pid" 2>/dev/null || return 1; sleep 0.1; done; return 1; }
+within_reader "$work/listening" || { echo "FAIL: the reader did not start listening"; kill "$reader_pid" 2>/dev/null; kill "$launcher_pid" 2>/dev/null; exit 1; }
 # The program tells assistive technology everything, as it does when a screen reader runs.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$work" "$program"
-/usr/bin/python3 "$(dirname "$0")/status_bar_over_atspi.py" "$app_pid"
+echo "$app_pid" >"$work/program.pid"
+wait "$reader_pid"
 status=$?
 stop_program
 kill "$launcher_pid" 2>/dev/null

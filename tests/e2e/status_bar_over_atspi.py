@@ -6,13 +6,14 @@ words with their help; then the index viewer (View Index and Find), the item vie
 and the help viewer's links."""
 import subprocess
 import sys
+import time
 
 import pyatspi
 
 from atspi_ear import (Ear, announced, announcement, application, fail, focused, lines_of, press,
-                       shown, type_text, with_role, window_of)
+                       shown, type_text, wait_for_pid, with_role, window_of)
 
-app_pid = int(sys.argv[1])
+listening, pid_file = sys.argv[1], sys.argv[2]
 ITEMS = 40
 WINDOW_ROLES = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG)
 
@@ -41,6 +42,8 @@ def main_focused(heard):
 
 
 ear = Ear()
+open(listening, "w").close()
+app_pid = wait_for_pid(pid_file)
 focus_window("Quorvel v6.0")
 press("Return")                     # the about box
 focus_window(r"QuorvelW - Read")
@@ -48,6 +51,21 @@ main_title = r"Quorvel v6.1 \[QuorvelW\]"
 ear.wait("the main window did not take the focus after the read notice", main_focused,
          lambda: (press("Return"), focus_window(main_title)))   # the read notice
 app = application(app_pid)
+
+
+def visible_windows():
+    return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app_pid)],
+                              capture_output=True, text=True).stdout.split())
+
+
+def mapped_after(before):
+    """Waits until the X server shows a window of the program's that was not there before: a
+    popup takes the keys only then, whatever the program has told assistive technology."""
+    for _ in range(300):
+        if visible_windows() - before:
+            return
+        time.sleep(0.05)
+    fail("no new window on the screen")
 
 
 def in_main(*keys):
@@ -88,12 +106,14 @@ if len(read) != 1 or read[0].description != "Read in a new index file":
 print("ok: %d menu entries read as words; Read says %r" % (len(entries), read[0].description))
 
 opening = ear.mark()
+before = visible_windows()
 entry = ear.wait("opening File did not bring Read to the focus", focused(pyatspi.ROLE_MENU_ITEM, "Read"),
                  lambda: (focus_window(main_title),
                           subprocess.run(["xdotool", "keydown", "alt", "key", "f", "keyup", "alt"])))
 if entry.description != "Read in a new index file":
     fail("Read in the File menu is heard with the help %r" % entry.description)
 ear.wait("the File menu did not show", shown(pyatspi.ROLE_POPUP_MENU, "File"), since=opening)
+mapped_after(before)
 closing = ear.mark()
 ear.wait("Esc did not close the File menu", shown(pyatspi.ROLE_POPUP_MENU, "File", 0), lambda: press("Escape"))
 print("ok: the File menu opened on Read, heard with its help")
@@ -101,8 +121,10 @@ print("ok: the File menu opened on Read, heard with its help")
 
 def popup_opens_on(key, first):
     """The choice popup of the key opens with its first choice current."""
+    before = visible_windows()
     ear.wait("the popup of %s opened without %s current" % (key, first),
              focused(pyatspi.ROLE_MENU_ITEM, first), in_main(key))
+    mapped_after(before)
     print("ok: the popup of %s opens on %s" % (key, first))
 
 
