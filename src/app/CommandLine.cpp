@@ -2,9 +2,13 @@
 #include "app/CommandLine.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstring>
+
+#include "commands/Session.h"
 
 namespace quorvel {
 
@@ -17,7 +21,8 @@ constexpr char HelpText[] =
     "Keeps an index of your recipes. Reads Quorvel.oqx from the folder it works in:\n"
     "the current one, or with --user-folder the per-user folder.\n\n"
     "  --user-folder  work in $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else\n"
-    "                 ~/.local/share/quorvel (created when missing)\n"
+    "                 ~/.local/share/quorvel (created when missing, with a copy\n"
+    "                 of the sample index)\n"
     "  -h, --help     show this help\n"
     "  --version      show the version\n";
 
@@ -30,6 +35,16 @@ QString userFolder(const QProcessEnvironment& environment) {
     if (data.isEmpty())
         data = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
     return data + QStringLiteral("/quorvel");
+}
+
+bool prepareUserFolder(const QString& folder, const QString& sampleIndex) {
+    if (QFileInfo(folder).isDir()) return true;
+    if (!QDir().mkpath(folder)) return false;
+    // Without the sample (a program run from its build folder) the first start is empty.
+    const QString index = QDir(folder).filePath(QLatin1String(DefaultIndexFileName));
+    if (QFile::copy(sampleIndex, index))
+        QFile::setPermissions(index, QFile::permissions(index) | QFile::WriteOwner);
+    return true;
 }
 
 std::optional<int> answerInfoOption(int argc, char** argv) {
@@ -46,7 +61,7 @@ std::optional<int> answerInfoOption(int argc, char** argv) {
     return std::nullopt;
 }
 
-std::optional<int> takeCommandLine(const QApplication& application) {
+std::optional<int> takeCommandLine(const QApplication& application, const QString& installedData) {
     bool inUserFolder = false;
     for (const QString& arg : application.arguments().mid(1)) {
         if (arg == QLatin1String(UserFolderOption)) {
@@ -59,7 +74,8 @@ std::optional<int> takeCommandLine(const QApplication& application) {
     if (!inUserFolder) return std::nullopt;
 
     const QString folder = userFolder(QProcessEnvironment::systemEnvironment());
-    if (QDir().mkpath(folder) && QDir::setCurrent(folder)) return std::nullopt;
+    const QString sample = installedData + QLatin1String(DefaultIndexFileName);
+    if (prepareUserFolder(folder, sample) && QDir::setCurrent(folder)) return std::nullopt;
     QMessageBox::critical(nullptr, QStringLiteral("Quorvel"),
                           QStringLiteral("Cannot work in the folder ") +
                               QDir::toNativeSeparators(folder) + QStringLiteral("."));

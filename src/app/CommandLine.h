@@ -14,13 +14,19 @@ namespace quorvel {
 // $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else $HOME/.local/share/quorvel.
 QString userFolder(const QProcessEnvironment& environment);
 
+// Makes the per-user folder when it is missing; a folder made now gets a copy of the sample
+// index (when the file exists) as its Quorvel.oqx, so that the first start shows a filled
+// index. A folder that was there already is left as it is. False when it cannot be made.
+bool prepareUserFolder(const QString& folder, const QString& sampleIndex);
+
 // --help and --version, answered on standard output before a window system is needed:
 // the exit status then; nothing when the program is to start.
 std::optional<int> answerInfoOption(int argc, char** argv);
 
-// The arguments Qt leaves: with --user-folder, creates the per-user folder when it is
-// missing and makes it the current one. The exit status when the program cannot start
+// The arguments Qt leaves: with --user-folder, prepares the per-user folder (the sample
+// index is the one in installedData, which ends with a separator) and makes it the
+// current one. The exit status when the program cannot start
 // (a wrong option, a folder that cannot be made), after saying why; nothing when it can.
-std::optional<int> takeCommandLine(const QApplication& application);
+std::optional<int> takeCommandLine(const QApplication& application, const QString& installedData);
 
 }  // namespace quorvel

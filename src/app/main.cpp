@@ -29,14 +29,15 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ICON_1.png")));
     QApplication::setQuitOnLastWindowClosed(false);  // only confirmQuit ends the program
-    if (const auto status = quorvel::takeCommandLine(application)) return *status;
-
     using namespace quorvel;
+    DesktopHost host;
+    if (const auto status = takeCommandLine(application, host.installedDataDirectory()))
+        return *status;
+
     QtClock clock;
     QtUi ui(clock);
     QtVelkit velkit;
     QtPrinter printer;
-    DesktopHost host;
     QtItemWindows itemWindows;
     IndexViewerWindow indexViewer;
     // Saves what is still waiting when the program ends normally.

@@ -9,7 +9,7 @@ void Session::begin(const QString& initialDirectory) {
     modified = false;
     this->initialDirectory = initialDirectory;
     startDirectory = initialDirectory;
-    currentFileName = QStringLiteral("Quorvel.oqx");
+    currentFileName = QLatin1String(DefaultIndexFileName);
     currentFileDir.clear();
     currentFilePath = startDirectory + currentFileName;
 }

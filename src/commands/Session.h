@@ -10,6 +10,9 @@
 
 namespace quorvel {
 
+// The index file looked for in the folder the program starts in.
+inline constexpr char DefaultIndexFileName[] = "Quorvel.oqx";
+
 class Session {
 public:
     // The start values; initialDirectory ends with a separator.

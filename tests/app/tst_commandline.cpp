@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The per-user folder the menu's launcher asks for: the same one scripts/run works in.
+// The per-user folder the menu's launcher asks for: the same one scripts/run works in,
+// filled with the sample index the first time.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/CommandLine.h"
@@ -15,6 +19,9 @@ private Q_SLOTS:
     void userFolder_data();
     void userFolder();
     void sameFolderAsTheRunScript();
+    void preparedFolder_data();
+    void preparedFolder();
+    void folderThatCannotBeMade();
 };
 
 void TestCommandLine::userFolder_data() {
@@ -50,6 +57,76 @@ void TestCommandLine::sameFolderAsTheRunScript() {
     const QByteArray text = script.readAll();
     QVERIFY(text.contains(
         R"(work_dir="${QUORVEL_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/quorvel}")"));
+}
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+// Only a folder made now gets the sample: a folder the user already has keeps what it
+// holds, even when that is no index at all.
+void TestCommandLine::preparedFolder_data() {
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<QByteArray>("indexBefore");  // "-": no Quorvel.oqx in the folder
+    QTest::addColumn<bool>("sampleInstalled");
+    QTest::addColumn<QByteArray>("indexAfter");  // "(missing)": none
+    const QByteArray sample = "Sample line\r\n";
+    QTest::newRow("first start") << false << QByteArray("-") << true << sample;
+    QTest::newRow("first start, no sample installed")
+        << false << QByteArray("-") << false << QByteArray("(missing)");
+    QTest::newRow("folder without an index")
+        << true << QByteArray("-") << true << QByteArray("(missing)");
+    QTest::newRow("the user's own index")
+        << true << QByteArray("Own line\r\n") << true << QByteArray("Own line\r\n");
+}
+
+void TestCommandLine::preparedFolder() {
+    QFETCH(bool, folderExists);
+    QFETCH(QByteArray, indexBefore);
+    QFETCH(bool, sampleInstalled);
+    QFETCH(QByteArray, indexAfter);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString share = root.filePath(QStringLiteral("share"));
+    const QString sample = share + QStringLiteral("/Quorvel.oqx");
+    QVERIFY(QDir().mkpath(share));
+    if (sampleInstalled) {
+        QVERIFY(writeFile(sample, "Sample line\r\n"));
+        // Installed files belong to root and are read-only to the user.
+        QVERIFY(
+            QFile::setPermissions(sample, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    const QString folder = root.filePath(QStringLiteral("data/quorvel"));
+    const QString index = folder + QStringLiteral("/Quorvel.oqx");
+    if (folderExists) QVERIFY(QDir().mkpath(folder));
+    if (indexBefore != "-") QVERIFY(writeFile(index, indexBefore));
+
+    QVERIFY(prepareUserFolder(folder, sample));
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(contents(index), indexAfter);
+    if (indexAfter != "(missing)") {
+        QVERIFY(QFileInfo(index).isWritable());  // Write must be able to replace it
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Quorvel.oqx"});
+    }
+}
+
+// A file where the folder should be: the program says it cannot work there.
+void TestCommandLine::folderThatCannotBeMade() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(writeFile(root.filePath(QStringLiteral("data")), "not a folder"));
+    QVERIFY(!prepareUserFolder(root.filePath(QStringLiteral("data/quorvel")),
+                               root.filePath(QStringLiteral("none.oqx"))));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

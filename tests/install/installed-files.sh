@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 id=org.quorvel.Quorvel
 for file in bin/quorvel bin/oqx share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/man/man1/quorvel.1 share/man/man1/oqx.1 \
-    share/quorvel/QUORVEL.HLP; do
+    share/quorvel/QUORVEL.HLP share/quorvel/Quorvel.oqx; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/quorvel" ] && [ -x "$prefix/bin/oqx" ] || fail "the programs are not executable"
