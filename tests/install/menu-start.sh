@@ -15,9 +15,10 @@ start_as_the_menu_does() {
   read -r -a command <<<"$exec_line"
   start_x_server
   unset QUORVEL_HOME XDG_DATA_HOME XDG_CONFIG_HOME XDG_STATE_HOME XDG_CACHE_HOME
-  export HOME="$work/home"
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
   user_folder="$HOME/.local/share/quorvel"
   mkdir -p "$HOME" "$work/elsewhere"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   start_program "$work/elsewhere" "${command[@]}"
 
   local about notice
