@@ -262,12 +262,14 @@ ear.wait("the typed Recipe did not reach the field",
          lambda heard: field.queryText().getText(0, -1) == typed, lambda: type_text(typed))
 text = field.queryText()
 whole = text.getText(0, -1)
-at_caret = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
-at_start = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
-print("ok: the focused field reads %r whole, %r as the line at its start, %r as the line at the caret (%d)"
-      % (whole, at_start, at_caret, text.caretOffset))
-if whole != typed or at_start != typed:
-    fail("the focused field's text is read as %r and %r" % (whole, at_start))
+# What a reader asks for the line it says: at the start, before the caret and at it (the end).
+readings = [text.getTextAtOffset(offset, boundary)[0]
+            for offset in (0, text.caretOffset - 1, text.caretOffset)
+            for boundary in (pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_LINE_END)]
+if whole != typed or any(reading != typed for reading in readings):
+    fail("the focused field's text is read as %r, its line as %r" % (whole, readings))
+print("ok: the focused field reads %r whole and as its line at 0, %d and %d"
+      % (whole, text.caretOffset - 1, text.caretOffset))
 ear.wait("Esc did not close the entry form", shown(pyatspi.ROLE_TEXT, "Recipe", 0), lambda: press("Escape"))
 
 # Modify's form says the item's number and how to delete it.
