@@ -1,24 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Backup.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QRandomGenerator>
-#include <filesystem>
-#include <system_error>
-#include <tuple>
+#include <cerrno>
+#include <cstring>
 
+#include "core/NativePath.h"
+#include "core/ReplaceFile.h"
 #include "core/SaveGuards.h"
 
 namespace quorvel {
 
-namespace fs = std::filesystem;
-
 namespace {
-fs::path nativePath(const QString& path) {
-    return fs::path(QFile::encodeName(path).constData());
+
+// A second name for the file, moved over the backup name in one step: nothing is copied.
+bool linkedInPlace(const QByteArray& source, const QString& backupPath) {
+    // A backup killed between linking and renaming left a name of that shape.
+    removeReplacementLeftovers(backupPath);
+    const QByteArray target = encodeNativePath(backupPath);
+    const QByteArray staged = encodeNativePath(temporaryNameFor(backupPath));
+    if (::link(source.constData(), staged.constData()) != 0) return false;
+    if (::rename(staged.constData(), target.constData()) == 0) return true;
+    ::unlink(staged.constData());
+    return false;
 }
+
 }  // namespace
 
 QString backupNameFor(const QString& name) {
@@ -27,36 +37,30 @@ QString backupNameFor(const QString& name) {
 }
 
 QString keepBackup(const QString& path, const QString& backupPath) {
-    const fs::path source = nativePath(path);
-    const fs::path target = nativePath(backupPath);
-    // A private name beside the backup, moved over it at the end.
-    const fs::path staged = nativePath(backupPath + QStringLiteral(".~") +
-                                       QString::number(QRandomGenerator::global()->generate(), 16));
-
-    // A backup killed between staging and renaming left a complete copy; it goes now.
-    removeLeftovers(backupPath, QStringLiteral("\\.~[0-9a-f]{1,8}"));
-
-    std::error_code ec;
+    const QByteArray source = encodeNativePath(path);
+    struct stat status {};
+    if (::lstat(source.constData(), &status) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
     // A link to a symbolic link would follow the file's new content; such a file is copied.
-    if (fs::is_symlink(source, ec) || ec)
-        ec = std::make_error_code(std::errc::operation_not_supported);
-    else
-        fs::create_hard_link(source, staged, ec);
-    if (ec) {
-        ec.clear();
-        fs::copy_file(source, staged, ec);
-        if (ec) return QString::fromStdString(ec.message());
-        // A copy belongs to whoever made it; where allowed, it goes back to the owner.
-        if (const auto old = ownershipOf(path))
-            std::ignore = ::chown(staged.c_str(), old->owner, old->group);
+    if (!S_ISLNK(status.st_mode) && linkedInPlace(source, backupPath)) return {};
+
+    QFile original(path);
+    const int fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !original.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        return QString::fromLocal8Bit(std::strerror(errno));
     }
-    fs::rename(staged, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(staged, ignored);
-        return QString::fromStdString(ec.message());
-    }
-    return QString();
+    // The copy belongs to the file's owner, as the file itself did.
+    Replacement how;
+    how.ownership = ownershipOf(path);
+    QString error;
+    const bool copied = replaceFile(
+        backupPath,
+        [&](QIODevice& file, QString* writeError) {
+            return copyContent(original, file, writeError);
+        },
+        how, &error);
+    return copied ? QString() : error;
 }
 
 }  // namespace quorvel

@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "core/NativePath.h"
@@ -284,47 +283,19 @@ bool writeIndex(QIODevice& device, const IndexStore& store, QString* error) {
     return true;
 }
 
-// QSaveFile::commit() of Qt 6.4 can report success although its final flush failed (a
-// full disk), leaving a cut-off file in place of the old one. So the file is written
-// unbuffered, which makes each write meet the disk and report its own failure with the
-// reason; every write is checked, the device is flushed and its error state looked at
-// before commit, and any failure cancels the save, which removes the temporary file.
+// The new file goes in place whole or not at all (replaceFile). A name that is a symbolic
+// link to the index stands for that file: the user's link stays and points at the new
+// content. Each write meets the file unbuffered and reports its own failure with the
+// reason (a full disk); any failure leaves the old file as it was.
 bool saveFileSafely(const QString& path, const FileWriter& write, QString* error) {
     if (refuseIfNotRegularFile(QFileInfo(path), error)) return false;
-    if (holdsForeignBytes(path)) {
-        setError(error, QStringLiteral("A name that is not UTF-8 cannot be written"));
-        return false;
-    }
     if (onReadOnlyFileSystem(path)) {
         setError(error, QStringLiteral("Read-only file system"));
         return false;
     }
-    removeSaveLeftovers(path);
-    const std::optional<FileOwnership> old = ownershipOf(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(error, describeWriteError(file));
-        return false;
-    }
-    const auto fail = [&](const QString& text) {
-        setError(error, text);
-        file.cancelWriting();
-        return false;
-    };
-    if (old) {
-        const QString kept = keepOwnership(int(file.handle()), *old);
-        if (!kept.isEmpty()) return fail(kept);
-    }
-    QString writeError;
-    if (!write(file, &writeError)) return fail(writeError);
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return fail(describeWriteError(file));
-    if (!file.commit()) {
-        setError(error,
-                 describeDeviceError(file, QStringLiteral("The file could not be replaced")));
-        return false;
-    }
-    return true;
+    Replacement how;
+    how.throughLink = true;
+    return replaceFile(path, write, how, error);
 }
 
 bool saveIndexFile(const QString& path, const IndexStore& store, QString* error) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/IndexStore.h"
+#include "core/ReplaceFile.h"
 
 namespace quorvel {
 
@@ -80,8 +81,8 @@ CheckResult checkIndex(const IndexStore& store,
 // does not take all its bytes.
 bool writeIndex(QIODevice& device, const IndexStore& store, QString* error = nullptr);
 
-// Writes through QSaveFile: the file at path is replaced only when everything was
-// written and flushed; on any failure the old file stays whole. The new file keeps the
+// Writes a new file that replaces the one at path only when everything was written and
+// synced (replaceFile); on any failure the old file stays whole. The new file keeps the
 // old one's owner, group and permission bits; where it cannot (the old file belongs to
 // someone else) nothing is written and the error says why. Copies that a killed save
 // left beside the file are removed first.
@@ -89,7 +90,6 @@ bool saveIndexFile(const QString& path, const IndexStore& store, QString* error 
 
 // The same safe save for any content: write gets the new file and tells whether all of
 // it went in (with the reason when not).
-using FileWriter = std::function<bool(QIODevice& file, QString* error)>;
 bool saveFileSafely(const QString& path, const FileWriter& write, QString* error = nullptr);
 
 // All the bytes, offered again as long as the device takes part of them; false with the

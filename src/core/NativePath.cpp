@@ -74,6 +74,35 @@ QByteArray encodeNativePath(const QString& path) {
     return bytes;
 }
 
+namespace {
+
+bool isControl(char16_t unit) {
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
+QString escaped(int byte) {
+    return QStringLiteral("\\x") + QString::number(byte, 16).rightJustified(2, u'0');
+}
+
+}  // namespace
+
+QString visibleText(const QString& text, bool keepLineEnds) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        const bool pairedLow = i > 0 && text[i - 1].isHighSurrogate();
+        const int foreign = pairedLow ? -1 : foreignByte(unit);
+        if (foreign >= 0)
+            shown += escaped(foreign);
+        else if (isControl(unit) && !(keepLineEnds && unit == u'\n'))
+            shown += escaped(unit);
+        else
+            shown += QChar(unit);
+    }
+    return shown;
+}
+
 bool holdsForeignBytes(const QString& path) {
     for (qsizetype i = 0; i < path.size(); ++i) {
         const bool pairedLow = i > 0 && path[i - 1].isHighSurrogate();

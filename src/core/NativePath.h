@@ -20,4 +20,8 @@ bool holdsForeignBytes(const QString& path);
 // The byte a lone surrogate of decodeNativePath stands for, or -1.
 int foreignByte(char16_t unit);
 
+// The text with each such byte and each control character shown as \xNN, so that any
+// name can be shown and told apart. keepLineEnds leaves LF as it is (for messages).
+QString visibleText(const QString& text, bool keepLineEnds = false);
+
 }  // namespace quorvel

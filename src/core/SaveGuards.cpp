@@ -5,9 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "core/NativePath.h"
 
@@ -43,22 +41,6 @@ QString keepOwnership(int fd, const FileOwnership& old) {
     if (::fchmod(fd, mode_t(old.mode)) != 0)
         return QStringLiteral("Its permissions could not be kept");
     return {};
-}
-
-void removeSaveLeftovers(const QString& path) {
-    removeLeftovers(path, QStringLiteral("\\.[A-Za-z0-9]{6}"));
-}
-
-void removeLeftovers(const QString& path, const QString& suffixPattern) {
-    const QFileInfo file = savedFile(path);
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + suffixPattern));
-    QDir folder = file.absoluteDir();
-    const QStringList candidates =
-        folder.entryList({file.fileName() + QStringLiteral("*")},
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : candidates)
-        if (pattern.match(name).hasMatch()) folder.remove(name);
 }
 
 bool onReadOnlyFileSystem(const QString& path) {

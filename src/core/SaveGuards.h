@@ -22,14 +22,6 @@ std::optional<FileOwnership> ownershipOf(const QString& path);
 // replacement would lock the owner out, and an error text says so.
 QString keepOwnership(int fd, const FileOwnership& old);
 
-// A save killed between naming its new file and moving it into place leaves a complete
-// copy as NAME.XXXXXX beside the file (the pattern of the save's temporary file); the next
-// save removes such copies, and nothing else.
-void removeSaveLeftovers(const QString& path);
-// The same for another pattern: regular files named NAME + a suffix matching the
-// regular expression suffixPattern.
-void removeLeftovers(const QString& path, const QString& suffixPattern);
-
 bool onReadOnlyFileSystem(const QString& path);
 
 }  // namespace quorvel

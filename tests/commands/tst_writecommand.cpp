@@ -285,8 +285,8 @@ void WriteCommandTest::writeHandsNothingToTheSaver() {
     const QByteArray native = QFile::encodeName(f.pathOf(real));
     QCOMPARE(::chown(native.constData(), 1000, 1001), 0);
     QCOMPARE(::chmod(native.constData(), 0640), 0);
-    const QStringList leftovers{real + QStringLiteral(".Xy12Zq"),
-                                QStringLiteral("Quorvel.bak.~1f2e3d")};
+    const QStringList leftovers{real + QStringLiteral(".~0a12fe9c"),
+                                QStringLiteral("Quorvel.bak.~1f2e3d4c")};
     for (const QString& name : leftovers) f.writeFile(name, "COMPLETE COPY");
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
     f.rec.ui.boxAnswers = {Answer::Yes};

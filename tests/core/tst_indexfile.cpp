@@ -480,11 +480,14 @@ void IndexFileTest::foreignBytesInANameReachTheFile() {
     QVERIFY2(result, qPrintable(result.reason));
     QCOMPARE(store.itemCount(), 4);
 
-    // QSaveFile cannot take such a name; the save refuses rather than write another file.
+    // The save replaces that very file; no other name appears beside it (the last check).
+    store.replace(1, store.itemLine(2));
     QString error;
-    QVERIFY(!saveIndexFile(path, store, &error));
-    QCOMPARE(error, QStringLiteral("A name that is not UTF-8 cannot be written"));
-    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("K\uFFFDCHE.OQX"))), QByteArray());
+    QVERIFY2(saveIndexFile(path, store, &error), qPrintable(error));
+    IndexStore back = emptyStore();
+    QVERIFY(readIndexFile(path, back));
+    QCOMPARE(back.itemCount(), 4);
+    QCOMPARE(back.lineView(1), store.lineView(2));
     QCOMPARE(::unlink(name.constData()), 0);  // QDir cannot name it
     QVERIFY(QDir(dir.path()).isEmpty());
 }
@@ -664,19 +667,23 @@ void IndexFileTest::saveOnReadOnlyFileSystemSaysSo() {
     if (existing) QCOMPARE(fileBytes(path), fileOf(3));
 }
 
-// A save killed after naming its new file leaves NAME.XXXXXX; the next save of NAME
-// removes those, and nothing of another name or shape.
+// A save killed after naming its new file leaves NAME.~ and eight hex digits; the next save
+// of NAME removes those, and nothing of another name or shape (a user's NAME.backup stays).
 void IndexFileTest::saveRemovesOnlyItsOwnLeftovers() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Quorvel.oqx"));
     QVERIFY(saveIndexFile(path, storeOf(3)));
-    const QStringList leftovers{QStringLiteral("Quorvel.oqx.aB3dE9"),
-                                QStringLiteral("Quorvel.oqx.ZZZZZZ")};
-    const QStringList kept{
-        QStringLiteral("Other.oqx.aB3dE9"),    QStringLiteral("Quorvel.oqx.aB3dE"),
-        QStringLiteral("Quorvel.oqx.aB3dE9x"), QStringLiteral("Quorvel.oqx.a-3dE9"),
-        QStringLiteral("Quorvel.bak"),         QStringLiteral("xQuorvel.oqx.aB3dE9")};
+    const QStringList leftovers{QStringLiteral("Quorvel.oqx.~0a1b2c3d"),
+                                QStringLiteral("Quorvel.oqx.~ffffffff")};
+    const QStringList kept{QStringLiteral("Other.oqx.~0a1b2c3d"),
+                           QStringLiteral("Quorvel.oqx.~0a1b2c3"),
+                           QStringLiteral("Quorvel.oqx.~0a1b2c3dx"),
+                           QStringLiteral("Quorvel.oqx.~0A1B2C3D"),
+                           QStringLiteral("Quorvel.oqx.backup"),
+                           QStringLiteral("Quorvel.oqx.aB3dE9"),
+                           QStringLiteral("Quorvel.bak"),
+                           QStringLiteral("xQuorvel.oqx.~0a1b2c3d")};
     for (const QString& name : leftovers + kept) QVERIFY(QFile::copy(path, dir.filePath(name)));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Quorvel.oqx.folder")));
 

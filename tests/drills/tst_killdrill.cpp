@@ -31,7 +31,7 @@ struct Ownership {
     bool operator==(const Ownership&) const = default;
 };
 
-Ownership ownershipOf(const QString& path) {
+Ownership ownershipAt(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
     return {uint(status.st_uid), uint(status.st_gid), uint(status.st_mode & 07777)};
@@ -125,7 +125,7 @@ void KillDrillTest::sortOutputIsOldOrNewAfterAKill() {
         QVERIFY2(now == old || now == sorted,
                  qPrintable(QStringLiteral("kill %1: %2 bytes").arg(k).arg(now.size())));
         (now == old ? sawOld : sawNew)++;
-        QCOMPARE(ownershipOf(target), owned);
+        QCOMPARE(ownershipAt(target), owned);
     }
     qInfo("%d kills: old content %d times, new %d times (a full run %lld ms)", Kills, sawOld,
           sawNew, fullMs);
@@ -169,7 +169,7 @@ void KillDrillTest::writeLeavesFileAndBackupWhole() {
                  qPrintable(QStringLiteral("kill %1: backup %2 bytes").arg(k).arg(kept.size())));
         if (now == fresh) QCOMPARE(kept, old);  // the backup is made before the file is replaced
         (now == old ? sawOld : sawNew)++;
-        QCOMPARE(ownershipOf(file), owned);
+        QCOMPARE(ownershipAt(file), owned);
     }
     qInfo("%d kills: old content %d times, new %d times (a full run %lld ms)", Kills, sawOld,
           sawNew, fullMs);

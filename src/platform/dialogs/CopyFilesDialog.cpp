@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/NativePath.h"
 #include "platform/dialogs/FileOperations.h"
 #include "platform/dialogs/FilePicker.h"
 #include "platform/dialogs/FolderCompleter.h"
@@ -55,7 +56,7 @@ CopyFilesDialog::CopyFilesDialog(const QString& directory, QWidget* owner)
 CopyFilesDialog::Overwrite CopyFilesDialog::askToReplace(const QString& name,
                                                          const QString& folder) {
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    name + QStringLiteral(" already exists in ") + folder +
+                    visibleText(name) + QStringLiteral(" already exists in ") + folder +
                         QStringLiteral(".\nReplace it with the one from ") + picker_->folder() +
                         QStringLiteral("?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
@@ -89,10 +90,10 @@ bool CopyFilesDialog::perform() {
         const QString name = QFileInfo(source).fileName();
         const QString target = folder + name;
         if (sameFile(source, target)) {
-            failures.append(name + QStringLiteral(": it cannot go onto itself"));
+            failures.append(visibleText(name) + QStringLiteral(": it cannot go onto itself"));
             continue;
         }
-        const bool exists = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+        const bool exists = entryExists(target);
         bool replace = false;
         if (exists) {
             const Overwrite answer = askToReplace(name, folder);
@@ -100,14 +101,9 @@ bool CopyFilesDialog::perform() {
             if (answer == Overwrite::Keep) continue;
             replace = true;
         }
-        QString failed;
-        if (move_->isChecked())
-            failed = moveFile(source, target, replace);
-        else if (!replace && QFileInfo::exists(target))
-            failed = QStringLiteral("it exists already");
-        else
-            failed = copyFile(source, target);
-        if (!failed.isEmpty()) failures.append(name + QStringLiteral(": ") + failed);
+        const QString failed = move_->isChecked() ? moveFile(source, target, replace)
+                                                  : copyFile(source, target, replace);
+        if (!failed.isEmpty()) failures.append(visibleText(name) + QStringLiteral(": ") + failed);
     }
     picker_->refresh();
     if (failures.isEmpty()) return true;

@@ -1,99 +1,150 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/FileOperations.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QStorageInfo>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <cstring>
+#include <optional>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "core/NativePath.h"
+#include "core/ReplaceFile.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr qint64 ChunkBytes = 1 << 16;
-
 QString reasonOf(int error) {
-    return QString::fromStdString(std::generic_category().message(error));
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The device's own text, or the system's when the device has none of its own.
-QString reasonOf(const QFileDevice& device, int error) {
-    return error != 0 ? reasonOf(error) : device.errorString();
+// What tells one file from another, and a file from its changed self.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const Identity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+Identity identityOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
 }
 
-QString reasonOf(const std::error_code& error) {
-    return QString::fromStdString(error.message());
+// A file opened for reading by its exact name, with what it was when opened.
+struct OpenedFile {
+    QFile file;
+    Identity identity;
+    mode_t mode = 0;
+    int error = 0;  // why it could not be opened, or 0
+};
+
+void openSource(const QString& path, OpenedFile& opened) {
+    const int fd = ::open(encodeNativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        opened.error = errno;
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        opened.error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return;
+    }
+    opened.identity = identityOf(status);
+    opened.mode = status.st_mode;
+    if (!opened.file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        opened.error = EIO;
+    }
 }
 
-// The content's digest, or empty when the file cannot be read.
-QByteArray digestOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+// The content's digest, or nothing with the reason when the file cannot be read.
+std::optional<QByteArray> digestOf(const QString& path, int* error) {
+    OpenedFile opened;
+    openSource(path, opened);
+    if (opened.error != 0) {
+        *error = opened.error;
+        return std::nullopt;
+    }
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file)) return {};
+    if (!hash.addData(&opened.file)) {
+        *error = EIO;
+        return std::nullopt;
+    }
     return hash.result();
 }
 
-// The nearest existing folder at or above the path (a trash folder may not exist yet).
-QString existingAncestor(QString path) {
-    while (!path.isEmpty() && !QFileInfo(path).isDir()) {
-        const QString parent = QFileInfo(path).path();
-        if (parent == path) break;
-        path = parent;
+QString copyOpened(OpenedFile& source, const QString& target, bool replace) {
+    Replacement how;
+    how.overwrite = replace;
+    how.newMode = unsigned(source.mode & 0777);
+    how.modified = source.identity.modified;
+    QString error;
+    const bool copied = replaceFile(
+        target,
+        [&](QIODevice& file, QString* writeError) {
+            return copyContent(source.file, file, writeError);
+        },
+        how, &error);
+    return copied ? QString() : error;
+}
+
+// After a copy across volumes: removes the source when it is still what was copied, or
+// says why both are kept.
+QString removeCopiedSource(const QString& source, const QString& target, const Identity& copied) {
+    struct stat now {};
+    if (::stat(encodeNativePath(source).constData(), &now) != 0) {
+        if (errno == ENOENT)
+            return QStringLiteral(
+                "copied, but the original vanished during the copy; the copy is kept");
+        return QStringLiteral("copied, but the original could not be compared (") +
+               reasonOf(errno) + QStringLiteral("); both are kept");
     }
-    return path;
+    if (!(identityOf(now) == copied))
+        return QStringLiteral("copied, but the original changed during the copy; both are kept");
+    int error = 0;
+    const std::optional<QByteArray> original = digestOf(source, &error);
+    if (!original)
+        return QStringLiteral("copied, but the original could not be compared (") +
+               reasonOf(error) + QStringLiteral("); both are kept");
+    const std::optional<QByteArray> copy = digestOf(target, &error);
+    if (!copy)
+        return QStringLiteral("copied, but the copy could not be read back (") + reasonOf(error) +
+               QStringLiteral("); both are kept");
+    if (*copy != *original)
+        return QStringLiteral("the copy differs from the original; both are kept");
+    if (::unlink(encodeNativePath(source).constData()) != 0)
+        return QStringLiteral("copied, but the original could not be removed: ") + reasonOf(errno);
+    return {};
 }
 
 }  // namespace
 
-QString copyFile(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-    QByteArray chunk;
-    errno = 0;
-    while (!(chunk = in.read(ChunkBytes)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            const QString reason = reasonOf(out, errno);
-            out.cancelWriting();
-            return reason;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return in.errorString();
-    }
-    if (!out.flush()) {
-        const QString reason = reasonOf(out, errno);
-        out.cancelWriting();
-        return reason;
-    }
-    out.setPermissions(in.permissions());
-    out.setFileTime(in.fileTime(QFileDevice::FileModificationTime),
-                    QFileDevice::FileModificationTime);
-    if (!out.commit()) return reasonOf(out, errno);
-    return {};
+QString copyFile(const QString& source, const QString& target, bool replace) {
+    OpenedFile opened;
+    openSource(source, opened);
+    if (opened.error != 0) return reasonOf(opened.error);
+    return copyOpened(opened, target, replace);
 }
 
 QString renameEntry(const QString& source, const QString& target, bool replace, bool* crossVolume) {
     if (crossVolume) *crossVolume = false;
     int error = 0;
-#ifdef Q_OS_LINUX
-    const QByteArray from = QFile::encodeName(source);
-    const QByteArray to = QFile::encodeName(target);
+    const QByteArray from = encodeNativePath(source);
+    const QByteArray to = encodeNativePath(target);
     if (replace) {
         if (::rename(from.constData(), to.constData()) != 0) error = errno;
     } else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
@@ -112,75 +163,33 @@ QString renameEntry(const QString& source, const QString& target, bool replace, 
     }
     if (crossVolume) *crossVolume = error == EXDEV;
     return error == 0 ? QString() : reasonOf(error);
-#else
-    if (!replace && QFileInfo::exists(target)) return reasonOf(EEXIST);
-    std::error_code code;
-    std::filesystem::rename(source.toStdWString(), target.toStdWString(), code);
-    if (crossVolume) *crossVolume = code == std::errc::cross_device_link;
-    (void)error;
-    return code ? reasonOf(code) : QString();
-#endif
 }
 
 QString moveFile(const QString& source, const QString& target, bool replace) {
     bool crossVolume = false;
     const QString renamed = renameEntry(source, target, replace, &crossVolume);
     if (!crossVolume) return renamed;
-    if (!replace && QFileInfo::exists(target)) return reasonOf(EEXIST);
-    if (const QString failed = copyFile(source, target); !failed.isEmpty()) return failed;
-    const QByteArray original = digestOf(source);
-    if (original.isEmpty() || original != digestOf(target)) {
-        QFile::remove(target);
-        return QStringLiteral("the copy differs from the original, which was kept");
-    }
-    QFile file(source);
-    if (!file.remove())
-        return QStringLiteral("copied, but the original could not be removed: ") +
-               file.errorString();
-    return {};
-}
-
-bool folderHasTrash(const QString& folder) {
-    // The desktop's rule: a volume other than the home's has its own trash at its top
-    // (made there when the top is writable); otherwise the home trash, which takes only
-    // files of its own volume.
-    const QStorageInfo volume(folder);
-    if (!volume.isValid()) return false;
-#ifndef Q_OS_UNIX
-    return true;  // every local drive has its recycle bin
-#else
-    if (volume != QStorageInfo(QDir::home())) {
-        const QString top = volume.rootPath();
-        const QString uid = QString::number(::getuid());
-        const QFileInfo shared(top + QStringLiteral("/.Trash"));
-        if (shared.isDir() && !shared.isSymLink()) return true;
-        if (QFileInfo(top + QStringLiteral("/.Trash-") + uid).isDir()) return true;
-        if (QFileInfo(top).isWritable()) return true;
-    }
-    const QString homeTrash =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/Trash");
-    return QStorageInfo(existingAncestor(homeTrash)) == volume;
-#endif
-}
-
-QString trashFile(const QString& path) {
-    QFile file(path);
-    if (file.moveToTrash()) return {};
-    const QString reason = file.errorString();
-    return reason.isEmpty() ? QStringLiteral("the trash could not take it") : reason;
+    OpenedFile opened;
+    openSource(source, opened);
+    if (opened.error != 0) return reasonOf(opened.error);
+    if (const QString failed = copyOpened(opened, target, replace); !failed.isEmpty())
+        return failed;
+    return removeCopiedSource(source, target, opened.identity);
 }
 
 QString deleteFile(const QString& path) {
-    QFile file(path);
-    return file.remove() ? QString() : file.errorString();
+    return ::unlink(encodeNativePath(path).constData()) == 0 ? QString() : reasonOf(errno);
 }
 
 QString makeFolders(const QString& path) {
-    if (QFileInfo::exists(path)) return QStringLiteral("it exists already");
-    std::error_code code;
-    std::filesystem::create_directories(QFile::encodeName(path).toStdString(), code);
-    return code ? reasonOf(code) : QString();
+    if (entryExists(path)) return QStringLiteral("it exists already");
+    QByteArray native = encodeNativePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    // Each missing folder from the top down.
+    for (qsizetype slash = native.indexOf('/', 1);; slash = native.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? native : native.left(slash);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) return reasonOf(errno);
+        if (slash < 0) return {};
+    }
 }
 
 QString newNameProblem(const QString& name) {
@@ -198,10 +207,17 @@ QString asFolder(const QString& path) {
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
 
+bool entryExists(const QString& path) {
+    struct stat status {};
+    return ::lstat(encodeNativePath(path).constData(), &status) == 0;
+}
+
 bool sameFile(const QString& a, const QString& b) {
-    const QFileInfo first(a), second(b);
-    return first.exists() && second.exists() &&
-           first.canonicalFilePath() == second.canonicalFilePath();
+    struct stat first {
+    }, second{};
+    return ::stat(encodeNativePath(a).constData(), &first) == 0 &&
+           ::stat(encodeNativePath(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 }  // namespace quorvel

@@ -2,29 +2,31 @@
 #pragma once
 // The file operations behind the utility dialogs. Each returns the system's reason when it
 // failed (empty when it worked) and leaves nothing half done: no partial copy at the
-// target, no source removed before its copy was checked, nothing replaced unless asked.
+// target, no source removed unless it is still the file that was copied and the copy is
+// whole, nothing replaced unless asked. Names are handled as the bytes the system holds
+// (NativePath), and a name that is a symbolic link is replaced as a name.
 
 #include <QString>
 
 namespace quorvel {
 
-// Copies source over target through a temporary file that replaces target only once the
-// whole content is written; permissions and modification time go along.
-QString copyFile(const QString& source, const QString& target);
+// Copies source to target through a temporary file that takes the target's name only
+// once the whole content is written. A new file gets the source's permissions; a file it
+// replaces keeps its owner, group and mode (or nothing is replaced). The modification time
+// goes along. replace=false never replaces an existing target.
+QString copyFile(const QString& source, const QString& target, bool replace);
 
 // Renames within one volume. replace=false never replaces an existing target.
 // crossVolume is set when the two paths lie on different volumes.
 QString renameEntry(const QString& source, const QString& target, bool replace,
                     bool* crossVolume = nullptr);
 
-// A rename where it can be one; across volumes a copy compared byte for byte with the
-// source before the source is removed.
+// A rename where it can be one; across volumes a copy, and the source is removed only
+// when it is still the file that was copied (device, inode, size and time) and its content
+// and the copy's are the same. When it cannot be compared, both are kept and the reason
+// says what happened.
 QString moveFile(const QString& source, const QString& target, bool replace);
 
-// Whether a file of this folder would go to a trash (the desktop's trash on its volume).
-bool folderHasTrash(const QString& folder);
-// Into the trash, or removed for good.
-QString trashFile(const QString& path);
 QString deleteFile(const QString& path);
 
 // Creates the folder and any missing parents; refuses a path that exists.
@@ -35,6 +37,9 @@ QString newNameProblem(const QString& name);
 
 // The folder as the dialogs return it: absolute, native separators, ending with one.
 QString asFolder(const QString& path);
+
+// An entry of that name exists (a dangling symbolic link too).
+bool entryExists(const QString& path);
 
 // The same file reached by two paths.
 bool sameFile(const QString& a, const QString& b);

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/FilePicker.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
+#include "core/NativePath.h"
 #include "platform/dialogs/FileOperations.h"
 #include "platform/dialogs/FolderCompleter.h"
 #include "platform/dialogs/UtilityDialog.h"
@@ -37,17 +42,46 @@ FilePicker::FilePicker(const QString& name, const QString& folder,
     refresh();
 }
 
+namespace {
+
+// The folder's files (and links to files) by their exact names, whatever bytes they hold,
+// in the order of their shown names with letter case aside.
+QStringList filesOf(const QString& folder) {
+    QStringList names;
+    const QByteArray native = encodeNativePath(folder);
+    DIR* listing = ::opendir(native.constData());
+    if (!listing) return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat status {};
+        if (::fstatat(::dirfd(listing), entry->d_name, &status, 0) != 0) continue;
+        if (entry->d_name[0] == '.') continue;  // hidden, as the system's own listings keep them
+        if (S_ISREG(status.st_mode)) names.append(decodeNativePath(entry->d_name));
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = visibleText(a).compare(visibleText(b), Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+}  // namespace
+
 QStringList FilePicker::chosenPaths() const {
     QStringList paths;
     for (int row = 0; row < files_->count(); ++row)
-        if (files_->item(row)->isSelected()) paths.append(folder_ + files_->item(row)->text());
+        if (files_->item(row)->isSelected())
+            paths.append(folder_ + files_->item(row)->data(Qt::UserRole).toString());
     return paths;
 }
 
 void FilePicker::refresh() {
     files_->clear();
-    const QDir folder(folder_);
-    files_->addItems(folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    for (const QString& name : filesOf(folder_)) {
+        // Shown so that every name can be read; the exact name goes with it.
+        auto* row = new QListWidgetItem(visibleText(name), files_);
+        row->setData(Qt::UserRole, name);
+    }
     // One file to choose: the first is taken until another is.
     if (files_->selectionMode() == QAbstractItemView::SingleSelection && files_->count() > 0)
         files_->setCurrentRow(0);

@@ -6,8 +6,10 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "core/NativePath.h"
 #include "platform/dialogs/FileOperations.h"
 #include "platform/dialogs/FilePicker.h"
+#include "platform/dialogs/Trash.h"
 
 namespace quorvel {
 
@@ -34,13 +36,33 @@ bool KillFilesDialog::confirmed(const QStringList& paths, bool toTrash) {
                           " for good? This volume has no trash: they cannot be brought back.");
     text += u'\n';
     for (int i = 0; i < paths.size() && i < NamesListed; ++i)
-        text += u'\n' + QFileInfo(paths[i]).fileName();
+        text += u'\n' + visibleText(QFileInfo(paths[i]).fileName());
     if (paths.size() > NamesListed)
         text += QStringLiteral("\n... and %1 more").arg(paths.size() - NamesListed);
     QMessageBox box(toTrash ? QMessageBox::Question : QMessageBox::Warning, windowTitle(), text,
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("killFilesConfirm"));
     box.setDefaultButton(toTrash ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool KillFilesDialog::deleteRefusedForGood(const QStringList& paths, const QStringList& reasons) {
+    QString text = paths.size() == 1
+                       ? QStringLiteral("The trash cannot take this file:")
+                       : QStringLiteral("The trash cannot take these %1 files:").arg(paths.size());
+    text += u'\n';
+    for (int i = 0; i < paths.size() && i < NamesListed; ++i)
+        text +=
+            u'\n' + visibleText(QFileInfo(paths[i]).fileName()) + QStringLiteral(": ") + reasons[i];
+    if (paths.size() > NamesListed)
+        text += QStringLiteral("\n... and %1 more").arg(paths.size() - NamesListed);
+    text += QStringLiteral("\n\nDelete ") +
+            (paths.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")) +
+            QStringLiteral(" for good instead? That cannot be undone.");
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setObjectName(QStringLiteral("killFilesForGood"));
+    box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -53,11 +75,27 @@ bool KillFilesDialog::perform() {
     const bool toTrash = folderHasTrash(picker_->folder());
     if (!confirmed(paths, toTrash)) return false;
     QStringList failures;
+    QStringList refused, reasons;  // what the trash would not take, and why
     for (const QString& path : paths) {
-        // A file meant for the trash that the trash refuses stays where it is.
         const QString failed = toTrash ? trashFile(path) : deleteFile(path);
-        if (!failed.isEmpty())
-            failures.append(QFileInfo(path).fileName() + QStringLiteral(": ") + failed);
+        if (failed.isEmpty()) continue;
+        if (toTrash) {
+            refused.append(path);
+            reasons.append(failed);
+        } else {
+            failures.append(visibleText(QFileInfo(path).fileName()) + QStringLiteral(": ") +
+                            failed);
+        }
+    }
+    const bool forGood = !refused.isEmpty() && deleteRefusedForGood(refused, reasons);
+    for (int i = 0; i < refused.size(); ++i) {
+        const QString name = visibleText(QFileInfo(refused[i]).fileName());
+        if (!forGood) {
+            failures.append(name + QStringLiteral(": ") + reasons[i] +
+                            QStringLiteral("; it stays where it is"));
+        } else if (const QString failed = deleteFile(refused[i]); !failed.isEmpty()) {
+            failures.append(name + QStringLiteral(": ") + failed);
+        }
     }
     picker_->refresh();
     if (failures.isEmpty()) return true;

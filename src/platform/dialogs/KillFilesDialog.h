@@ -2,7 +2,8 @@
 #pragma once
 // KILL: one or more files of a folder deleted after one confirmation that lists them; they
 // go to the trash where the volume has one, else they are deleted for good and the
-// confirmation says so.
+// confirmation says so. A file the trash cannot take whole stays where it is, unless the
+// user then answers a question of its own (default No) to delete it for good.
 
 #include "platform/dialogs/UtilityDialog.h"
 
@@ -22,6 +23,8 @@ protected:
 
 private:
     bool confirmed(const QStringList& paths, bool toTrash);
+    // reasons: for each path the trash refused, why.
+    bool deleteRefusedForGood(const QStringList& paths, const QStringList& reasons);
 
     FilePicker* picker_;
 };

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "core/NativePath.h"
 #include "platform/dialogs/FileOperations.h"
 #include "platform/dialogs/FilePicker.h"
 
@@ -22,7 +23,10 @@ RenameFileDialog::RenameFileDialog(const QString& directory, QWidget* owner)
     // The name field starts with the chosen file's name, to be edited.
     const auto takeName = [this] {
         const QStringList chosen = picker_->chosenPaths();
-        name_->setText(chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).fileName());
+        // A name that is not UTF-8 is offered as it is shown; kept so, it renames the file
+        // to a name that is.
+        name_->setText(chosen.isEmpty() ? QString()
+                                        : visibleText(QFileInfo(chosen.first()).fileName()));
     };
     connect(picker_, &FilePicker::choiceChanged, this, takeName);
     takeName();
@@ -50,14 +54,15 @@ bool RenameFileDialog::perform() {
     }
     const QString target = picker_->folder() + name;
     // Only a change of case may name the file itself (on a volume that ignores case).
-    if ((QFileInfo::exists(target) || QFileInfo(target).isSymLink()) && !sameFile(source, target)) {
-        showFailure(name + QStringLiteral(" exists already."));
+    if (entryExists(target) && !sameFile(source, target)) {
+        showFailure(visibleText(name) + QStringLiteral(" exists already."));
         return false;
     }
     const QString failed = renameEntry(source, target, sameFile(source, target));
     picker_->refresh();
     if (failed.isEmpty()) return true;
-    showFailure(QFileInfo(source).fileName() + QStringLiteral(" could not be renamed: ") + failed);
+    showFailure(visibleText(QFileInfo(source).fileName()) +
+                QStringLiteral(" could not be renamed: ") + failed);
     return false;
 }
 

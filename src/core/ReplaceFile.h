@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one way the program puts a file in place: the new content is written under a
+// temporary name in the same folder, synced, and then renamed over the name, so that at
+// every moment the name holds the old file or the whole new one. What the name held is
+// replaced as a directory entry: a symbolic link there is replaced as a link, never
+// written through (a caller that means the link's file says so), and a dangling link never
+// creates a file where it points.
+
+#include <QIODevice>
+#include <QString>
+#include <ctime>
+#include <functional>
+#include <optional>
+
+#include "core/SaveGuards.h"
+
+namespace quorvel {
+
+// Writes the new content into file; false with the reason when not all of it went in.
+using FileWriter = std::function<bool(QIODevice& file, QString* error)>;
+
+struct Replacement {
+    // True: a name that is a symbolic link to a file stands for that file, which is
+    // replaced in its own folder (the link stays). False: the name itself is replaced.
+    bool throughLink = false;
+    // False: an existing entry of that name is left alone and the replacement fails.
+    bool overwrite = true;
+    // The owner, group and mode the new file gets. Nothing: those of the regular file it
+    // replaces, or for a new name (or a link replaced) the saver's own with newMode.
+    std::optional<FileOwnership> ownership;
+    // The mode of a new file; nothing means the mode files are made with here (the umask).
+    std::optional<unsigned> newMode;
+    // The modification time the new file gets; nothing means now.
+    std::optional<timespec> modified;
+};
+
+// Where the new file cannot get the owner, group and mode it is to have, nothing is
+// replaced and the error says why. On any failure the name keeps
+// what it held and the temporary file is gone.
+bool replaceFile(const QString& path, const FileWriter& write, const Replacement& how,
+                 QString* error);
+
+// The temporary names a replacement uses, after the name it replaces: NAME.~ and eight hex
+// digits. A killed replacement leaves such a file, which the next one of NAME removes.
+QString temporaryNamePattern();
+QString temporaryNameFor(const QString& path);
+void removeReplacementLeftovers(const QString& path);
+
+// All of from into to; false with the reason (a full disk named as such) when a read or a
+// write fails.
+bool copyContent(QIODevice& from, QIODevice& to, QString* error);
+
+}  // namespace quorvel
