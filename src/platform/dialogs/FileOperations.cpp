@@ -165,7 +165,8 @@ QString renameEntry(const QString& source, const QString& target, bool replace, 
     return error == 0 ? QString() : reasonOf(error);
 }
 
-QString moveFile(const QString& source, const QString& target, bool replace) {
+QString moveFile(const QString& source, const QString& target, bool replace,
+                 const std::function<void()>& afterCopy) {
     bool crossVolume = false;
     const QString renamed = renameEntry(source, target, replace, &crossVolume);
     if (!crossVolume) return renamed;
@@ -174,6 +175,7 @@ QString moveFile(const QString& source, const QString& target, bool replace) {
     if (opened.error != 0) return reasonOf(opened.error);
     if (const QString failed = copyOpened(opened, target, replace); !failed.isEmpty())
         return failed;
+    if (afterCopy) afterCopy();
     return removeCopiedSource(source, target, opened.identity);
 }
 

@@ -7,6 +7,7 @@
 // (NativePath), and a name that is a symbolic link is replaced as a name.
 
 #include <QString>
+#include <functional>
 
 namespace quorvel {
 
@@ -24,8 +25,10 @@ QString renameEntry(const QString& source, const QString& target, bool replace,
 // A rename where it can be one; across volumes a copy, and the source is removed only
 // when it is still the file that was copied (device, inode, size and time) and its content
 // and the copy's are the same. When it cannot be compared, both are kept and the reason
-// says what happened.
-QString moveFile(const QString& source, const QString& target, bool replace);
+// says what happened. afterCopy, when given, runs once the copy is in place and before the
+// source is looked at again.
+QString moveFile(const QString& source, const QString& target, bool replace,
+                 const std::function<void()>& afterCopy = {});
 
 QString deleteFile(const QString& path);
 

@@ -66,8 +66,7 @@ struct TrashPlace {
 TrashPlace trashFor(const QByteArray& folder, dev_t device) {
     const QByteArray home = homeTrash();
     if (deviceAt(home) == device) return {home, {}};
-    const QByteArray top =
-        encodeNativePath(QStorageInfo(decodeNativePath(folder)).rootPath());
+    const QByteArray top = encodeNativePath(QStorageInfo(decodeNativePath(folder)).rootPath());
     if (top.isEmpty()) return {};
     const QByteArray base = top.endsWith('/') ? top : top + '/';
     const auto shared = entryOf(base + ".Trash");
@@ -114,8 +113,8 @@ void syncFolder(const QByteArray& folder) {
 
 QByteArray infoText(const QByteArray& original, const QByteArray& top) {
     // In a volume's own trash the path is told from the volume's top.
-    const QByteArray path = !top.isEmpty() && original.startsWith(top) ? original.mid(top.size())
-                                                                       : original;
+    const QByteArray path =
+        !top.isEmpty() && original.startsWith(top) ? original.mid(top.size()) : original;
     return "[Trash Info]\nPath=" + path.toPercentEncoding("/") + "\nDeletionDate=" +
            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
            '\n';
@@ -156,8 +155,7 @@ QString trashFile(const QString& path) {
     for (int n = 2; fd < 0; ++n) {
         if (!entryOf(QByteArray(files + '/' + trashed))) {
             const QByteArray claimed = info + '/' + trashed + ".trashinfo";
-            fd = ::open(claimed.constData(),
-                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            fd = ::open(claimed.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd < 0 && errno != EEXIST) return reasonOf(errno);
             if (fd >= 0) break;
         }

@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Nothing overwritten or lost behind the user's back by the file utilities: a symbolic
+// link planted at the target, a source that vanishes or changes during a move across
+// volumes, a replaced file's owner and mode, a trash that cannot take a file, and names
+// that are not UTF-8.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <algorithm>
+#include <optional>
+
+#include "UtilityFixture.h"
+#include "core/NativePath.h"
+#include "platform/dialogs/CopyFilesDialog.h"
+#include "platform/dialogs/FileOperations.h"
+#include "platform/dialogs/FilePicker.h"
+#include "platform/dialogs/KillFilesDialog.h"
+#include "platform/dialogs/RenameFileDialog.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+QByteArray native(const QString& path) {
+    return encodeNativePath(path);
+}
+
+struct Entry {
+    bool exists = false;
+    bool link = false;
+    uint owner = 0, group = 0, mode = 0;
+};
+
+Entry entryAt(const QString& path) {
+    struct stat status {};
+    if (::lstat(native(path).constData(), &status) != 0) return {};
+    return {true, S_ISLNK(status.st_mode), uint(status.st_uid), uint(status.st_gid),
+            uint(status.st_mode & 07777)};
+}
+
+QByteArray bytesAt(const QByteArray& path) {
+    QFile file(decodeNativePath(path));
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "<missing>";
+    return file.readAll();
+}
+
+void writeAt(const QByteArray& path, const QByteArray& bytes, mode_t mode = 0644) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+    QCOMPARE(::chmod(path.constData(), mode), 0);
+}
+
+// Every entry of the folder by its exact bytes, dot files too.
+QList<QByteArray> namesIn(const QString& folder) {
+    QList<QByteArray> names;
+    DIR* listing = ::opendir(native(folder).constData());
+    if (!listing) return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..") names.append(name);
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs the copy dialog from the keyboard: the named file of from, copied or moved into
+// the folder to, answering Yes to the question about an existing name.
+QString copyThroughDialog(const QString& from, const QString& name, const QString& to, bool move) {
+    CopyFilesDialog dialog(from);
+    if (!showActive(dialog)) return QStringLiteral("<not shown>");
+    chooseFiles(dialog.picker()->fileList(), {name});
+    if (move) QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
+    if (!QTest::qWaitFor([&] { return dialog.moveChoice()->isChecked() == move; }))
+        return QStringLiteral("<no move>");
+    typeInto(dialog, 'T', to);
+    Asked asked;
+    answerNextBox(QMessageBox::Yes, &asked);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    if (!asked.text.startsWith(name + QStringLiteral(" already exists in ")))
+        return QStringLiteral("<not asked>: ") + asked.text;
+    return failureOf(dialog);
+}
+
+// The home trash of this run inside the tree, while it lives.
+struct HomeIn {
+    QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME");
+    explicit HomeIn(const QString& home) {
+        QDir().mkpath(home + QStringLiteral("/data"));
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/data")));
+    }
+    ~HomeIn() {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldData);
+    }
+};
+
+}  // namespace
+
+class FileSafetyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aLinkAtTheTargetIsReplacedAsAName_data();
+    void aLinkAtTheTargetIsReplacedAsAName();
+    void aMoveRemovesOnlyTheFileItCopied_data();
+    void aMoveRemovesOnlyTheFileItCopied();
+    void copyOverAFileKeepsItsOwnerGroupAndMode();
+    void copyRefusesWhereTheOwnerCannotBeKept();
+    void killLeavesWhatTheTrashCannotTakeWhole_data();
+    void killLeavesWhatTheTrashCannotTakeWhole();
+    void namesThatAreNotUtf8CanBeCopiedRenamedAndKilled();
+};
+
+void FileSafetyTest::aLinkAtTheTargetIsReplacedAsAName_data() {
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("acrossVolumes");
+    QTest::addColumn<bool>("dangling");
+    for (const bool dangling : {false, true}) {
+        const char* link = dangling ? "dangling link" : "link to a private file";
+        QTest::addRow("copy onto a %s", link) << false << false << dangling;
+        QTest::addRow("move on one volume onto a %s", link) << true << false << dangling;
+        QTest::addRow("move across volumes onto a %s", link) << true << true << dangling;
+    }
+}
+
+// Another user plants a.txt in the target folder as a link to a private file of the user
+// (or to a name where no file is yet); Yes to "Replace it" replaces the entry.
+void FileSafetyTest::aLinkAtTheTargetIsReplacedAsAName() {
+    QFETCH(bool, move);
+    QFETCH(bool, acrossVolumes);
+    QFETCH(bool, dangling);
+    Tree tree;
+    QString target = tree.path("other");
+    std::optional<SmallVolume> volume;
+    if (acrossVolumes) {
+        volume.emplace(tree.path("shared"), "1m");
+        if (!volume->mounted) QSKIP("cannot mount a small file system here (needs root)");
+        target = volume->path;
+    }
+    QDir().mkpath(tree.path("private"));
+    const QByteArray secret = native(tree.path("private/secret"));
+    if (!dangling) writeAt(secret, "SECRET", 0600);
+    QFile::remove(target + "/a.txt");
+    QCOMPARE(::symlink(secret.constData(), native(target + "/a.txt").constData()), 0);
+
+    QCOMPARE(copyThroughDialog(tree.path("recipes"), "a.txt", target, move), QString());
+
+    const Entry placed = entryAt(target + "/a.txt");
+    QVERIFY(placed.exists);
+    QVERIFY2(!placed.link, "the link was written through");
+    QCOMPARE(bytesAt(native(target + "/a.txt")), "alpha");
+    if (dangling) {
+        QVERIFY2(!entryAt(tree.path("private/secret")).exists, "a file was made through the link");
+    } else {
+        QCOMPARE(bytesAt(secret), "SECRET");
+        QCOMPARE(entryAt(tree.path("private/secret")).mode, 0600u);
+    }
+    QCOMPARE(tree.read("recipes/a.txt"), move ? QByteArray("<missing>") : QByteArray("alpha"));
+    QCOMPARE(namesIn(target), QList<QByteArray>{"a.txt"});
+}
+
+void FileSafetyTest::aMoveRemovesOnlyTheFileItCopied_data() {
+    QTest::addColumn<int>("meddling");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QByteArray>("original");
+    QTest::newRow("vanished") << 0
+                              << "copied, but the original vanished during the copy; the copy "
+                                 "is kept"
+                              << QByteArray("<missing>");
+    QTest::newRow("grew") << 1 << "copied, but the original changed during the copy; both are kept"
+                          << QByteArray("alpha and more");
+    QTest::newRow("another file under its name")
+        << 2 << "copied, but the original changed during the copy; both are kept"
+        << QByteArray("alpha");
+    QTest::newRow("left alone") << 3 << QString() << QByteArray("<missing>");
+}
+
+// Across volumes the original goes only when it is still the file that was copied.
+void FileSafetyTest::aMoveRemovesOnlyTheFileItCopied() {
+    QFETCH(int, meddling);
+    QFETCH(QString, said);
+    QFETCH(QByteArray, original);
+    Tree tree;
+    SmallVolume volume(tree.path("elsewhere"), "1m");
+    if (!volume.mounted) QSKIP("cannot mount a small file system here (needs root)");
+    const QString source = tree.path("recipes/a.txt");
+    const auto meddle = [&] {
+        if (meddling == 0) QFile::remove(source);
+        if (meddling == 1) {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(" and more");
+        }
+        if (meddling == 2) {
+            QFile::remove(source);
+            tree.write("recipes/a.txt", "alpha");  // same content, another file
+        }
+    };
+
+    const QString result = moveFile(source, volume.path + "/a.txt", false, meddle);
+
+    QCOMPARE(result, said);
+    QCOMPARE(bytesAt(native(volume.path + "/a.txt")), "alpha");
+    QCOMPARE(tree.read("recipes/a.txt"), original);
+    QCOMPARE(namesIn(volume.path), QList<QByteArray>{"a.txt"});
+}
+
+// A file another user owns, shared with a group, replaced by a copy of a private file:
+// it keeps its owner, group and mode, as after Write.
+void FileSafetyTest::copyOverAFileKeepsItsOwnerGroupAndMode() {
+    if (::geteuid() != 0) QSKIP("Handing a file to another owner needs root");
+    Tree tree;
+    const QByteArray target = native(tree.path("other/a.txt"));
+    QCOMPARE(::chown(target.constData(), 1000, 1001), 0);
+    QCOMPARE(::chmod(target.constData(), 0664), 0);
+    QCOMPARE(::chmod(native(tree.path("recipes/a.txt")).constData(), 0600), 0);
+
+    QCOMPARE(copyThroughDialog(tree.path("recipes"), "a.txt", tree.path("other"), false),
+             QString());
+
+    const Entry placed = entryAt(tree.path("other/a.txt"));
+    QCOMPARE(placed.owner, 1000u);
+    QCOMPARE(placed.group, 1001u);
+    QCOMPARE(placed.mode, 0664u);
+    QCOMPARE(tree.read("other/a.txt"), "alpha");
+    // A new name takes the source's mode and belongs to whoever copied it.
+    QCOMPARE(copyFile(tree.path("recipes/b.txt"), tree.path("other/b.txt"), false), QString());
+    QCOMPARE(entryAt(tree.path("other/b.txt")).mode, entryAt(tree.path("recipes/b.txt")).mode);
+    QCOMPARE(entryAt(tree.path("other/b.txt")).owner, uint(::geteuid()));
+}
+
+// Someone who may write into the folder but cannot hand a file to its owner: nothing is
+// replaced, and the reason says so.
+void FileSafetyTest::copyRefusesWhereTheOwnerCannotBeKept() {
+    if (::geteuid() != 0) QSKIP("needs a file of another owner (root makes one)");
+    Tree tree;
+    const QString folder = tree.path("other");
+    QCOMPARE(::chmod(native(folder).constData(), 0777), 0);
+    QCOMPARE(::chmod(native(tree.path("other/a.txt")).constData(), 0666), 0);
+    QCOMPARE(::chmod(native(tree.path("recipes")).constData(), 0755), 0);
+    QCOMPARE(::chmod(native(tree.dir.path()).constData(), 0755), 0);
+    const int failed = asUnprivilegedUser([&] {
+        const QString reason = copyFile(tree.path("recipes/a.txt"), folder + "/a.txt", true);
+        return reason.startsWith(QStringLiteral("It belongs to another user or group")) ? 0 : 1;
+    });
+    if (failed < 0) QSKIP("cannot drop to an unprivileged user here");
+    QCOMPARE(failed, 0);
+    QCOMPARE(tree.read("other/a.txt"), "old");
+    QCOMPARE(tree.entries("other"), QStringList{"a.txt"});
+}
+
+void FileSafetyTest::killLeavesWhatTheTrashCannotTakeWhole_data() {
+    QTest::addColumn<bool>("fullVolume");
+    QTest::addColumn<int>("forGood");
+    QTest::addColumn<QString>("reason");
+    const int yes = QMessageBox::Yes, no = QMessageBox::No;
+    const QString taken = QStringLiteral("the trash %1 is not a folder");
+    const QString full = QStringLiteral(
+        "the trash could not note where the file came from: No space left on "
+        "device");
+    QTest::newRow("home trash taken by a file, kept") << false << no << taken;
+    QTest::newRow("home trash taken by a file, deleted for good") << false << yes << taken;
+    QTest::newRow("full volume, kept") << true << no << full;
+}
+
+// The trash takes a file whole or not at all; a file it refuses stays, unless the user
+// then answers Yes to deleting it for good.
+void FileSafetyTest::killLeavesWhatTheTrashCannotTakeWhole() {
+    QFETCH(bool, fullVolume);
+    QFETCH(int, forGood);
+    QFETCH(QString, reason);
+    Tree tree;
+    HomeIn home(tree.path("home"));
+    QString folder = tree.path("recipes");
+    std::optional<SmallVolume> volume;
+    if (fullVolume) {
+        volume.emplace(tree.path("full"), "64k");
+        if (!volume->mounted) QSKIP("cannot mount a small file system here (needs root)");
+        folder = volume->path;
+        writeAt(native(folder + "/a.txt"), "alpha");
+        QFile filler(folder + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
+        }
+    } else {
+        tree.write("home/data/Trash", "a file where the trash would be");
+        reason = reason.arg(tree.path("home/data/Trash"));
+    }
+    const QDir started = QDir::current();
+    QDir::setCurrent(tree.path("home"));  // where a lost trash folder would turn up
+    KillFilesDialog dialog(folder);
+    QVERIFY(showActive(dialog));
+    chooseFiles(dialog.picker()->fileList(), {"a.txt"});
+    Asked second;
+    onNextModal([&](QWidget* first) {
+        auto* box = qobject_cast<QMessageBox*>(first);
+        QVERIFY(box);
+        answerNextBox(forGood, &second);
+        box->button(QMessageBox::Yes)->click();
+    });
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QDir::setCurrent(started.path());
+
+    QCOMPARE(second.byDefault, QMessageBox::No);
+    QCOMPARE(second.text, "The trash cannot take this file:\n\na.txt: " + reason +
+                         "\n\nDelete it for good instead? That cannot be undone.");
+    if (forGood == QMessageBox::Yes) {
+        QCOMPARE(failureOf(dialog), QString());
+        QVERIFY(!entryAt(folder + "/a.txt").exists);
+    } else {
+        QCOMPARE(failureOf(dialog), "a.txt: " + reason + "; it stays where it is");
+        QCOMPARE(bytesAt(native(folder + "/a.txt")), "alpha");
+    }
+    QVERIFY2(!QFileInfo::exists(tree.path("home/files")), "a trash folder turned up elsewhere");
+    if (fullVolume)  // no info file that names nothing
+        QCOMPARE(namesIn(folder + "/.Trash-" + QString::number(::getuid()) + "/info"),
+                 QList<QByteArray>());
+}
+
+// A name from an old disk holds a byte that is not UTF-8: it is listed, shown escaped,
+// and copied, renamed and killed by its exact bytes.
+void FileSafetyTest::namesThatAreNotUtf8CanBeCopiedRenamedAndKilled() {
+    Tree tree;
+    HomeIn home(tree.path("home"));
+    const QByteArray odd =
+        "K\xdc"
+        "CHE.txt";
+    writeAt(native(tree.path("recipes/")) + odd, "kitchen");
+    const QString shown = QStringLiteral("K\\xdcCHE.txt");
+
+    {
+        CopyFilesDialog dialog(tree.path("recipes"));
+        QVERIFY(showActive(dialog));
+        QListWidget* list = dialog.picker()->fileList();
+        QStringList listed;
+        for (int row = 0; row < list->count(); ++row) listed << list->item(row)->text();
+        QCOMPARE(listed, (QStringList{"a.txt", "b.txt", shown}));
+        chooseFiles(list, {shown});
+        typeInto(dialog, 'T', tree.path("other"));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        QCOMPARE(failureOf(dialog), QString());
+        QCOMPARE(bytesAt(native(tree.path("other/")) + odd), "kitchen");
+    }
+    {
+        RenameFileDialog dialog(tree.path("other"));
+        QVERIFY(showActive(dialog));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_End);  // takes the odd name, after a.txt
+        QCOMPARE(dialog.findChild<QLineEdit*>("renameFileName")->text(), shown);
+        typeInto(dialog, 'N', "Kuche.txt");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        QCOMPARE(failureOf(dialog), QString());
+        QCOMPARE(namesIn(tree.path("other")), (QList<QByteArray>{"Kuche.txt", "a.txt"}));
+    }
+    KillFilesDialog dialog(tree.path("recipes"));
+    QVERIFY(showActive(dialog));
+    chooseFiles(dialog.picker()->fileList(), {shown});
+    Asked asked;
+    answerNextBox(QMessageBox::Yes, &asked);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QCOMPARE(asked.text, "Move this file to the trash?\n\n" + shown);
+    QCOMPARE(failureOf(dialog), QString());
+    QCOMPARE(namesIn(tree.path("recipes")), (QList<QByteArray>{"a.txt", "b.txt", "sub"}));
+    QCOMPARE(bytesAt(native(tree.path("home/data/Trash/files/")) + odd), "kitchen");
+    QVERIFY(bytesAt(native(tree.path("home/data/Trash/info/")) + odd + ".trashinfo")
+                .contains("/recipes/K%DCCHE.txt\n"));
+}
+
+QTEST_MAIN(FileSafetyTest)
+#include "tst_platform_filesafety.moc"
