@@ -20,6 +20,8 @@ namespace {
 // file that is no such CSV at all is turned away unread.
 constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
 constexpr qint64 AmpleFreeMemory = std::numeric_limits<qint32>::max();
+// Refusals and warnings are printed as they are found, this many; the rest are counted.
+constexpr int MessagesListed = 100;
 
 QString counted(int count, const QString& one, const QString& many) {
     return QString::number(count) % u' ' % (count == 1 ? one : many);
@@ -54,7 +56,17 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
     FoldedItems seen(store.capacity());  // each item letter case aside, and its row
     ItemMaker maker;
     std::array<char, RecordLength> line;
-    QString messages;  // refusals and warnings, in row order
+    int listed = 0;  // refusals and warnings printed, in row order
+    int unlisted = 0;
+    // Made only when it is printed: a file of bad rows costs no text per row.
+    const auto tell = [&](const auto& message) {
+        if (listed < MessagesListed) {
+            writeMessage(err, message());
+            ++listed;
+        } else {
+            ++unlisted;
+        }
+    };
     int refused = 0;
     int skipped = 0;
     int overflow = 0;  // item rows beyond the capacity
@@ -62,26 +74,35 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
         const QString refusal =
             record.error.isEmpty() ? maker.makeItem(record.fields, line.data()) : record.error;
         if (!refusal.isEmpty()) {
-            messages += where(record.row) % refusal % u'\n';
+            tell([&] { return QString(where(record.row) % refusal % u'\n'); });
             ++refused;
             continue;
         }
         const QByteArrayView item(line.data(), line.size());
         if (const int earlier = seen.findOrAdd(item, record.row); earlier != 0) {
-            messages += where(record.row) % u"warning: repeats row "_s % QString::number(earlier) %
-                        u" (letter case aside); skipped\n"_s;
+            tell([&] {
+                return QString(where(record.row) % u"warning: repeats row "_s %
+                               QString::number(earlier) % u" (letter case aside); skipped\n"_s);
+            });
             ++skipped;
             continue;
         }
         if (!store.append(item)) {
             if (overflow++ == 0)
-                messages += where(record.row) % u"item "_s % QString::number(store.capacity() + 1) %
-                            u": an index holds at most "_s % QString::number(store.capacity()) %
-                            u" items; this and every later item row are refused\n"_s;
+                tell([&] {
+                    return QString(where(record.row) % u"item "_s %
+                                   QString::number(store.capacity() + 1) %
+                                   u": an index holds at most "_s %
+                                   QString::number(store.capacity()) %
+                                   u" items; this and every later item row are refused\n"_s);
+                });
             ++refused;
         }
     }
-    writeMessage(err, messages);
+    if (unlisted > 0)
+        writeMessage(err, u"oqx: "_s % QString::number(unlisted) %
+                              (unlisted == 1 ? u" more message"_s : u" more messages"_s) %
+                              u" not listed\n"_s);
     if (refused > 0) {
         writeMessage(err, u"oqx: "_s % counted(refused, u"row"_s, u"rows"_s) %
                               u" refused; nothing written\n"_s);
