@@ -11,6 +11,7 @@
 #include "commands/Recovery.h"
 #include "core/Backup.h"
 #include "core/CaseFold.h"
+#include "core/FileIdentity.h"
 #include "core/IndexFile.h"
 
 namespace quorvel {
@@ -36,6 +37,16 @@ bool offerBackup(App& app, const QString& path) {
     return true;
 }
 
+// The file to be replaced is the one last read, and another program (or another copy of
+// this one) changed its content since. A file only touched, or saved again with the same
+// bytes, has not changed.
+bool changedOnDisk(const App& app, const QString& readPath, const QString& path) {
+    const FileIdentity& read = app.session.readIdentity;
+    if (!read.exists || readPath != path) return false;
+    const FileIdentity now = FileIdentity::of(path);
+    return now.exists && (now.size != read.size || now.digest != read.digest);
+}
+
 }  // namespace
 
 void writeCommand(App& app) {
@@ -58,6 +69,7 @@ void writeCommand(App& app) {
                                   QStringLiteral(" has NOT been modified! Save anyways?"));
             if (answer != Answer::Yes) return;
         }
+        const QString readPath = session.currentFilePath;
         if (!chooseIndexFile(app, FileMode::Write)) {
             reportAborted(app);
             ui.setCursor(CursorShape::Arrow);
@@ -73,6 +85,17 @@ void writeCommand(App& app) {
             fail(ErrorNumber::NotAFile,
                  name +
                      QStringLiteral(" cannot be written: a folder, pipe or device has that name."));
+        if (existing.exists() && changedOnDisk(app, readPath, path)) {
+            ui.playSound(SoundId::Wave2);
+            const Answer answer = ui.messageBox(
+                BoxKind::QuestionNo, captionFor(app),
+                name +
+                    QStringLiteral(" has changed on disk since it was read! Replace it anyway?"));
+            if (answer != Answer::Yes) {
+                ui.setCursor(CursorShape::Arrow);
+                return;
+            }
+        }
         if (existing.exists() && !offerBackup(app, path)) return;
 
         ui.setCursor(CursorShape::Wait);

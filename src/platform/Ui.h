@@ -14,6 +14,7 @@ enum class SoundId { Wave1, Wave2, Wave3 };
 
 enum class BoxKind {
     Question,        // Yes, No; question icon
+    QuestionNo,      // Yes, No; question icon, No the default button
     ThreeWay,        // Yes, No, Cancel; question icon
     Notice,          // OK; information icon
     StartupWarning,  // OK, Cancel; question icon

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void existingFileBackup_data();
     void existingFileBackup();
     void backupQuestionCancelled();
+    void fileChangedSinceReadIsAskedAbout_data();
+    void fileChangedSinceReadIsAskedAbout();
     void backupOfALinkedFileKeepsTheOldContent();
     void backupNameTakenByAFolder();
     void writeHandsNothingToTheSaver_data();
@@ -219,6 +222,78 @@ void WriteCommandTest::backupQuestionCancelled() {
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
     QVERIFY(!QFile::exists(f.pathOf(QStringLiteral("Quorvel.bak"))));
     QCOMPARE(f.app.session.modified, true);
+}
+
+void WriteCommandTest::fileChangedSinceReadIsAskedAbout_data() {
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("an item appended, No keeps both") << 0 << true << Answer::No;
+    QTest::newRow("an item appended, Yes replaces it") << 0 << true << Answer::Yes;
+    QTest::newRow("the same bytes saved again elsewhere and moved in") << 1 << false << Answer::Yes;
+    QTest::newRow("only its time touched") << 2 << false << Answer::Yes;
+    QTest::newRow("left alone") << 3 << false << Answer::Yes;
+}
+
+// Another program appends an item after Read: Write asks before it replaces the file, and
+// No leaves the file and the typed items as they are.
+void WriteCommandTest::fileChangedSinceReadIsAskedAbout() {
+    QFETCH(int, change);
+    QFETCH(bool, asked);
+    QFETCH(Answer, answer);
+    CommandFixture f;
+    f.initialise();
+    const QByteArray read =
+        item(QStringLiteral("Read 1")) + "\r\n" + item(QStringLiteral("Read 2")) + "\r\n";
+    f.writeFile(QStringLiteral("Quorvel.oqx"), read);
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    readCommand(f.app);
+    QCOMPARE(f.app.store.itemCount(), 2);
+    QVERIFY(f.app.store.append(item(QStringLiteral("Typed"))));
+    f.app.session.modified = true;
+    const QString path = f.pathOf(QStringLiteral("Quorvel.oqx"));
+    const QByteArray appended = read + item(QStringLiteral("Theirs")) + "\r\n";
+    if (change == 0) f.writeFile(QStringLiteral("Quorvel.oqx"), appended);
+    if (change == 1) {
+        f.writeFile(QStringLiteral("copy"), read);
+        QVERIFY(QFile::remove(path) && QFile::rename(f.pathOf(QStringLiteral("copy")), path));
+    }
+    if (change == 2) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    }
+    const int before = int(f.rec.transcript.size());
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::No};  // to the backup question
+    if (asked) f.rec.ui.boxAnswers.prepend(answer);
+    if (asked && answer == Answer::No) f.rec.ui.boxAnswers = {Answer::No};
+
+    writeCommand(f.app);
+
+    const QStringList said = f.rec.transcript.mid(before + 1, 2);
+    const QString backupQuestion = QStringLiteral(
+        "box ThreeWay | QuorvelW - Write | QUORVEL.OQX already exists! Back it up? -> No");
+    if (asked) {
+        QCOMPARE(said,
+                 (QStringList{QStringLiteral("sound WAVE_2"),
+                              QStringLiteral("box QuestionNo | QuorvelW - Write | QUORVEL.OQX "
+                                             "has changed on disk since it was read! "
+                                             "Replace it anyway? -> ") +
+                                  answerName(answer)}));
+    } else {
+        QCOMPARE(said, (QStringList{QStringLiteral("sound WAVE_2"), backupQuestion}));
+    }
+    if (asked && answer == Answer::No) {
+        QCOMPARE(f.rec.transcript.mid(before + 3), QStringList{QStringLiteral("cursor arrow")});
+        QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), appended);
+        QCOMPARE(f.app.store.itemCount(), 3);
+        QCOMPARE(f.app.session.modified, true);
+    } else {
+        QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")).size(), 3 * 77);
+        QCOMPARE(f.app.session.modified, false);
+    }
 }
 
 // The index reached through a symbolic link: the backup must hold the old content, not

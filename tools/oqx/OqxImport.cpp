@@ -90,11 +90,10 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
         if (!store.append(item)) {
             if (overflow++ == 0)
                 tell([&] {
-                    return QString(where(record.row) % u"item "_s %
-                                   QString::number(store.capacity() + 1) %
-                                   u": an index holds at most "_s %
-                                   QString::number(store.capacity()) %
-                                   u" items; this and every later item row are refused\n"_s);
+                    return QString(
+                        where(record.row) % u"item "_s % QString::number(store.capacity() + 1) %
+                        u": an index holds at most "_s % QString::number(store.capacity()) %
+                        u" items; this and every later item row are refused\n"_s);
                 });
             ++refused;
         }

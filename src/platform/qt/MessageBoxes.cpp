@@ -22,6 +22,9 @@ KindLook lookOf(BoxKind kind) {
         case BoxKind::Question:
             return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, Answer::No,
                     "questionBox"};
+        case BoxKind::QuestionNo:
+            return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, Answer::No,
+                    "questionNoBox"};
         case BoxKind::ThreeWay:
             return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
                     Answer::Cancel, "threeWayBox"};
@@ -68,6 +71,7 @@ QMessageBox* makeMessageBox(BoxKind kind, const QString& caption, const QString&
     box->setTextFormat(Qt::PlainText);
     box->setText(shownText(text));
     box->setStandardButtons(look.buttons);
+    if (kind == BoxKind::QuestionNo) box->setDefaultButton(QMessageBox::No);
     makeRoomForCaption(*box, caption);
     return box;
 }

@@ -7,6 +7,8 @@ QString boxKindName(BoxKind kind) {
     switch (kind) {
         case BoxKind::Question:
             return QStringLiteral("Question");
+        case BoxKind::QuestionNo:
+            return QStringLiteral("QuestionNo");
         case BoxKind::ThreeWay:
             return QStringLiteral("ThreeWay");
         case BoxKind::Notice:
