@@ -49,6 +49,12 @@ void enterItem(App& app) {
     }
     const auto& [recipe, category, source, page] = *texts;
     const QByteArray line = composeLine(recipe, category, source, page, PageRule::Numeric);
+    if (isMarkedDeleted(line)) {
+        app.ui().playSound(SoundId::Wave2);
+        app.ui().showStatus(markedRecipeRefusal(QStringLiteral("Nothing added!")), colours::DarkRed,
+                            StatusTicks);
+        return;
+    }
     if (store.isDuplicate(line)) {
         app.ui().playSound(SoundId::Wave2);
         app.ui().showStatus(QStringLiteral("This info already exists ..."), colours::DarkRed,

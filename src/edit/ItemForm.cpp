@@ -6,6 +6,11 @@
 
 namespace quorvel {
 
+QString markedRecipeRefusal(const QString& outcome) {
+    return QStringLiteral("A Recipe may not begin with \u00FB: it marks an item for deletion. ") +
+           outcome;
+}
+
 namespace {
 
 constexpr int PressTicks = 6;  // 330 ms

@@ -34,6 +34,11 @@ void pressFeedback(App& app, ItemControl button);
 // The text without blanks at either end (other white space is kept, as the fields show it).
 QString trimBlanks(const QString& text);
 
+// A typed Recipe may not begin with the deletion mark: the item would be taken as marked
+// and the next Sort would drop it. The refusal, for the status line, ends with what
+// became of the item.
+QString markedRecipeRefusal(const QString& outcome);
+
 class ItemForm {
 public:
     // Entry mode starts with empty fields; modify mode shows the item's fields trimmed.

@@ -26,12 +26,19 @@ void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) 
                             colours::DarkRed, StatusTicks);
         return;
     }
-    app.session.modified = true;  // a Yes counts as a change, whatever the fields hold
     auto [recipe, category, source, page] = *texts;
     if (trimBlanks(form.editText(ItemControl::RecipeField)).isEmpty()) {
         recipe = storedRecipe;
         recipe[0] = DeletedMark;
+    } else if (isMarkedDeleted(recipe) && !isMarkedDeleted(storedRecipe)) {
+        // Typed by the user; an item already marked keeps its mark.
+        app.ui().playSound(SoundId::Wave2);
+        app.ui().showStatus(markedRecipeRefusal(QStringLiteral("Item #") + QString::number(n) +
+                                                QStringLiteral(" unchanged!")),
+                            colours::DarkRed, StatusTicks);
+        return;
     }
+    app.session.modified = true;  // a Yes counts as a change, whatever the fields hold
     const PageRule rule = beginsWithNumber(page) ? PageRule::Numeric : PageRule::AsTyped;
     app.store.replace(n, composeLine(recipe, category, source, page, rule));
     keepRecoveryCopy(app);

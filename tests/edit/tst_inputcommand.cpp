@@ -112,6 +112,15 @@ void InputCommandTest::addsNothing_data() {
         << buttonPressed(ItemControl::Ok)
         << QStringList{"sound WAVE_1", "sound WAVE_2",
                        "show-status dark red 35 | This info already exists ...", "item-close"};
+    // The mark's letter would make it a marked item, which the next Sort drops.
+    for (const QString& recipe :
+         {QStringLiteral("\u00FBmami broth"), QStringLiteral("  \u00FBmami")})
+        QTest::addRow("Recipe %s begins with the deletion mark", qPrintable(recipe))
+            << typed(recipe) << buttonPressed(ItemControl::Ok)
+            << QStringList{"sound WAVE_1", "sound WAVE_2",
+                           "show-status dark red 35 | A Recipe may not begin with \u00FB: it "
+                           "marks an item for deletion. Nothing added!",
+                           "item-close"};
     QTest::newRow("same page by the numeric rule")
         << typed(QStringLiteral("Apple pie"), QStringLiteral("Cakes"), QStringLiteral("Big Book"),
                  QStringLiteral("12.9x"))

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void yesStores();
     void yesWithTextTheCodePageLacksLeavesTheItem_data();
     void yesWithTextTheCodePageLacksLeavesTheItem();
+    void aTypedDeletionMarkIsRefused_data();
+    void aTypedDeletionMarkIsRefused();
     void emptyQueryEndsAtOnce();
 };
 
@@ -233,6 +235,40 @@ void ModifyCommandTest::yesWithTextTheCodePageLacksLeavesTheItem() {
     QCOMPARE(f.app.store.itemCount(), 2);
     QCOMPARE(f.app.store.itemLine(2), pie);
     QVERIFY(!f.app.session.modified);  // nothing was stored
+}
+
+void ModifyCommandTest::aTypedDeletionMarkIsRefused_data() {
+    QTest::addColumn<bool>("wasMarked");
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("typed on an item not marked") << false << QStringLiteral("\u00FBmami") << true;
+    QTest::newRow("an item already marked keeps its mark")
+        << true << QStringLiteral("\u00FBmami") << false;
+}
+
+// A Recipe the user types may not begin with the mark; a marked item shown again may.
+void ModifyCommandTest::aTypedDeletionMarkIsRefused() {
+    QFETCH(bool, wasMarked);
+    QFETCH(QString, recipe);
+    QFETCH(bool, refused);
+    CommandFixture f;
+    QByteArray stored = item(QStringLiteral("Xmami"), QStringLiteral("Soups"));
+    if (wasMarked) stored[0] = DeletedMark;
+    fillStore(f, {stored});
+    f.rec.velkit.inputAnswers = {QStringLiteral("Soups")};
+    f.rec.itemWindows.typing = {Typed{{ItemControl::RecipeField, recipe}}};
+    f.rec.itemWindows.events = {altKey('Y')};
+
+    modifyItems(f.app, FieldKind::Category);
+
+    const QString refusal = QStringLiteral(
+        "show-status dark red 35 | A Recipe may not begin with \u00FB: it marks an item for "
+        "deletion. Item #1 unchanged!");
+    QCOMPARE(f.rec.transcript.contains(refusal), refused);
+    QByteArray marked = stored;
+    marked[0] = DeletedMark;  // "Xmami" marked reads as the typed "\u00FBmami"
+    QCOMPARE(f.app.store.itemLine(1), refused ? stored : marked);
+    QCOMPARE(f.app.session.modified, !refused);
 }
 
 void ModifyCommandTest::emptyQueryEndsAtOnce() {
