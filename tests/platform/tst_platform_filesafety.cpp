@@ -315,7 +315,7 @@ void FileSafetyTest::killLeavesWhatTheTrashCannotTakeWhole() {
 
     QCOMPARE(second.byDefault, QMessageBox::No);
     QCOMPARE(second.text, "The trash cannot take this file:\n\na.txt: " + reason +
-                         "\n\nDelete it for good instead? That cannot be undone.");
+                              "\n\nDelete it for good instead? That cannot be undone.");
     if (forGood == QMessageBox::Yes) {
         QCOMPARE(failureOf(dialog), QString());
         QVERIFY(!entryAt(folder + "/a.txt").exists);

@@ -191,7 +191,7 @@ void UtilityDialogsTest::copiesKeepTheirModificationTime() {
     }
     const QString target = tree.path(acrossVolumes ? "small/a.txt" : "other/c.txt");
     QCOMPARE(acrossVolumes ? moveFile(tree.path("recipes/a.txt"), target, false)
-                           : copyFile(tree.path("recipes/a.txt"), target),
+                           : copyFile(tree.path("recipes/a.txt"), target, false),
              QString());
     QCOMPARE(tree.read(acrossVolumes ? "small/a.txt" : "other/c.txt"), "alpha");
     QCOMPARE(QFileInfo(target).lastModified().toUTC(), written);

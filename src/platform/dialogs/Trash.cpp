@@ -66,6 +66,8 @@ struct TrashPlace {
 TrashPlace trashFor(const QByteArray& folder, dev_t device) {
     const QByteArray home = homeTrash();
     if (deviceAt(home) == device) return {home, {}};
+    // The home's volume uses the home trash alone: where that lies elsewhere, it has none.
+    if (deviceAt(encodeNativePath(QDir::homePath())) == device) return {};
     const QByteArray top = encodeNativePath(QStorageInfo(decodeNativePath(folder)).rootPath());
     if (top.isEmpty()) return {};
     const QByteArray base = top.endsWith('/') ? top : top + '/';
