@@ -7,7 +7,12 @@ import time
 from dataclasses import dataclass
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
+
+# Each event's source is read back from the program over the bus. On a loaded machine its
+# answer can take longer than the library's 0.8 s, and an event whose source could not be
+# read would be lost: wait for the answer instead (10 s a call).
+Atspi.set_timeout(10000, 15000)
 
 # The events a screen reader speaks from: focus, announcements, text and caret, names.
 EVENTS = ("object:state-changed:focused", "object:state-changed:showing",
@@ -44,7 +49,10 @@ class Ear:
         if source is None:
             return
         try:
-            self.heard.append(Heard(event.type, source.getRole(), source.getRoleName(), source.name,
+            # A new name comes with its event: read back later, it may already be the next one.
+            name = event.any_data if event.type.startswith("object:property-change:accessible-name") \
+                and isinstance(event.any_data, str) else source.name
+            self.heard.append(Heard(event.type, source.getRole(), source.getRoleName(), name,
                                     event.detail1, source))
         except Exception:  # the object went away before it could be read
             return

@@ -33,22 +33,6 @@ cp "$work/app/Quorvel.oqx" "$work/original.oqx"
 start_x_server
 start_program "$work/app" "$program"
 
-gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
-
-visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort || true; }
-
-popup_after() {  # window, key: presses the key and prints the id of the popup it opens
-  local before id
-  before=$(visible_windows)
-  press "$1" "$2"
-  for _ in $(seq 30); do
-    id=$(comm -13 <(echo "$before") <(visible_windows) | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 geometry_of() {  # window: "x y width height" on the screen
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
     /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'

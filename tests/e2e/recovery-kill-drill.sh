@@ -3,9 +3,12 @@
 # Unsaved items survive a kill: the real program under a virtual X server, over the sample
 # index; items are typed into the real form and confirmed, then the program is killed with
 # SIGKILL at a random moment (right after a confirmation, while its copy is being saved,
-# a little later, or halfway through typing the next item). Started again, it offers the
-# unsaved changes; Yes and Write must leave a file that holds every confirmed item and
-# nothing half-typed.
+# a little later, once the copy holds every confirmed item, or halfway through typing the
+# next item). Started again, it offers the unsaved changes; Yes and Write must leave a file
+# that holds every item the copy on disk held at the kill, in order, whole, and nothing
+# half-typed. The copy is saved beside the event loop, so a kill within the save's time
+# after a confirmation finds the copy before it: the last item's loss is then said, and
+# a kill once the copy holds everything must lose nothing.
 #   recovery-kill-drill.sh PROGRAM SAMPLE [RUNS]   (RUNS: $QUORVEL_DRILL_RUNS, else 4)
 set -euo pipefail
 program=$(realpath "$1")
@@ -16,8 +19,17 @@ require_tools Xvfb xdotool xwininfo
 make_work_folder
 start_x_server
 
-gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 killed_at() { echo "run $run: $*"; }
+sample_items=$(grep -c '' "$sample")
+# The confirmed items the copy on disk holds, as its note counts them (the copy is saved
+# before its note, so it holds at least these).
+held() {
+  local note count
+  note=$(ls "$work/state/quorvel/recovery/"*.note 2>/dev/null | head -n1)
+  count=$([ -n "$note" ] && sed -n 's/^items=//p' "$note" || true)
+  echo $((${count:-$sample_items} - sample_items))
+}
+holds_all() { [ "$(held)" -ge "${#confirmed[@]}" ]; }
 
 # Starts the program in $work/app and answers what start-up shows, up to the main window.
 start_and_open() {
@@ -48,7 +60,7 @@ for run in $(seq "$runs"); do
     within 50 gone "$form" || fail "run $run: Alt+O did not close the form"
     confirmed+=("$recipe")
   done
-  moment=$((RANDOM % 4))
+  moment=$((RANDOM % 5))
   case $moment in
     0) how="at once after the last confirmation" ;;
     1) ms=$((RANDOM % 40)); how="$ms ms after the last confirmation"; sleep "$(printf '0.%03d' "$ms")" ;;
@@ -57,7 +69,10 @@ for run in $(seq "$runs"); do
        press "$main" i
        form=$(window_named "QuorvelW - Input") || fail "run $run: i did not open the form"
        xdotool type --delay 5 "Never confirmed $run" ;;
+    4) how="once the copy held every confirmed item"
+       within 100 holds_all || fail "run $run: the copy never held all ${#confirmed[@]} items" ;;
   esac
+  on_disk=$(held)
   kill -9 "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=
@@ -78,13 +93,22 @@ for run in $(seq "$runs"); do
   within 50 test ! -e "$work/state/quorvel/recovery/"*.note || fail "run $run: the copy outlived Write"
   stop_program
 
-  for recipe in "${confirmed[@]}"; do
-    grep -q "^$recipe " "$work/app/Quorvel.oqx" || { lost=$((lost + 1)); killed_at "LOST '$recipe' (killed $how)"; }
+  missing=0
+  for k in "${!confirmed[@]}"; do
+    recipe=${confirmed[$k]}
+    if grep -q "^$recipe " "$work/app/Quorvel.oqx"; then
+      [ "$missing" -eq 0 ] || fail "run $run: '$recipe' restored after a lost item: not one state of the copy"
+    elif [ "$k" -lt "$on_disk" ]; then
+      lost=$((lost + 1)); killed_at "LOST '$recipe', which the copy held (killed $how)"
+    else
+      missing=$((missing + 1))
+    fi
   done
+  [ "$missing" -eq 0 ] || killed_at "killed $how, before the copy held the last $missing of ${#confirmed[@]} items: those are not restored"
   ! grep -q "^Never confirmed" "$work/app/Quorvel.oqx" || fail "run $run: a half-typed item was stored"
   cmp -s <(head -c "$(stat -c %s "$sample")" "$work/app/Quorvel.oqx") "$sample" ||
     fail "run $run: the items read before are not all there"
-  killed_at "${#confirmed[@]} items confirmed, killed $how: all in the file"
+  [ "$missing" -gt 0 ] || killed_at "${#confirmed[@]} items confirmed, killed $how: all in the file"
 done
 [ "$lost" -eq 0 ] || fail "$lost confirmed items lost in $runs runs"
-echo "ok: $runs runs, every confirmed item restored and written"
+echo "ok: $runs runs, every item the copy held at the kill restored and written"

@@ -32,11 +32,10 @@ echo "ok: about box, then the notice, then the main window"
 press "$main" z
 within 30 status_shows "$main" || fail "z did not show the Size report"
 echo "ok: z shows the Size report"
-sleep 4  # the report stays 70 ticks
+within 150 status_clear "$main" || fail "the Size report did not leave the status line"
 
 # From the Utilities popup (u), by the keyboard alone: Make Folder (m) creates the folder typed.
-press "$main" u
-sleep 0.5
+popup_after "$main" u >/dev/null || fail "u did not show the Utilities popup"
 xdotool key --clearmodifiers m
 make=$(window_named "Create a Folder") || fail "u, m did not open Make Folder"
 [ -n "${QUORVEL_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_SHOTS/make-folder.png"
@@ -44,12 +43,11 @@ xdotool windowfocus --sync "$make" 2>/dev/null || true
 xdotool type --delay 20 "Desserts"
 xdotool key --clearmodifiers Return
 within 50 test -d "$work/Desserts" || fail "Make Folder did not create the folder typed"
+within 50 gone "$make" || fail "Make Folder stayed open after creating the folder"
 echo "ok: u, m, typing a name and Enter create the folder"
-sleep 0.5
 
 # Free Space (u, f): Enter takes the offered volume; the status line shows the result in blue.
-press "$main" u
-sleep 0.5
+popup_after "$main" u >/dev/null || fail "u did not show the Utilities popup again"
 xdotool key --clearmodifiers f
 free=$(window_named "Disk Free Space") || fail "u, f did not open Free Space"
 [ -n "${QUORVEL_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_SHOTS/free-space.png"
@@ -58,7 +56,7 @@ xdotool key --clearmodifiers Return
 within 30 status_shows "$main" || fail "Free Space did not show the drive's free space"
 [ -n "${QUORVEL_SHOTS:-}" ] && /usr/bin/import -window root "$QUORVEL_SHOTS/free-space-status.png"
 echo "ok: u, f and Enter show the free space in the status line"
-sleep 2.5  # the report stays 35 ticks
+within 100 status_clear "$main" || fail "the free space did not leave the status line"
 
 press "$main" Escape
 question=$(window_named "QuorvelW") || fail "Esc did not ask"

@@ -35,22 +35,23 @@ press "$notice" Return
 main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window"
 
 # Find on Category: f, the popup's Category, the query.
-press "$main" f
-sleep 0.5
+popup_after "$main" f >/dev/null || fail "f did not show the field popup"
 xdotool key c
 query=$(window_named "QuorvelW - Find") || fail "no search prompt after f, c"
 xdotool type --window "$query" cakes
 press "$query" Return
 viewer=$(window_named "Quorvel.oqx") || fail "no index viewer after the query"
-sleep 0.5
-shot "$viewer" viewer
 geometry=$(xwininfo -id "$viewer")
 [ "$(awk '/Width:/ {print $2}' <<<"$geometry")" -eq 640 ] || fail "the viewer is not 640 wide"
-# Rows of the page with yellow text: one per match (23 of 70 items).
-rows=$(/usr/bin/convert "$work/viewer.png" -crop 600x+0+0 +repage -fuzz 30% -fill black +opaque "rgb(255,255,0)" \
-  -fill white -opaque "rgb(255,255,0)" -scale 1x! -threshold 0 txt:- |
-  awk -F'[ ,:]' 'NR > 1 && /white|#FFFFFF/ {print $2}' | awk 'NR == 1 || $1 != last + 1 {n++} {last = $1} END {print n + 0}')
-[ "$rows" -eq 23 ] || fail "the viewer shows $rows lines of text, not the 23 matches"
+# Rows of the page with yellow text: one per match (23 of 70 items), once the page is drawn.
+yellow_rows() {
+  shot "$viewer" viewer
+  rows=$(/usr/bin/convert "$work/viewer.png" -crop 600x+0+0 +repage -fuzz 30% -fill black +opaque "rgb(255,255,0)" \
+    -fill white -opaque "rgb(255,255,0)" -scale 1x! -threshold 0 txt:- |
+    awk -F'[ ,:]' 'NR > 1 && /white|#FFFFFF/ {print $2}' | awk 'NR == 1 || $1 != last + 1 {n++} {last = $1} END {print n + 0}')
+  [ "$rows" -eq 23 ]
+}
+within 50 yellow_rows || fail "the viewer shows $rows lines of text, not the 23 matches"
 echo "ok: Find on Category shows the 23 matches in the viewer"
 
 press "$viewer" Escape
@@ -59,14 +60,13 @@ xdotool search --onlyvisible --name "^Quorvel\.oqx$" >/dev/null 2>&1 && fail "Es
 within 40 status_shows "$main" || fail "no result text in the status line after the viewer closed"
 [ -z "$shots" ] || cp "$work/main.png" "$shots/reloaded.png"
 echo "ok: after Esc the status line reports the file read again"
-sleep 2.5  # the report stays 35 ticks
+within 100 status_clear "$main" || fail "the report did not leave the status line"
 
 if [ -z "$printing" ]; then
   echo "SKIP: Print Index through the private spooler: $cups_reason"
   exit 77
 fi
-press "$main" p
-sleep 0.5
+popup_after "$main" p >/dev/null || fail "p did not show the print popup"
 xdotool key x
 document=$(spooled_document) || fail "Print Index sent nothing to the spooler"
 pages=$(pdfinfo "$document" | awk '/^Pages:/ {print $2}')

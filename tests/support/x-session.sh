@@ -14,10 +14,14 @@
 # window_named TITLE [ID] prints the id of a visible window titled exactly TITLE (not ID), waiting up to 20 s.
 # Both waits give up early when the program has ended.
 # press WINDOW KEY... focuses the window and presses the keys.
+# gone WINDOW: the window is no longer shown.
+# popup_after WINDOW KEY presses the key in the window and prints the id of the window of the
+#   program that shows up then (the popup the key opens), waiting up to 20 s.
 # shot WINDOW NAME keeps the window's picture in $work/NAME.png, and in $shots when that names a folder.
 # blue_in_status_line WINDOW counts the blue pixels (anti-aliased text included) in the main
 #   window's status line, left of the date panel; its picture stays in $work/main.png.
 # status_shows WINDOW: the status line shows a result text (blue).
+# status_clear WINDOW: the status line shows no result text, the report of a command gone.
 
 require_tools() {
   local tool
@@ -99,6 +103,23 @@ press() {
   xdotool key --clearmodifiers "$@"
 }
 
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+
+visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | sort || true; }
+
+popup_after() {
+  local before id _
+  before=$(visible_windows)
+  press "$1" "$2"
+  for _ in $(seq 200); do
+    id=$(comm -13 <(echo "$before") <(visible_windows) | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 shot() {
   /usr/bin/import -window "$1" "$work/$2.png"
   [ -z "${shots:-}" ] || cp "$work/$2.png" "$shots/"
@@ -115,3 +136,4 @@ blue_in_status_line() {
 }
 
 status_shows() { [ "$(blue_in_status_line "$1")" -gt 20 ]; }
+status_clear() { [ "$(blue_in_status_line "$1")" -eq 0 ]; }
