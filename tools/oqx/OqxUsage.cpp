@@ -150,8 +150,10 @@ const QString& commonNotes() {
         u"\nlist, find and sort refuse a file that is empty or corrupted: the check's\n"
         u"message goes to standard error and the status is 1.\n"
         u"\nExit status: 0 done; 1 the file is empty or corrupted, or find matched\n"
-        u"nothing, or export or import refused an item or a row; 2 a usage error,\n"
-        u"or a file cannot be read or written.\n"_s;
+        u"nothing, or export or import refused an item or a row, or merge or rename\n"
+        u"wrote nothing for a file that is wrong; 2 a usage error, or a file cannot\n"
+        u"be read or written; 3 and 4 (find over several files, duplicates): found\n"
+        u"or not found, and some file was skipped.\n"_s;
     return notes;
 }
 
