@@ -52,8 +52,10 @@ QByteArray sampleIndex() {
 // The lines an export refused as lossy, by the numbers its messages give.
 QList<int> lossyLines(const QString& path, const QByteArray& err) {
     QList<int> lines;
-    const QRegularExpression named(u"^"_s % QRegularExpression::escape(path) % u":(\\d+): "_s,
-                                   QRegularExpression::MultilineOption);
+    // Warnings of cells a spreadsheet may run name no loss.
+    const QRegularExpression named(
+        u"^"_s % QRegularExpression::escape(path) % u":(\\d+): (?!begins with ')"_s,
+        QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch& match : named.globalMatch(QString::fromUtf8(err)))
         lines.append(match.captured(1).toInt());
     return lines;
@@ -74,7 +76,7 @@ QList<int> refusedOrComeBack(const QList<QByteArray>& lines) {
     const QString path = dir.write(u"kept.oqx"_s, index);
     const QString csv = dir.path(u"kept.csv"_s);
     const Outcome exported = run({u"export"_s, path, u"-o"_s, csv});
-    if (exported.status != 0 || !exported.err.isEmpty()) {
+    if (exported.status != 0 || !lossyLines(path, exported.err).isEmpty()) {
         qWarning("%s", exported.err.constData());
         return {-1};
     }
@@ -114,15 +116,30 @@ private Q_SLOTS:
 
 void TestOqxCsv::roundTrip_data() {
     QTest::addColumn<QByteArray>("index");
-    QTest::newRow("sample index") << sampleIndex();
+    QTest::addColumn<QString>("exportWarnings");  // %1: the index file
+    QTest::addColumn<QString>("importWarnings");  // %1: the CSV
+    QTest::newRow("sample index")                 // its line 71 is marked
+        << sampleIndex() << QString()
+        << u"%1:72: begins with '\u00FB', the deletion mark: imported as marked for deletion\n"_s;
     QTest::newRow("accents, a mark, pages of 1 to 3 characters, quotes and commas")
         << indexBytes({Brulee, LeekSoup, Oeufs, Roman, NoPage, Indented, withPage(Pie, "x  "),
-                       withPage(Pie, " -5")});
+                       withPage(Pie, " -5")})
+        << u"%1:8: begins with '-': a spreadsheet may run it as a formula\n"_s
+        << u"%1:3: begins with '\u00FB', the deletion mark: imported as marked for deletion\n"_s;
+    QTest::newRow("cells a spreadsheet may run, each named")
+        << indexBytes({item("=HYPERLINK(x)", "+1", "@here", "-5"), Pie})
+        << u"%1:1: begins with '=': a spreadsheet may run it as a formula\n"
+           u"%1:1: begins with '+': a spreadsheet may run it as a formula\n"
+           u"%1:1: begins with '@': a spreadsheet may run it as a formula\n"
+           u"%1:1: begins with '-': a spreadsheet may run it as a formula\n"_s
+        << QString();
 }
 
 // Export, then import, gives the same file, through files and through standard output.
 void TestOqxCsv::roundTrip() {
     QFETCH(QByteArray, index);
+    QFETCH(QString, exportWarnings);
+    QFETCH(QString, importWarnings);
     QVERIFY(!index.isEmpty());
     FixtureDir dir;
     const QString original = dir.write(u"index.oqx"_s, index);
@@ -131,13 +148,13 @@ void TestOqxCsv::roundTrip() {
     const int items = int(index.size() / (RecordLength + 2));
 
     const Outcome exported = run({u"export"_s, original, u"-o"_s, csv});
-    QCOMPARE(exported.err, QByteArray());
+    QCOMPARE(QString::fromUtf8(exported.err), exportWarnings.arg(original));
     QCOMPARE(exported.status, 0);
     QCOMPARE(exported.out, (u"Exported %1 items to %2\n"_s.arg(items).arg(csv)).toUtf8());
     QCOMPARE(run({u"export"_s, original}).out, readAll(csv));
 
     const Outcome imported = run({u"import"_s, csv, u"-o"_s, back});
-    QCOMPARE(imported.err, QByteArray());
+    QCOMPARE(QString::fromUtf8(imported.err), importWarnings.arg(csv));
     QCOMPARE(imported.status, 0);
     QCOMPARE(imported.out,
              (u"Wrote %1 items to %2, skipped 0 rows\n"_s.arg(items).arg(back)).toUtf8());

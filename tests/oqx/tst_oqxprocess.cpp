@@ -3,6 +3,7 @@
 // the query taken from a UTF-8 command line, file names that are not UTF-8, binary output
 // of sort, the owner of the file sort writes, and a file swapped for a pipe while read.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void writingKeepsTheOwnerOfTheOutput_data();
     void writingKeepsTheOwnerOfTheOutput();
     void importNeverWaitsOnAPipe();
+    void importOfBadRowsStaysWithinAMemoryLimit_data();
+    void importOfBadRowsStaysWithinAMemoryLimit();
     void sortRefusesToTakeAnotherUsersFile();
     void aFileSwappedForAPipeNeverHangs();
 };
@@ -205,6 +208,57 @@ void TestOqxProcess::importNeverWaitsOnAPipe() {
     QCOMPARE(result.status, 2);
     QCOMPARE(result.err, "oqx: cannot read " + pipe.toUtf8() +
                              ": not a file that can be read (a folder, pipe or device)\n");
+}
+
+void TestOqxProcess::importOfBadRowsStaysWithinAMemoryLimit_data() {
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("last");
+    constexpr int Bytes = 2 * 1024 * 1024;
+    QTest::newRow("2 MiB of blank lines")
+        << "\n"_ba << 1 << u"oqx: %1 rows refused; nothing written"_s.arg(Bytes);
+    QTest::newRow("2 MiB of rows of two fields")
+        << "x,y\n"_ba << 1 << u"oqx: %1 rows refused; nothing written"_s.arg(Bytes / 4);
+    QTest::newRow("one row repeated for 2 MiB")
+        << "Soup,Starters,Book,1\n"_ba << 0
+        << u"Wrote 1 item to %2, skipped %1 rows"_s.arg(Bytes / 21 - 1);
+}
+
+// Refusals and warnings are printed as found and then counted, so that a CSV full of bad
+// rows (the file may be 64 MiB) needs no memory per row: the run fits a limit of 128 MiB of
+// address space, where holding a message per row took gigabytes.
+void TestOqxProcess::importOfBadRowsStaysWithinAMemoryLimit() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than the limit");
+#endif
+    QFETCH(QByteArray, row);
+    QFETCH(int, status);
+    QFETCH(QString, last);
+    FixtureDir dir;
+    QByteArray csv = "Recipe,Category,Source,Page\n";
+    csv += row.repeated(2 * 1024 * 1024 / row.size());
+    const QString path = dir.write(u"rows.csv"_s, csv);
+    const QString out = dir.path(u"index.oqx"_s);
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit limit{128u << 20, 128u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(Oqx, {u"import"_s, path, u"-o"_s, out});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QStringList said = QString::fromUtf8(process.readAllStandardError()).split(u'\n');
+    const QString told = QString::fromUtf8(process.readAllStandardOutput());
+    QCOMPARE(process.exitCode(), status);
+    QCOMPARE(said.size(), 100 + (status == 0 ? 2 : 3));  // the listed, the count, the end
+    QVERIFY2(said[100].startsWith(u"oqx: "_s) && said[100].endsWith(u" more messages not listed"_s),
+             qPrintable(said[100]));
+    if (status == 0) {
+        QCOMPARE(told, last.arg(out) + u'\n');
+    } else {
+        QCOMPARE(said[101], last);
+        QVERIFY(!QFile::exists(out));
+    }
 }
 
 // A user who may write another user's file but not hand it back is refused, the file

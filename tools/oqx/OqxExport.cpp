@@ -38,6 +38,25 @@ QString lossOf(QByteArrayView line, ItemMaker& maker) {
            quotedBytes(windowText(backLine, PageWindow));
 }
 
+// A spreadsheet runs a cell that begins with one of these as a formula.
+bool beginsLikeAFormula(const QByteArray& cell) {
+    return !cell.isEmpty() && QByteArrayView("=+-@").contains(cell.front());
+}
+
+// One warning for each cell of the item's row that a spreadsheet may run: the row is
+// written as it is, for the round trip, and the user is told.
+QString formulaWarnings(QByteArrayView line, const QString& file, int n) {
+    static thread_local QList<QByteArray> fields;
+    itemFields(line, fields);
+    QString warnings;
+    for (const QByteArray& cell : fields)
+        if (beginsLikeAFormula(cell))
+            warnings += file % u':' % QString::number(n) % u": begins with '"_s %
+                        QChar::fromLatin1(cell.front()) %
+                        u"': a spreadsheet may run it as a formula\n"_s;
+    return warnings;
+}
+
 }  // namespace
 
 // The index as CSV, refused whole when any item would not come back from it as it is; a
@@ -75,6 +94,7 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
             ++lost;
             continue;
         }
+        warnings += formulaWarnings(line, args.file, n);
         to = writeCsvRow(to, line);
     }
     csv.resize(to - csv.constData());

@@ -79,6 +79,14 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
             continue;
         }
         const QByteArrayView item(line.data(), line.size());
+        // Export writes a marked item with its mark, so the mark comes back; a typed
+        // Recipe that merely begins with the letter would be dropped by the next Sort.
+        if (isMarkedDeleted(item))
+            tell([&] {
+                return QString(where(record.row) %
+                               u"begins with '\u00FB', the deletion mark: imported as marked for "
+                               u"deletion\n"_s);
+            });
         if (const int earlier = seen.findOrAdd(item, record.row); earlier != 0) {
             tell([&] {
                 return QString(where(record.row) % u"warning: repeats row "_s %

@@ -68,7 +68,9 @@ QString description(Command command) {
                    u"blank in column 29, 46 or 72, or one that import would refuse or alter\n"
                    u"is named as FILE:LINE: reason, and nothing is written (status 1). An\n"
                    u"item that repeats an earlier one, letter case aside, is written with a\n"
-                   u"warning: import will skip it.\n"_s;
+                   u"warning: import will skip it. A cell that begins with =, +, - or @ is\n"
+                   u"written as it is, with a warning on standard error for each: a\n"
+                   u"spreadsheet may run it as a formula.\n"_s;
         case Command::Import:
             return u"Reads a CSV as oqx export or a spreadsheet writes it (UTF-8, a byte-order\n"
                    u"mark or none, CR LF or LF, quoted fields) and writes the index to\n"
@@ -81,7 +83,10 @@ QString description(Command command) {
                    u"16000th. Each refused row is named as CSV:ROW: reason (rows counted as a\n"
                    u"spreadsheet counts them, the header is row 1) and nothing is written\n"
                    u"(status 1). A row that repeats an earlier one, letter case aside, is\n"
-                   u"skipped with a warning. The last line says what was written.\n"_s;
+                   u"skipped with a warning. A Recipe that begins with \u00FB, the deletion\n"
+                   u"mark, is imported as marked for deletion, with a warning. Refusals and\n"
+                   u"warnings are printed as found, the first 100, the rest counted. The\n"
+                   u"last line says what was written.\n"_s;
         case Command::Merge:
             return u"Writes one index to OUT of the items of all the files, in their order:\n"
                    u"an item that repeats an earlier one, letter case aside, is kept once,\n"
