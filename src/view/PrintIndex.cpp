@@ -30,7 +30,7 @@ void printIndex(App& app) {
     int row = 2;
     for (int i = 0; i < store.itemCount(); ++i) {
         if (i > 0 && i % ItemsPerPage == 0) {
-            printer.newPage();
+            if (!nextPrintPage(app)) return;
             printer.drawText(0, 1, indexPageHeader(app, ++page));
             row = 2;
         }

@@ -18,21 +18,40 @@ QString headerTime(App& app) {
            app.display.dateText;
 }
 
+namespace {
+
+void reportPrinterProblem(App& app) {
+    Ui& ui = app.ui();
+    ui.clearStatus();
+    ui.setCursor(CursorShape::Arrow);
+    ui.playSound(SoundId::Wave2);
+    ui.showStatus(QStringLiteral("Printer Probs!!!"), colours::Red, StatusTicks);
+}
+
+}  // namespace
+
 bool openPrint(App& app, const QString& statusText) {
     Ui& ui = app.ui();
     ui.setCursor(CursorShape::Wait);
     ui.writeStatus(statusText, colours::Blue);
     if (app.ports.printer.beginDocument(app.session.commandTitle(), PrintColumns, PrintRows))
         return true;
-    ui.clearStatus();
-    ui.setCursor(CursorShape::Arrow);
-    ui.playSound(SoundId::Wave2);
-    ui.showStatus(QStringLiteral("Printer Probs!!!"), colours::Red, StatusTicks);
+    reportPrinterProblem(app);
+    return false;
+}
+
+bool nextPrintPage(App& app) {
+    if (app.ports.printer.newPage()) return true;
+    app.ports.printer.cancelDocument();
+    reportPrinterProblem(app);
     return false;
 }
 
 void closePrint(App& app) {
-    app.ports.printer.endDocument();
+    if (!app.ports.printer.endDocument()) {
+        reportPrinterProblem(app);
+        return;
+    }
     app.ui().setCursor(CursorShape::Arrow);
     app.ui().clearStatus();
 }

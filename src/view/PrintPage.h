@@ -23,7 +23,12 @@ QString headerTime(App& app);
 // "Printer Probs!!!"; false.
 bool openPrint(App& app, const QString& statusText);
 
-// Ends the document, the arrow cursor, the status line cleared.
+// Starts the next page; when the printer cannot, the document is given up and the
+// printer's problem said as above: false, and the command stops.
+bool nextPrintPage(App& app);
+
+// Ends the document, the arrow cursor, the status line cleared; a document that did not
+// reach the spooler is the printer's problem, said as above.
 void closePrint(App& app);
 
 }  // namespace quorvel

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void longFileNameIsOverwritten();
     void markedItemPrintsItsByte();
     void printerThatCannotOpen();
+    void aJobThatFailsStopsAndSaysSo_data();
+    void aJobThatFailsStopsAndSaysSo();
     void itemsFromTheLastItem();
     void itemsCancelledAfterSomeYes();
     void elevenItemsFillTheSheet();
@@ -174,6 +176,52 @@ void PrintCommandsTest::printerThatCannotOpen() {
                           QStringLiteral("clear-status"), QStringLiteral("cursor arrow"),
                           QStringLiteral("sound WAVE_2"),
                           QStringLiteral("show-status red 35 | Printer Probs!!!")}));
+}
+
+void PrintCommandsTest::aJobThatFailsStopsAndSaysSo_data() {
+    QTest::addColumn<bool>("items");
+    QTest::addColumn<int>("pagesTaken");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("failed");  // the printer's last word before the message
+    QTest::newRow("index: a later page cannot be made") << false << 1 << true << "print-cancel";
+    QTest::newRow("index: the job never reaches the spooler")
+        << false << -1 << false << "print-end -> false";
+    QTest::newRow("items: the job never reaches the spooler")
+        << true << -1 << false << "print-end -> false";
+}
+
+// A spooler that dies, or a page the printer cannot take: the command stops there and says
+// the printer's problem instead of what it says after a good print.
+void PrintCommandsTest::aJobThatFailsStopsAndSaysSo() {
+    QFETCH(bool, items);
+    QFETCH(int, pagesTaken);
+    QFETCH(bool, ends);
+    QFETCH(QString, failed);
+    CommandFixture f;
+    readItems(f, 200);
+    f.rec.printer.pagesTaken = pagesTaken;
+    f.rec.printer.ends = ends;
+    if (items) {
+        f.rec.velkit.inputAnswers = {QStringLiteral("200")};
+        f.rec.ui.boxAnswers = {Answer::Yes};
+        printItems(f.app);
+    } else {
+        printIndex(f.app);
+    }
+
+    const QStringList t = f.rec.transcript;
+    const qsizetype at = t.indexOf(failed);
+    QVERIFY2(at > 0, qPrintable(t.join(u'\n')));
+    QCOMPARE(t.mid(at + 1),
+             (QStringList{QStringLiteral("clear-status"), QStringLiteral("cursor arrow"),
+                          QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status red 35 | Printer Probs!!!")}));
+    if (pagesTaken == 1) {  // nothing drawn after the page that failed, no second try
+        QCOMPARE(t.count(QStringLiteral("print-new-page -> false")), 1);
+        QVERIFY(!t.contains(QStringLiteral("print-end")));
+        QCOMPARE(t[at - 1], QStringLiteral("print-new-page -> false"));
+        QCOMPARE(t.count(QStringLiteral("print-new-page")), 1);
+    }
 }
 
 void PrintCommandsTest::itemsFromTheLastItem() {

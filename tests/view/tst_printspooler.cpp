@@ -3,6 +3,8 @@
 // starts it): the Print command through the real printer adapter, read back from the PDF
 // the spooler keeps.
 
+#include <signal.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void noPrinterIsNotReady();
     void printIndexReachesTheSpooler();
     void printItemReachesTheSpooler();
+    void aSpoolerThatDiesDuringPrintIndexIsAProblem();
 
 private:
     QString spool_;
@@ -68,6 +71,43 @@ QString spooledDocument(const QString& spool, const QStringList& before) {
     }
     return QString();
 }
+
+// The spooler's process has ended: gone, or a zombie its script has not yet waited for.
+bool ended(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) == "Z";
+}
+
+// The real printer, with the spooler killed once the document is well under way.
+class DyingSpooler final : public Printer {
+public:
+    DyingSpooler(Printer& printer, qint64 spooler, int afterRows)
+        : printer_(printer), spooler_(spooler), afterRows_(afterRows) {}
+    bool ready() override { return printer_.ready(); }
+    bool beginDocument(const QString& name, int columns, int rows) override {
+        return printer_.beginDocument(name, columns, rows);
+    }
+    void drawText(int column, int row, const QString& text) override {
+        if (++drawn_ == afterRows_) {
+            ::kill(pid_t(spooler_), SIGKILL);
+            killed = QTest::qWaitFor([&] { return ended(spooler_); }, 10000);
+        }
+        printer_.drawText(column, row, text);
+    }
+    bool newPage() override { return printer_.newPage(); }
+    bool endDocument() override { return printer_.endDocument(); }
+    void cancelDocument() override { printer_.cancelDocument(); }
+    bool killed = false;
+
+private:
+    Printer& printer_;
+    qint64 spooler_;
+    int afterRows_;
+    int drawn_ = 0;
+};
 
 }  // namespace
 
@@ -162,6 +202,30 @@ void PrintSpoolerTest::printItemReachesTheSpooler() {
     QVERIFY(page.contains(QRegularExpression(QStringLiteral("Recipe: Recipe 4\\s"))));
     QVERIFY(page.contains(QRegularExpression(QStringLiteral("Page #7"))));
     QVERIFY(!page.contains(QStringLiteral("Item #3")));
+}
+
+// Killed a few thousand rows into Print Index of 16000 items, the spooler takes no job:
+// the program says the printer's problem, not what it says after a good print.
+void PrintSpoolerTest::aSpoolerThatDiesDuringPrintIndexIsAProblem() {
+    const qint64 spooler = qEnvironmentVariableIntValue("QUORVEL_CUPS_PID");
+    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") == QStringLiteral("none") || spooler <= 0)
+        QSKIP("needs the spooler's process id and a printer");
+    RecordingPorts rec;
+    QtPrinter real;
+    DyingSpooler printer(real, spooler, 4000);
+    App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
+    installViewCommands(app);
+    fill(app, 16000);
+    const QStringList before = spooledDocuments(spool_);
+
+    dispatchCommand(app, 230);
+
+    QVERIFY(printer.killed);
+    QCOMPARE(rec.transcript.mid(rec.transcript.size() - 4),
+             (QStringList{QStringLiteral("clear-status"), QStringLiteral("cursor arrow"),
+                          QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status red 35 | Printer Probs!!!")}));
+    QCOMPARE(spooledDocuments(spool_), before);
 }
 
 QTEST_MAIN(PrintSpoolerTest)

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtPrinter.h"
 
+#include <cups/cups.h>
+
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <algorithm>
 
 namespace quorvel {
@@ -24,13 +30,53 @@ QFont cellFont(int cellWidth, int cellHeight, QPaintDevice* device) {
     return font;
 }
 
-std::unique_ptr<QPagedPaintDevice> openDefaultPrinter(const QString& name) {
+// The document on its way to the default printer: the queue's name and the PDF laid out
+// on its page. Qt's own printing hands the job to the spooler without telling whether it
+// arrived, so the program hands it over itself.
+struct Spool {
+    QString printer;
+    QString file;
+
+    void discard() {
+        if (!file.isEmpty()) QFile::remove(file);
+        file.clear();
+    }
+};
+
+std::unique_ptr<QPagedPaintDevice> openSpool(Spool& spool, const QString& name) {
+    spool.discard();
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull()) return nullptr;
-    auto printer = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
-    printer->setDocName(name);
-    if (!printer->isValid()) return nullptr;
-    return printer;
+    const QPrinter printer(target, QPrinter::HighResolution);  // its page and resolution
+    if (!printer.isValid()) return nullptr;
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quorvel-print-XXXXXX.pdf")));
+    file.setAutoRemove(false);
+    if (!file.open()) return nullptr;
+    spool.printer = target.printerName();
+    spool.file = file.fileName();
+    auto pdf = std::make_unique<QPdfWriter>(spool.file);
+    pdf->setTitle(name);
+    pdf->setResolution(printer.resolution());
+    pdf->setPageLayout(printer.pageLayout());
+    return pdf;
+}
+
+// A PDF cut off (a full disk) lacks its end mark.
+bool wholePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16) return false;
+    file.seek(file.size() - 16);
+    return file.read(16).contains("%%EOF");
+}
+
+bool deliver(Spool& spool, const QString& name) {
+    const bool whole = wholePdf(spool.file);
+    const int job = whole ? cupsPrintFile(spool.printer.toLocal8Bit().constData(),
+                                          QFile::encodeName(spool.file).constData(),
+                                          name.toUtf8().constData(), 0, nullptr)
+                          : 0;
+    spool.discard();
+    return job > 0;
 }
 
 }  // namespace
@@ -41,14 +87,23 @@ bool canTakeJob(const QPrinterInfo& printer) {
     return state != QPrinter::Error && state != QPrinter::Aborted;
 }
 
-QtPrinter::QtPrinter()
-    : QtPrinter(openDefaultPrinter, [] { return canTakeJob(QPrinterInfo::defaultPrinter()); }) {}
+QtPrinter::QtPrinter() {
+    auto spool = std::make_shared<Spool>();
+    pages_ = [spool](const QString& name) { return openSpool(*spool, name); };
+    ready_ = [] { return canTakeJob(QPrinterInfo::defaultPrinter()); };
+    deliver_ = [spool](const QString& name) { return deliver(*spool, name); };
+    discard_ = [spool] { spool->discard(); };
+}
 
-QtPrinter::QtPrinter(PageSource pages, std::function<bool()> ready)
-    : pages_(std::move(pages)), ready_(std::move(ready)) {}
+QtPrinter::QtPrinter(PageSource pages, std::function<bool()> ready, Delivery deliver,
+                     Discard discard)
+    : pages_(std::move(pages)),
+      ready_(std::move(ready)),
+      deliver_(std::move(deliver)),
+      discard_(std::move(discard)) {}
 
 QtPrinter::~QtPrinter() {
-    endDocument();
+    cancelDocument();  // a document never ended is not printed
 }
 
 bool QtPrinter::ready() {
@@ -56,7 +111,8 @@ bool QtPrinter::ready() {
 }
 
 bool QtPrinter::beginDocument(const QString& name, int columns, int rows) {
-    endDocument();
+    cancelDocument();
+    name_ = name;
     if (columns < 1 || rows < 1 || !pages_) return false;
     device_ = pages_(name);
     if (!device_) return false;
@@ -64,6 +120,7 @@ bool QtPrinter::beginDocument(const QString& name, int columns, int rows) {
     if (!painter_->begin(device_.get())) {
         painter_.reset();
         device_.reset();
+        if (discard_) discard_();
         return false;
     }
     // The printable area in device pixels.
@@ -91,8 +148,19 @@ bool QtPrinter::endDocument() {
     if (!painter_) return false;
     const bool ended = painter_->end();
     painter_.reset();
+    device_.reset();  // the document's file is complete and closed
+    if (!ended) {
+        if (discard_) discard_();
+        return false;
+    }
+    return !deliver_ || deliver_(name_);
+}
+
+void QtPrinter::cancelDocument() {
+    if (painter_) painter_->end();
+    painter_.reset();
     device_.reset();
-    return ended;
+    if (discard_) discard_();
 }
 
 }  // namespace quorvel

@@ -19,9 +19,16 @@ public:
     // Where a document goes: a paged device for the named document, or null when it
     // cannot be opened.
     using PageSource = std::function<std::unique_ptr<QPagedPaintDevice>(const QString& name)>;
+    // Hands the finished document to its printer; false when it did not get there.
+    using Delivery = std::function<bool(const QString& name)>;
+    // Gives up a document that is not to be printed.
+    using Discard = std::function<void()>;
 
-    QtPrinter();  // the default printer
-    QtPrinter(PageSource pages, std::function<bool()> ready);
+    // The default printer: the document is laid out on its page as a PDF of its own and
+    // handed to the spooler at the end, whose answer tells whether the job arrived.
+    QtPrinter();
+    QtPrinter(PageSource pages, std::function<bool()> ready, Delivery deliver = {},
+              Discard discard = {});
     ~QtPrinter() override;
 
     bool ready() override;
@@ -29,12 +36,16 @@ public:
     void drawText(int column, int row, const QString& text) override;
     bool newPage() override;
     bool endDocument() override;
+    void cancelDocument() override;
 
     const PrintGrid& grid() const { return grid_; }
 
 private:
     PageSource pages_;
     std::function<bool()> ready_;
+    Delivery deliver_;
+    Discard discard_;
+    QString name_;
     std::unique_ptr<QPagedPaintDevice> device_;
     std::unique_ptr<QPainter> painter_;
     PrintGrid grid_{0, 0, 0, 0};

@@ -14,13 +14,20 @@ void RecordingPrinter::drawText(int column, int row, const QString& text) {
 }
 
 bool RecordingPrinter::newPage() {
-    log_.record(QStringLiteral("print-new-page"));
-    return true;
+    const bool taken = pagesTaken != 0;
+    if (pagesTaken > 0) --pagesTaken;
+    log_.record(QStringLiteral("print-new-page") +
+                (taken ? QString() : QStringLiteral(" -> false")));
+    return taken;
 }
 
 bool RecordingPrinter::endDocument() {
-    log_.record(QStringLiteral("print-end"));
-    return true;
+    log_.record(QStringLiteral("print-end") + (ends ? QString() : QStringLiteral(" -> false")));
+    return ends;
+}
+
+void RecordingPrinter::cancelDocument() {
+    log_.record(QStringLiteral("print-cancel"));
 }
 
 }  // namespace quorvel::testing

@@ -13,12 +13,15 @@ public:
 
     bool isReady = true;
     bool opens = true;
+    int pagesTaken = -1;  // new pages that succeed before one fails; -1: all succeed
+    bool ends = true;     // whether the document reaches the spooler
 
     bool ready() override { return isReady; }
     bool beginDocument(const QString& name, int columns, int rows) override;
     void drawText(int column, int row, const QString& text) override;
     bool newPage() override;
     bool endDocument() override;
+    void cancelDocument() override;
 
 private:
     Transcript& log_;
