@@ -6,6 +6,7 @@
 #include "core/CaseFold.h"
 #include "core/FileIdentity.h"
 #include "core/IndexFile.h"
+#include "core/ReadOutcome.h"
 
 namespace quorvel {
 
@@ -31,9 +32,9 @@ void readIntoStore(App& app) {
     const QString& path = app.session.currentFilePath;
     const ReadResult result = readIndexFile(path, app.store, app.openIndexFile);
     if (result) return;
-    const ErrorNumber number = result.failure == ReadFailure::NotAFile   ? ErrorNumber::NotAFile
-                               : result.failure == ReadFailure::BrokeOff ? ErrorNumber::CannotRead
-                                                                         : ErrorNumber::CannotOpen;
+    const ErrorNumber number = result.failure() == Failure::NotAFile   ? ErrorNumber::NotAFile
+                               : result.failure() == Failure::BrokeOff ? ErrorNumber::CannotRead
+                                                                       : ErrorNumber::CannotOpen;
     const QString description = describeReadFailure(result, shownName(path)) + QLatin1Char('.');
     app.session.currentFilePath.clear();  // nothing of the file is held, so no file is current
     fail(number, description);
@@ -61,21 +62,18 @@ void loadIndexFile(App& app, LoadMode mode) {
 
         switch (check.outcome) {
             case CheckOutcome::Corrupted:
-                report(app, mode, SoundId::Wave2,
-                       name + QStringLiteral("is either corrupted or not an OQX-file!"),
+                report(app, mode, SoundId::Wave2, checkOutcomeText(check, name, count),
                        colours::Red);
                 store.clearAll();
                 session.currentFilePath.clear();
                 break;
             case CheckOutcome::Empty:
-                report(app, mode, SoundId::Wave2, name + QStringLiteral(" is empty!"),
+                report(app, mode, SoundId::Wave2, checkOutcomeText(check, name, count),
                        colours::Red);
                 session.currentFilePath.clear();
                 break;
             case CheckOutcome::Accepted:
-                report(app, mode, SoundId::Wave1,
-                       name + QStringLiteral(" contains ") + QString::number(count) +
-                           QStringLiteral(" items!"),
+                report(app, mode, SoundId::Wave1, checkOutcomeText(check, name, count),
                        colours::Blue);
                 break;
         }

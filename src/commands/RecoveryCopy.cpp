@@ -183,7 +183,7 @@ bool readRecoveryCopy(const QString& folder, const QString& name, RecoveryNote& 
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     bool complete = false;
-    if (!readIndex(buffer, store, nullptr, &complete))
+    if (!readIndex(buffer, store, &complete))
         return refuse(QStringLiteral("the copy cannot be read"));
     if (!complete) {
         return refuse(store.itemCount() == store.capacity()

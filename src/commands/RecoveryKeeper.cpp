@@ -81,19 +81,19 @@ void RecoveryKeeper::carryOut(const Job& job) {
         // The copy first, then its note, each through the safe save: a crash between
         // leaves a whole copy newer than its note, never a half-written one.
         const auto bytesWriter = [](const QByteArray& bytes) {
-            return [&bytes](QIODevice& file, QString* writeError) {
-                return writeBytes(file, bytes, writeError);
-            };
+            return [&bytes](QIODevice& file) { return writeBytes(file, bytes); };
         };
         RecoveryNote described = job.note;
         described.copyDigest =
             QCryptographicHash::hash(job.bytes, QCryptographicHash::Sha256).toHex();
         const QByteArray note = formatRecoveryNote(described);
-        done =
-            QDir().mkpath(folder_) &&
-            saveFileSafely(recoveryCopyPath(folder_, job.name), bytesWriter(job.bytes), &error) &&
-            saveFileSafely(recoveryNotePath(folder_, job.name), bytesWriter(note), &error);
-        if (!done && error.isEmpty()) error = QStringLiteral("the folder could not be made");
+        Outcome saved =
+            Outcome::failed(Failure::CannotWrite, QStringLiteral("the folder could not be made"));
+        if (QDir().mkpath(folder_))
+            saved = saveFileSafely(recoveryCopyPath(folder_, job.name), bytesWriter(job.bytes));
+        if (saved) saved = saveFileSafely(recoveryNotePath(folder_, job.name), bytesWriter(note));
+        done = bool(saved);
+        error = saved.words();
     }
     if (done) return;
     qWarning("Recovery copy %s: %s", qUtf8Printable(folder_ + job.name), qUtf8Printable(error));

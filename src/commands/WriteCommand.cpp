@@ -28,11 +28,11 @@ bool offerBackup(App& app, const QString& path) {
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::Yes) {
         const QString backup = session.currentFileDir + backupNameFor(session.currentFileName);
-        const QString reason = keepBackup(path, backup);
-        if (!reason.isEmpty())
+        const Outcome kept = keepBackup(path, backup);
+        if (!kept)
             fail(ErrorNumber::CannotBackUp, QStringLiteral("The backup ") + shownName(backup) +
-                                                QStringLiteral(" could not be made: ") + reason +
-                                                QLatin1Char('.'));
+                                                QStringLiteral(" could not be made: ") +
+                                                kept.words() + QLatin1Char('.'));
     }
     return true;
 }
@@ -100,10 +100,9 @@ void writeCommand(App& app) {
 
         ui.setCursor(CursorShape::Wait);
         ui.writeStatus(QStringLiteral("Writing ...") + name, colours::DarkRed);
-        QString error;
-        if (!saveIndexFile(path, store, &error))
+        if (const Outcome saved = saveIndexFile(path, store); !saved)
             fail(ErrorNumber::CannotWrite, name + QStringLiteral(" could not be written: ") +
-                                               error +
+                                               saved.words() +
                                                QStringLiteral(". The file on disk is unchanged."));
         dropRecoveryCopy(app);  // the changes are on disk now
         loadIndexFile(app, LoadMode::StatusLine);

@@ -36,31 +36,27 @@ QString backupNameFor(const QString& name) {
     return (dot < 0 ? name + QLatin1Char('.') : name.left(dot + 1)) + QStringLiteral("bak");
 }
 
-QString keepBackup(const QString& path, const QString& backupPath) {
+Outcome keepBackup(const QString& path, const QString& backupPath) {
     const QByteArray source = encodeNativePath(path);
     struct stat status {};
     if (::lstat(source.constData(), &status) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return Outcome::failed(errno == ENOENT ? Failure::Missing : Failure::CannotOpen,
+                               QString::fromLocal8Bit(std::strerror(errno)));
     // A link to a symbolic link would follow the file's new content; such a file is copied.
     if (!S_ISLNK(status.st_mode) && linkedInPlace(source, backupPath)) return {};
 
     QFile original(path);
     const int fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || !original.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int code = errno;
         if (fd >= 0) ::close(fd);
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return Outcome::failed(Failure::CannotOpen, QString::fromLocal8Bit(std::strerror(code)));
     }
     // The copy belongs to the file's owner, as the file itself did.
     Replacement how;
     how.ownership = ownershipOf(path);
-    QString error;
-    const bool copied = replaceFile(
-        backupPath,
-        [&](QIODevice& file, QString* writeError) {
-            return copyContent(original, file, writeError);
-        },
-        how, &error);
-    return copied ? QString() : error;
+    return replaceFile(
+        backupPath, [&](QIODevice& file) { return copyContent(original, file); }, how);
 }
 
 }  // namespace quorvel

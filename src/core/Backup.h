@@ -4,13 +4,14 @@
 
 #include <QString>
 
+#include "core/Outcome.h"
+
 namespace quorvel {
 
 // Makes backupPath hold what path holds now, replacing an older backup in one step.
 // The file at path is left in place (a hard link, or a copy where links are not
 // possible), so a write that fails afterwards still finds the old file under its name.
-// Returns an empty text on success, otherwise the reason.
-QString keepBackup(const QString& path, const QString& backupPath);
+Outcome keepBackup(const QString& path, const QString& backupPath);
 
 // Up to and including the last ".", then "bak": Quorvel.oqx -> Quorvel.bak.
 QString backupNameFor(const QString& name);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/NativePath.h"
+#include "core/ReplaceFile.h"
 #include "core/SaveGuards.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,10 +27,6 @@ constexpr qint64 ReadChunkBytes = 64 * 1024;
 constexpr int WriteChunkItems = 512;
 constexpr char LineEnd[] = "\r\n";
 constexpr int LineEndLength = 2;
-
-void setError(QString* error, const QString& text) {
-    if (error) *error = text;
-}
 
 // A device's failure in plain words; a full disk is named as such.
 QString describeDeviceError(const QIODevice& device, const QString& fallback) {
@@ -57,26 +54,23 @@ QString describeWriteError(const QIODevice& device) {
 
 // Reading a directory, a pipe or a device as an index file makes no sense, and opening a
 // pipe would wait for a writer; such paths are refused before they are opened.
-bool refuseIfNotRegularFile(const QFileInfo& info, QString* error) {
-    if (!info.exists() || info.isFile()) return false;
-    setError(error, info.isDir() ? QStringLiteral("Is a directory, not a file")
-                                 : QStringLiteral("Is not a regular file"));
-    return true;
+Outcome refuseIfNotRegularFile(const QFileInfo& info) {
+    if (!info.exists() || info.isFile()) return {};
+    return Outcome::failed(Failure::NotAFile, info.isDir()
+                                                  ? QStringLiteral("Is a directory, not a file")
+                                                  : QStringLiteral("Is not a regular file"));
 }
 
 // A device may take part of a write; the rest is offered again, and a write that takes
 // nothing is a failure, which the device then names (a full disk, for a file).
-bool writeAll(QIODevice& device, const char* data, qint64 length, QString* error) {
+Outcome writeAll(QIODevice& device, const char* data, qint64 length) {
     while (length > 0) {
         const qint64 written = device.write(data, length);
-        if (written <= 0) {
-            setError(error, describeWriteError(device));
-            return false;
-        }
+        if (written <= 0) return Outcome::failed(Failure::CannotWrite, describeWriteError(device));
         data += written;
         length -= written;
     }
-    return true;
+    return {};
 }
 
 // When the 77 bytes at record are a well-formed item line (75 bytes without an LF, then
@@ -117,7 +111,7 @@ static_assert(NumberedLineLength >= RecordProbeBytes, "a slot takes the 80 bytes
 // could use (261 bytes each), so a huge file, or one without any LF, costs at most
 // capacity x 261 bytes of reading and one chunk of memory. A line cut at 261 bytes keeps
 // a CR at its end; an LF right after the cut then ends an empty line.
-bool readIndex(QIODevice& device, IndexStore& store, QString* error, bool* complete) {
+Outcome readIndex(QIODevice& device, IndexStore& store, bool* complete) {
     store.beginReplace();
     std::vector<char> chunk(
         std::size_t(std::min<qint64>(ReadChunkBytes, qint64(store.capacity()) * MaxLineBytes)));
@@ -133,11 +127,10 @@ bool readIndex(QIODevice& device, IndexStore& store, QString* error, bool* compl
                 std::min<qint64>(qint64(chunk.size()), linesWanted * MaxLineBytes - lineLength);
             available = device.read(chunk.data(), request);
             position = 0;
-            if (available < 0) {
-                setError(error,
-                         describeDeviceError(device, QStringLiteral("The file could not be read")));
-                return false;
-            }
+            if (available < 0)
+                return Outcome::failed(
+                    Failure::BrokeOff,
+                    describeDeviceError(device, QStringLiteral("The file could not be read")));
             if (available == 0) break;  // the end: a last line without LF is dropped
         }
         // Well-formed records, 75 bytes and CR LF, go straight into the store.
@@ -175,7 +168,7 @@ bool readIndex(QIODevice& device, IndexStore& store, QString* error, bool* compl
         char probe;
         *complete = lineLength == 0 && position == available && device.read(&probe, 1) == 0;
     }
-    return true;
+    return {};
 }
 
 OpenedIndexFile openIndexFile(const QString& path) {
@@ -184,16 +177,16 @@ OpenedIndexFile openIndexFile(const QString& path) {
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
-        opened.failure = code == ENOENT || code == ENOTDIR ? ReadFailure::Missing
-                         : code == ENXIO || code == EISDIR ? ReadFailure::NotAFile
-                                                           : ReadFailure::CannotOpen;
-        opened.reason = QString::fromLocal8Bit(std::strerror(code));
+        const Failure failure = code == ENOENT || code == ENOTDIR ? Failure::Missing
+                                : code == ENXIO || code == EISDIR ? Failure::NotAFile
+                                                                  : Failure::CannotOpen;
+        opened.outcome = Outcome::failed(failure, QString::fromLocal8Bit(std::strerror(code)));
         return opened;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        opened.failure = ReadFailure::NotAFile;
+        opened.outcome = Outcome::failed(Failure::NotAFile, QString());
         return opened;
     }
     auto file = std::make_unique<QFile>();
@@ -201,8 +194,7 @@ OpenedIndexFile openIndexFile(const QString& path) {
     if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
                     QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        opened.failure = ReadFailure::CannotOpen;
-        opened.reason = file->errorString();
+        opened.outcome = Outcome::failed(Failure::CannotOpen, file->errorString());
         return opened;
     }
     opened.device = std::move(file);
@@ -210,52 +202,15 @@ OpenedIndexFile openIndexFile(const QString& path) {
 }
 
 ReadResult readIndexFile(const QString& path, IndexStore& store, const IndexFileOpener& open) {
-    ReadResult result;
     OpenedIndexFile opened = open(path);
-    if (opened.failure != ReadFailure::None) {
+    if (!opened.outcome) {
         store.beginReplace();
-        result.failure = opened.failure;
-        result.reason = opened.reason;
-        return result;
+        return ReadResult{opened.outcome};
     }
-    if (!readIndex(*opened.device, store, &result.reason, &result.complete)) {
-        store.beginReplace();  // the count must match what is held: nothing
-        result.failure = ReadFailure::BrokeOff;
-    }
+    ReadResult result;
+    static_cast<Outcome&>(result) = readIndex(*opened.device, store, &result.complete);
+    if (!result) store.beginReplace();  // the count must match what is held: nothing
     return result;
-}
-
-QString readFailureReason(ReadFailure failure, const QString& reason) {
-    switch (failure) {
-        case ReadFailure::None:
-            break;
-        case ReadFailure::Missing:
-            return QStringLiteral("there is no such file");
-        case ReadFailure::NotAFile:
-            return QStringLiteral("not a file that can be read (a folder, pipe or device)");
-        case ReadFailure::CannotOpen:
-            return reason;
-        case ReadFailure::BrokeOff:
-            return QStringLiteral("reading broke off: ") % reason;
-    }
-    return {};
-}
-
-QString describeReadFailure(const ReadResult& result, const QString& name) {
-    const QString why = readFailureReason(result.failure, result.reason);
-    switch (result.failure) {
-        case ReadFailure::None:
-            break;
-        case ReadFailure::Missing:
-        case ReadFailure::CannotOpen:
-            return name % QStringLiteral(" cannot be opened: ") % why;
-        case ReadFailure::NotAFile:
-            return name % QStringLiteral(" is ") % why;
-        case ReadFailure::BrokeOff:
-            return QStringLiteral("Reading ") % name % QStringLiteral(" broke off: ") %
-                   result.reason;
-    }
-    return {};
 }
 
 CheckResult checkIndex(const IndexStore& store, const std::function<void(int item)>& onAccepted) {
@@ -269,44 +224,40 @@ CheckResult checkIndex(const IndexStore& store, const std::function<void(int ite
     return {CheckOutcome::Accepted, 0, 0};
 }
 
-bool writeIndex(QIODevice& device, const IndexStore& store, QString* error) {
+Outcome writeIndex(QIODevice& device, const IndexStore& store) {
     QByteArray chunk;
     chunk.reserve(WriteChunkItems * (NumberedLineLength + LineEndLength));
     for (int item = 1; item <= store.itemCount(); ++item) {
         chunk.append(store.lineView(item));
         chunk.append(LineEnd, LineEndLength);
         if (item % WriteChunkItems == 0 || item == store.itemCount()) {
-            if (!writeAll(device, chunk.constData(), chunk.size(), error)) return false;
+            if (Outcome written = writeAll(device, chunk.constData(), chunk.size()); !written)
+                return written;
             chunk.resize(0);  // keeps the reserved room
         }
     }
-    return true;
+    return {};
 }
 
 // The new file goes in place whole or not at all (replaceFile). A name that is a symbolic
 // link to the index stands for that file: the user's link stays and points at the new
 // content. Each write meets the file unbuffered and reports its own failure with the
 // reason (a full disk); any failure leaves the old file as it was.
-bool saveFileSafely(const QString& path, const FileWriter& write, QString* error) {
-    if (refuseIfNotRegularFile(QFileInfo(path), error)) return false;
-    if (onReadOnlyFileSystem(path)) {
-        setError(error, QStringLiteral("Read-only file system"));
-        return false;
-    }
+Outcome saveFileSafely(const QString& path, const FileWriter& write) {
+    if (Outcome refused = refuseIfNotRegularFile(QFileInfo(path)); !refused) return refused;
+    if (onReadOnlyFileSystem(path))
+        return Outcome::failed(Failure::CannotWrite, QStringLiteral("Read-only file system"));
     Replacement how;
     how.throughLink = true;
-    return replaceFile(path, write, how, error);
+    return replaceFile(path, write, how);
 }
 
-bool saveIndexFile(const QString& path, const IndexStore& store, QString* error) {
-    return saveFileSafely(
-        path,
-        [&](QIODevice& file, QString* writeError) { return writeIndex(file, store, writeError); },
-        error);
+Outcome saveIndexFile(const QString& path, const IndexStore& store) {
+    return saveFileSafely(path, [&](QIODevice& file) { return writeIndex(file, store); });
 }
 
-bool writeBytes(QIODevice& device, QByteArrayView bytes, QString* error) {
-    return writeAll(device, bytes.data(), bytes.size(), error);
+Outcome writeBytes(QIODevice& device, QByteArrayView bytes) {
+    return writeAll(device, bytes.data(), bytes.size());
 }
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/IndexStore.h"
+#include "core/Outcome.h"
 #include "core/ReplaceFile.h"
 
 namespace quorvel {
@@ -16,27 +17,16 @@ inline constexpr int MaxLineBytes = 261;
 
 // Reads lines into the store by the reading rules: LF ends a line, a CR just before it
 // goes, 261 bytes at most per line, a last line without LF is not read, at most
-// `capacity` lines and nothing of the file after them. False with an error text when
-// the device cannot be read; the store then holds the lines taken so far.
+// `capacity` lines and nothing of the file after them. BrokeOff with the device's words
+// when it cannot be read; the store then holds the lines taken so far.
 // complete, when asked for, tells whether every byte became part of a line taken: false
 // when the store filled up before the end (one more byte is read to tell), or when a
 // last line had no line end. The program does not ask; a tool that rewrites the file must.
-bool readIndex(QIODevice& device, IndexStore& store, QString* error = nullptr,
-               bool* complete = nullptr);
-
-// Why an index file could not be read.
-enum class ReadFailure {
-    None,
-    Missing,     // there is no such file
-    NotAFile,    // a folder, pipe or device
-    CannotOpen,  // for instance no permission
-    BrokeOff,    // the file was opened, but a read failed
-};
+Outcome readIndex(QIODevice& device, IndexStore& store, bool* complete = nullptr);
 
 struct OpenedIndexFile {
-    std::unique_ptr<QIODevice> device;  // open for reading when failure is None
-    ReadFailure failure = ReadFailure::None;
-    QString reason;  // the system's words, for CannotOpen
+    std::unique_ptr<QIODevice> device;  // open for reading when the outcome is done
+    Outcome outcome;                    // Missing, NotAFile or CannotOpen, with the system's words
 };
 
 // Opens an index file without waiting: a pipe or device put in the place of the file
@@ -45,24 +35,14 @@ struct OpenedIndexFile {
 OpenedIndexFile openIndexFile(const QString& path);
 using IndexFileOpener = std::function<OpenedIndexFile(const QString& path)>;
 
-struct ReadResult {
-    ReadFailure failure = ReadFailure::None;
-    QString reason;         // the system's words, for CannotOpen and BrokeOff
+// A read's outcome, and whether the file was read whole.
+struct ReadResult : Outcome {
     bool complete = false;  // as readIndex tells it
-    explicit operator bool() const { return failure == ReadFailure::None; }
 };
 
 // Opens and reads; on any failure the store is left empty.
 ReadResult readIndexFile(const QString& path, IndexStore& store,
                          const IndexFileOpener& open = openIndexFile);
-
-// The failure as a sentence about the file, without a full stop: "NAME cannot be
-// opened: there is no such file", "Reading NAME broke off: REASON", ...
-QString describeReadFailure(const ReadResult& result, const QString& name);
-
-// The reason alone, for a message that names the file its own way: "there is no such
-// file", "not a file that can be read (a folder, pipe or device)", "reading broke off: ..."
-QString readFailureReason(ReadFailure failure, const QString& reason);
 
 enum class CheckOutcome { Accepted, Empty, Corrupted };
 
@@ -77,23 +57,23 @@ struct CheckResult {
 CheckResult checkIndex(const IndexStore& store,
                        const std::function<void(int item)>& onAccepted = {});
 
-// Items 1..itemCount, each followed by CR LF. False with an error text when any write
-// does not take all its bytes.
-bool writeIndex(QIODevice& device, const IndexStore& store, QString* error = nullptr);
+// Items 1..itemCount, each followed by CR LF. CannotWrite when any write does not take
+// all its bytes.
+Outcome writeIndex(QIODevice& device, const IndexStore& store);
 
 // Writes a new file that replaces the one at path only when everything was written and
 // synced (replaceFile); on any failure the old file stays whole. The new file keeps the
 // old one's owner, group and permission bits; where it cannot (the old file belongs to
-// someone else) nothing is written and the error says why. Copies that a killed save
+// someone else) nothing is written and the outcome says why. Copies that a killed save
 // left beside the file are removed first.
-bool saveIndexFile(const QString& path, const IndexStore& store, QString* error = nullptr);
+Outcome saveIndexFile(const QString& path, const IndexStore& store);
 
 // The same safe save for any content: write gets the new file and tells whether all of
-// it went in (with the reason when not).
-bool saveFileSafely(const QString& path, const FileWriter& write, QString* error = nullptr);
+// it went in.
+Outcome saveFileSafely(const QString& path, const FileWriter& write);
 
-// All the bytes, offered again as long as the device takes part of them; false with the
-// device's words (a full disk, for a file) when a write takes nothing.
-bool writeBytes(QIODevice& device, QByteArrayView bytes, QString* error = nullptr);
+// All the bytes, offered again as long as the device takes part of them; CannotWrite with
+// the device's words (a full disk, for a file) when a write takes nothing.
+Outcome writeBytes(QIODevice& device, QByteArrayView bytes);
 
 }  // namespace quorvel

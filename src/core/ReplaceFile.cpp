@@ -23,10 +23,6 @@ namespace {
 
 constexpr int TemporaryDigits = 8;
 
-void setError(QString* error, const QString& text) {
-    if (error) *error = text;
-}
-
 QString reasonOf(int error) {
     switch (error) {
         case ENOSPC:
@@ -123,24 +119,21 @@ void removeReplacementLeftovers(const QString& path) {
     removeLeftovers(split(encodeNativePath(path)));
 }
 
-bool copyContent(QIODevice& from, QIODevice& to, QString* error) {
+Outcome copyContent(QIODevice& from, QIODevice& to) {
     constexpr qint64 ChunkBytes = 1 << 16;
     QByteArray chunk(ChunkBytes, Qt::Uninitialized);
     while (true) {
         const qint64 got = from.read(chunk.data(), ChunkBytes);
-        if (got == 0) return true;
-        if (got < 0) {
-            setError(error, from.errorString());
-            return false;
-        }
+        if (got == 0) return {};
+        if (got < 0) return Outcome::failed(Failure::BrokeOff, from.errorString());
         for (qint64 done = 0; done < got;) {
             const qint64 written = to.write(chunk.constData() + done, got - done);
             if (written <= 0) {
                 const auto* file = qobject_cast<const QFileDevice*>(&to);
-                setError(error, file && file->error() == QFileDevice::ResourceError
-                                    ? reasonOf(ENOSPC)
-                                    : to.errorString());
-                return false;
+                return Outcome::failed(Failure::CannotWrite,
+                                       file && file->error() == QFileDevice::ResourceError
+                                           ? reasonOf(ENOSPC)
+                                           : to.errorString());
             }
             done += written;
         }
@@ -151,8 +144,7 @@ QString temporaryNamePattern() {
     return QStringLiteral("\\.~[0-9a-f]{%1}").arg(TemporaryDigits);
 }
 
-bool replaceFile(const QString& path, const FileWriter& write, const Replacement& how,
-                 QString* error) {
+Outcome replaceFile(const QString& path, const FileWriter& write, const Replacement& how) {
     QByteArray native = encodeNativePath(path);
     if (how.throughLink) native = linkedFile(native);
     const NativeName name = split(native);
@@ -160,14 +152,9 @@ bool replaceFile(const QString& path, const FileWriter& write, const Replacement
 
     struct stat old {};
     const bool exists = ::lstat(native.constData(), &old) == 0;
-    if (exists && !how.overwrite) {
-        setError(error, reasonOf(EEXIST));
-        return false;
-    }
-    if (exists && S_ISDIR(old.st_mode)) {
-        setError(error, QStringLiteral("Is a directory, not a file"));
-        return false;
-    }
+    if (exists && !how.overwrite) return Outcome::failed(Failure::Refused, reasonOf(EEXIST));
+    if (exists && S_ISDIR(old.st_mode))
+        return Outcome::failed(Failure::NotAFile, QStringLiteral("Is a directory, not a file"));
 
     QByteArray temporary;
     int fd = -1;
@@ -177,22 +164,22 @@ bool replaceFile(const QString& path, const FileWriter& write, const Replacement
                     0600);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) {
-        setError(error, reasonOf(errno));
-        return false;
-    }
-    const auto fail = [&](const QString& text) {
-        setError(error, text);
+    if (fd < 0) return Outcome::failed(Failure::CannotWrite, reasonOf(errno));
+    // Nothing of the attempt stays: the name keeps what it held.
+    const auto abandoned = [&](Outcome why) {
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.constData());
-        return false;
+        return why;
+    };
+    const auto fail = [&](const QString& text) {
+        return abandoned(Outcome::failed(Failure::CannotWrite, text));
     };
 
     std::optional<FileOwnership> owned = how.ownership;
     if (!owned && exists && S_ISREG(old.st_mode))
         owned = FileOwnership{old.st_uid, old.st_gid, unsigned(old.st_mode & 07777)};
     if (owned) {
-        if (const QString kept = keepOwnership(fd, *owned); !kept.isEmpty()) return fail(kept);
+        if (Outcome kept = keepOwnership(fd, *owned); !kept) return abandoned(kept);
     } else if (::fchmod(fd, mode_t(how.newMode.value_or(madeFileMode()))) != 0) {
         return fail(reasonOf(errno));
     }
@@ -202,8 +189,7 @@ bool replaceFile(const QString& path, const FileWriter& write, const Replacement
         if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
                        QFileDevice::DontCloseHandle))
             return fail(file.errorString());
-        QString writeError;
-        if (!write(file, &writeError)) return fail(writeError);
+        if (Outcome written = write(file); !written) return abandoned(written);
     }
     if (how.modified) {
         const timespec times[2] = {{0, UTIME_OMIT}, *how.modified};
@@ -217,7 +203,7 @@ bool replaceFile(const QString& path, const FileWriter& write, const Replacement
     if (const int failed = putInPlace(temporary, native, how.overwrite); failed != 0)
         return fail(reasonOf(failed));
     syncFolder(name.folder);
-    return true;
+    return {};
 }
 
 }  // namespace quorvel

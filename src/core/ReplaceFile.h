@@ -13,12 +13,13 @@
 #include <functional>
 #include <optional>
 
+#include "core/Outcome.h"
 #include "core/SaveGuards.h"
 
 namespace quorvel {
 
-// Writes the new content into file; false with the reason when not all of it went in.
-using FileWriter = std::function<bool(QIODevice& file, QString* error)>;
+// Writes the new content into file; a failure says why not all of it went in.
+using FileWriter = std::function<Outcome(QIODevice& file)>;
 
 struct Replacement {
     // True: a name that is a symbolic link to a file stands for that file, which is
@@ -36,10 +37,9 @@ struct Replacement {
 };
 
 // Where the new file cannot get the owner, group and mode it is to have, nothing is
-// replaced and the error says why. On any failure the name keeps
+// replaced and the outcome says why. On any failure the name keeps
 // what it held and the temporary file is gone.
-bool replaceFile(const QString& path, const FileWriter& write, const Replacement& how,
-                 QString* error);
+Outcome replaceFile(const QString& path, const FileWriter& write, const Replacement& how);
 
 // The temporary names a replacement uses, after the name it replaces: NAME.~ and eight hex
 // digits. A killed replacement leaves such a file, which the next one of NAME removes.
@@ -47,8 +47,8 @@ QString temporaryNamePattern();
 QString temporaryNameFor(const QString& path);
 void removeReplacementLeftovers(const QString& path);
 
-// All of from into to; false with the reason (a full disk named as such) when a read or a
-// write fails.
-bool copyContent(QIODevice& from, QIODevice& to, QString* error);
+// All of from into to; BrokeOff or CannotWrite with the reason (a full disk named as such)
+// when a read or a write fails.
+Outcome copyContent(QIODevice& from, QIODevice& to);
 
 }  // namespace quorvel

@@ -29,17 +29,20 @@ std::optional<FileOwnership> ownershipOf(const QString& path) {
     return FileOwnership{status.st_uid, status.st_gid, unsigned(status.st_mode & PermissionBits)};
 }
 
-QString keepOwnership(int fd, const FileOwnership& old) {
+Outcome keepOwnership(int fd, const FileOwnership& old) {
     struct stat status {};
-    if (::fstat(fd, &status) != 0) return QStringLiteral("The new file cannot be examined");
+    if (::fstat(fd, &status) != 0)
+        return Outcome::failed(Failure::CannotWrite,
+                               QStringLiteral("The new file cannot be examined"));
     if ((status.st_uid != old.owner || status.st_gid != old.group) &&
         ::fchown(fd, old.owner, old.group) != 0)
-        return QStringLiteral(
-            "It belongs to another user or group, and a saved copy could not "
-            "keep its owner");
+        return Outcome::failed(Failure::Refused,
+                               QStringLiteral("It belongs to another user or group, and a saved "
+                                              "copy could not keep its owner"));
     // After fchown, which clears the set-user and set-group bits.
     if (::fchmod(fd, mode_t(old.mode)) != 0)
-        return QStringLiteral("Its permissions could not be kept");
+        return Outcome::failed(Failure::Refused,
+                               QStringLiteral("Its permissions could not be kept"));
     return {};
 }
 

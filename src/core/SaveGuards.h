@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/Outcome.h"
+
 namespace quorvel {
 
 struct FileOwnership {
@@ -19,8 +21,8 @@ std::optional<FileOwnership> ownershipOf(const QString& path);
 
 // Gives the new file, open as fd, the old file's owner, group and permission bits. Only
 // its owner or root can hand a file to someone else; when that is not possible the
-// replacement would lock the owner out, and an error text says so.
-QString keepOwnership(int fd, const FileOwnership& old);
+// replacement would lock the owner out, and the outcome says so.
+Outcome keepOwnership(int fd, const FileOwnership& old);
 
 bool onReadOnlyFileSystem(const QString& path);
 

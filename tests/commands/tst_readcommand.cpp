@@ -257,8 +257,7 @@ void ReadCommandTest::readBrokenOffLeavesNothingToSave() {
     f.writeFile(QStringLiteral("notes.oqx"), indexFileOf(20));
     f.app.openIndexFile = [](const QString&) {
         return OpenedIndexFile{std::make_unique<PiecewiseDevice>(indexFileOf(20), 100, 77 * 7 + 3),
-                               ReadFailure::None,
-                               {}};
+                               Outcome()};
     };
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("notes.oqx")}};
 

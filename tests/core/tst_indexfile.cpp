@@ -14,11 +14,18 @@
 #include "TestDevices.h"
 #include "core/IndexFile.h"
 #include "core/NativePath.h"
+#include "core/ReadOutcome.h"
 
 using namespace quorvel;
 using quorvel::testing::PiecewiseDevice;
 
 namespace {
+
+// The outcome's words into `words` (empty when done), for checks that read both.
+bool recorded(const Outcome& outcome, QString& words) {
+    words = outcome.words();
+    return bool(outcome);
+}
 
 constexpr QDir::Filters AllEntries =
     QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
@@ -271,7 +278,7 @@ void IndexFileTest::tellsWhetherTheWholeFileWasRead() {
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     bool whole = !complete;
 
-    QVERIFY(readIndex(buffer, store, nullptr, &whole));
+    QVERIFY(readIndex(buffer, store, &whole));
 
     QCOMPARE(whole, complete);
 }
@@ -317,7 +324,7 @@ void IndexFileTest::readAndCheck() {
 
     IndexStore store = emptyStore();
     const ReadResult result = readIndexFile(DataDir + file, store);
-    QVERIFY2(result, qPrintable(result.reason));
+    QVERIFY2(result, qPrintable(result.words()));
     QList<int> read;
     for (int n = 1; n <= store.itemCount(); ++n) read.append(store.lineLength(n));
     QCOMPARE(read, lengths);
@@ -374,7 +381,7 @@ void IndexFileTest::readingStopsAtCapacity() {
     const qint64 bound = qint64(store.capacity()) * MaxLineBytes;
     EndlessDevice device(pattern, bound);
     QString error;
-    QVERIFY2(readIndex(device, store, &error), qPrintable(error));
+    QVERIFY2(recorded(readIndex(device, store), error), qPrintable(error));
     QVERIFY(!device.overread());
     QVERIFY(device.served() <= bound);
     QCOMPARE(store.itemCount(), store.capacity());
@@ -409,28 +416,28 @@ void IndexFileTest::hugeSparseFileIsReadOnlyAsFarAsNeeded() {
 
 void IndexFileTest::readFailuresAreTyped_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<ReadFailure>("failure");
+    QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("text");
-    QTest::newRow("missing") << "missing" << ReadFailure::Missing
+    QTest::newRow("missing") << "missing" << Failure::Missing
                              << "F cannot be opened: there is no such file";
-    QTest::newRow("below a file") << "below a file" << ReadFailure::Missing
+    QTest::newRow("below a file") << "below a file" << Failure::Missing
                                   << "F cannot be opened: there is no such file";
     const QString notAFile =
         QStringLiteral("F is not a file that can be read (a folder, pipe or device)");
-    QTest::newRow("folder") << "folder" << ReadFailure::NotAFile << notAFile;
-    QTest::newRow("pipe without a writer") << "fifo" << ReadFailure::NotAFile << notAFile;
-    QTest::newRow("device") << "device" << ReadFailure::NotAFile << notAFile;
+    QTest::newRow("folder") << "folder" << Failure::NotAFile << notAFile;
+    QTest::newRow("pipe without a writer") << "fifo" << Failure::NotAFile << notAFile;
+    QTest::newRow("device") << "device" << Failure::NotAFile << notAFile;
     // A regular file whose first read fails.
-    QTest::newRow("refused read") << "/proc/self/mem" << ReadFailure::BrokeOff
+    QTest::newRow("refused read") << "/proc/self/mem" << Failure::BrokeOff
                                   << "Reading F broke off: Input/output error";
     QTest::newRow("device failing after records")
-        << "failing" << ReadFailure::BrokeOff << "Reading F broke off: Input/output error";
+        << "failing" << Failure::BrokeOff << "Reading F broke off: Input/output error";
 }
 
 // Each failure says what went wrong, never waits for a writer, and leaves the store empty.
 void IndexFileTest::readFailuresAreTyped() {
     QFETCH(QString, kind);
-    QFETCH(ReadFailure, failure);
+    QFETCH(Failure, failure);
     QFETCH(QString, text);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -446,8 +453,7 @@ void IndexFileTest::readFailuresAreTyped() {
     if (kind == QLatin1String("failing")) {
         open = [](const QString&) {
             return OpenedIndexFile{std::make_unique<PiecewiseDevice>(fileOf(20), 100, 77 * 7 + 3),
-                                   ReadFailure::None,
-                                   {}};
+                                   Outcome()};
         };
     }
     IndexStore store = emptyStore();
@@ -455,7 +461,7 @@ void IndexFileTest::readFailuresAreTyped() {
 
     const ReadResult result = readIndexFile(path, store, open);
 
-    QCOMPARE(result.failure, failure);
+    QCOMPARE(result.failure(), failure);
     QCOMPARE(store.itemCount(), 0);
     QCOMPARE(describeReadFailure(result, QStringLiteral("F")), text);
 }
@@ -477,13 +483,13 @@ void IndexFileTest::foreignBytesInANameReachTheFile() {
     QCOMPARE(encodeNativePath(path), name);
     IndexStore store = emptyStore();
     const ReadResult result = readIndexFile(path, store);
-    QVERIFY2(result, qPrintable(result.reason));
+    QVERIFY2(result, qPrintable(result.words()));
     QCOMPARE(store.itemCount(), 4);
 
     // The save replaces that very file; no other name appears beside it (the last check).
     store.replace(1, store.itemLine(2));
     QString error;
-    QVERIFY2(saveIndexFile(path, store, &error), qPrintable(error));
+    QVERIFY2(recorded(saveIndexFile(path, store), error), qPrintable(error));
     IndexStore back = emptyStore();
     QVERIFY(readIndexFile(path, back));
     QCOMPARE(back.itemCount(), 4);
@@ -497,7 +503,7 @@ void IndexFileTest::writeRoundTrip() {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QString error;
-    QVERIFY2(writeIndex(buffer, store, &error), qPrintable(error));
+    QVERIFY2(recorded(writeIndex(buffer, store), error), qPrintable(error));
     QCOMPARE(buffer.data().size(), 77 * 700);
     QCOMPARE(buffer.data(), fileOf(700));
 
@@ -539,7 +545,7 @@ void IndexFileTest::writeToFailingDevice() {
     QFETCH(QString, error);
     FullDevice device(room, refusal);
     QString reported;
-    QCOMPARE(writeIndex(device, storeOf(1000), &reported), error.isEmpty());
+    QCOMPARE(recorded(writeIndex(device, storeOf(1000)), reported), error.isEmpty());
     QCOMPARE(reported, error);
     QCOMPARE(device.written, fileOf(1000).left(room));
     QCOMPARE(device.refusals, error.isEmpty() ? 0 : 1);  // asked no more once refused
@@ -550,9 +556,9 @@ void IndexFileTest::saveReplacesTheFile() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Quorvel.oqx"));
     QString error;
-    QVERIFY2(saveIndexFile(path, storeOf(5), &error), qPrintable(error));
+    QVERIFY2(recorded(saveIndexFile(path, storeOf(5)), error), qPrintable(error));
     QCOMPARE(fileBytes(path), fileOf(5));
-    QVERIFY2(saveIndexFile(path, storeOf(2), &error), qPrintable(error));
+    QVERIFY2(recorded(saveIndexFile(path, storeOf(2)), error), qPrintable(error));
     QCOMPARE(fileBytes(path), fileOf(2));
     QCOMPARE(QDir(dir.path()).entryList(AllEntries), QStringList{QStringLiteral("Quorvel.oqx")});
 }
@@ -574,7 +580,7 @@ void IndexFileTest::saveOnFullDiskKeepsTheOldFile() {
     if (!volume.mounted()) QSKIP("Cannot mount a small tmpfs here (needs root)");
     const QString path = volume.path() + QStringLiteral("/Quorvel.oqx");
     QString error;
-    QVERIFY2(saveIndexFile(path, storeOf(10), &error), qPrintable(error));
+    QVERIFY2(recorded(saveIndexFile(path, storeOf(10)), error), qPrintable(error));
     const QByteArray before = fileBytes(path);
     QCOMPARE(before, fileOf(10));
     QStringList entries{QStringLiteral("Quorvel.oqx")};
@@ -586,7 +592,7 @@ void IndexFileTest::saveOnFullDiskKeepsTheOldFile() {
         entries.append(QStringLiteral("filler"));
     }
 
-    QVERIFY(!saveIndexFile(path, storeOf(items), &error));
+    QVERIFY(!recorded(saveIndexFile(path, storeOf(items)), error));
     QCOMPARE(error, QStringLiteral("No space left on the disk"));
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(QDir(volume.path()).entryList(AllEntries, QDir::Name), entries);
@@ -602,7 +608,7 @@ void IndexFileTest::saveRefusesWhatIsNotAFile() {
 
     for (const QString& path : {folder, fifo}) {
         QString error;
-        QVERIFY(!saveIndexFile(path, storeOf(3), &error));
+        QVERIFY(!recorded(saveIndexFile(path, storeOf(3)), error));
         QVERIFY2(!error.isEmpty(), qPrintable(path));
     }
     QVERIFY(QFileInfo(folder).isDir());
@@ -636,7 +642,7 @@ void IndexFileTest::saveKeepsOwnerGroupAndMode() {
     QCOMPARE(::chmod(native.constData(), mode), 0);
 
     QString error;
-    QVERIFY2(saveIndexFile(path, storeOf(5), &error), qPrintable(error));
+    QVERIFY2(recorded(saveIndexFile(path, storeOf(5)), error), qPrintable(error));
 
     struct stat status {};
     QCOMPARE(::stat(native.constData(), &status), 0);
@@ -661,7 +667,7 @@ void IndexFileTest::saveOnReadOnlyFileSystemSaysSo() {
     QVERIFY(volume.makeReadOnly());
 
     QString error;
-    QVERIFY(!saveIndexFile(path, storeOf(5), &error));
+    QVERIFY(!recorded(saveIndexFile(path, storeOf(5)), error));
 
     QCOMPARE(error, QStringLiteral("Read-only file system"));
     if (existing) QCOMPARE(fileBytes(path), fileOf(3));

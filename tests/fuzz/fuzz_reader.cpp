@@ -67,13 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     testing::PiecewiseDevice device(bytes, piece, failAt);
 
     bool complete = false;
-    QString error;
-    const bool read = readIndex(device, store, &error, &complete);
+    const Outcome read = readIndex(device, store, &complete);
     const Model model = modelRead(bytes, store.capacity());
 
     if (!read) {
         require(failing, "a read failed on a device that never fails");
-        require(!error.isEmpty(), "a failure without words");
+        require(read.failure() == Failure::BrokeOff, "a failed read not typed as broken off");
+        require(!read.words().isEmpty(), "a failure without words");
         return 0;
     }
     require(int(model.lines.size()) == store.itemCount(), "line count");

@@ -209,9 +209,10 @@ void FileSafetyTest::aMoveRemovesOnlyTheFileItCopied() {
         }
     };
 
-    const QString result = moveFile(source, volume.path + "/a.txt", false, meddle);
+    const Outcome result = moveFile(source, volume.path + "/a.txt", false, meddle);
 
-    QCOMPARE(result, said);
+    QCOMPARE(result.words(), said);
+    QCOMPARE(bool(result), said.isEmpty());
     QCOMPARE(bytesAt(native(volume.path + "/a.txt")), "alpha");
     QCOMPARE(tree.read("recipes/a.txt"), original);
     QCOMPARE(namesIn(volume.path), QList<QByteArray>{"a.txt"});
@@ -236,7 +237,7 @@ void FileSafetyTest::copyOverAFileKeepsItsOwnerGroupAndMode() {
     QCOMPARE(placed.mode, 0664u);
     QCOMPARE(tree.read("other/a.txt"), "alpha");
     // A new name takes the source's mode and belongs to whoever copied it.
-    QCOMPARE(copyFile(tree.path("recipes/b.txt"), tree.path("other/b.txt"), false), QString());
+    QVERIFY(copyFile(tree.path("recipes/b.txt"), tree.path("other/b.txt"), false));
     QCOMPARE(entryAt(tree.path("other/b.txt")).mode, entryAt(tree.path("recipes/b.txt")).mode);
     QCOMPARE(entryAt(tree.path("other/b.txt")).owner, uint(::geteuid()));
 }
@@ -252,8 +253,11 @@ void FileSafetyTest::copyRefusesWhereTheOwnerCannotBeKept() {
     QCOMPARE(::chmod(native(tree.path("recipes")).constData(), 0755), 0);
     QCOMPARE(::chmod(native(tree.dir.path()).constData(), 0755), 0);
     const int failed = asUnprivilegedUser([&] {
-        const QString reason = copyFile(tree.path("recipes/a.txt"), folder + "/a.txt", true);
-        return reason.startsWith(QStringLiteral("It belongs to another user or group")) ? 0 : 1;
+        const Outcome copied = copyFile(tree.path("recipes/a.txt"), folder + "/a.txt", true);
+        return copied.failure() == Failure::Refused && copied.words().startsWith(QStringLiteral(
+                                                           "It belongs to another user or group"))
+                   ? 0
+                   : 1;
     });
     if (failed < 0) QSKIP("cannot drop to an unprivileged user here");
     QCOMPARE(failed, 0);

@@ -190,9 +190,9 @@ void UtilityDialogsTest::copiesKeepTheirModificationTime() {
         QVERIFY(source.setFileTime(written, QFileDevice::FileModificationTime));
     }
     const QString target = tree.path(acrossVolumes ? "small/a.txt" : "other/c.txt");
-    QCOMPARE(acrossVolumes ? moveFile(tree.path("recipes/a.txt"), target, false)
-                           : copyFile(tree.path("recipes/a.txt"), target, false),
-             QString());
+    const Outcome done = acrossVolumes ? moveFile(tree.path("recipes/a.txt"), target, false)
+                                       : copyFile(tree.path("recipes/a.txt"), target, false);
+    QVERIFY2(done, qPrintable(done.words()));
     QCOMPARE(tree.read(acrossVolumes ? "small/a.txt" : "other/c.txt"), "alpha");
     QCOMPARE(QFileInfo(target).lastModified().toUTC(), written);
 }
@@ -221,7 +221,10 @@ void UtilityDialogsTest::aMoveAcrossVolumesReplacesOnlyWhenAsked() {
         QSKIP("cannot mount a small file system here (needs root): no second volume to move to");
     tree.write("small/a.txt", "old");
 
-    QCOMPARE(moveFile(tree.path("recipes/a.txt"), tree.path("small/a.txt"), replace), failure);
+    const Outcome moved = moveFile(tree.path("recipes/a.txt"), tree.path("small/a.txt"), replace);
+    QCOMPARE(moved.words(), failure);
+    QCOMPARE(bool(moved), failure.isEmpty());
+    if (!replace) QVERIFY(moved.failure() == Failure::Refused);  // the target exists
     QCOMPARE(tree.read("small/a.txt"), target);
     QCOMPARE(tree.read("recipes/a.txt"), source);
     QCOMPARE(tree.entries("small"), QStringList{"a.txt"});  // no temporary file left behind

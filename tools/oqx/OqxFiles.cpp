@@ -2,6 +2,7 @@
 #include "oqx/OqxFiles.h"
 
 #include "core/IndexFile.h"
+#include "core/ReadOutcome.h"
 
 namespace quorvel::oqx {
 
@@ -11,7 +12,7 @@ std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QStri
     // As an index file is opened: a pipe or device in its place does not block.
     const OpenedIndexFile opened = openIndexFile(path);
     if (!opened.device) {
-        error = readFailureReason(opened.failure, opened.reason);
+        error = readFailureReason(opened.outcome);
         return std::nullopt;
     }
     QIODevice& file = *opened.device;
@@ -21,7 +22,7 @@ std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QStri
         const qint64 got = file.read(chunk, qint64(sizeof chunk));
         if (got == 0) break;
         if (got < 0) {
-            error = readFailureReason(ReadFailure::BrokeOff, file.errorString());
+            error = readFailureReason(Outcome::failed(Failure::BrokeOff, file.errorString()));
             return std::nullopt;
         }
         bytes.append(chunk, got);
@@ -34,10 +35,10 @@ std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QStri
 }
 
 bool saveBytes(const QString& path, const QByteArray& bytes, QString& error) {
-    return saveFileSafely(
-        path,
-        [&](QIODevice& file, QString* writeError) { return writeBytes(file, bytes, writeError); },
-        &error);
+    const Outcome saved =
+        saveFileSafely(path, [&](QIODevice& file) { return writeBytes(file, bytes); });
+    error = saved.words();
+    return bool(saved);
 }
 
 }  // namespace quorvel::oqx

@@ -123,15 +123,16 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
     const QString summary = counted(store.itemCount(), u"item"_s, u"items"_s);
     const QString skippedText = u", skipped "_s % counted(skipped, u"row"_s, u"rows"_s) % u'\n';
     if (args.outputPath.isEmpty()) {
-        if (!writeIndex(out, store, &error)) {
-            writeMessage(err, u"oqx: cannot write the index: "_s % error % u'\n');
+        if (const Outcome written = writeIndex(out, store); !written) {
+            writeMessage(err, u"oqx: cannot write the index: "_s % written.words() % u'\n');
             return ExitFailure;
         }
         writeMessage(err, u"Wrote "_s % summary % skippedText);
         return ExitDone;
     }
-    if (!saveIndexFile(args.outputPath, store, &error)) {
-        writeMessage(err, u"oqx: cannot write "_s % args.outputPath % u": "_s % error % u'\n');
+    if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
+        writeMessage(err,
+                     u"oqx: cannot write "_s % args.outputPath % u": "_s % saved.words() % u'\n');
         return ExitFailure;
     }
     writeMessage(out, u"Wrote "_s % summary % u" to "_s % args.outputPath % skippedText);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/CaseFold.h"
+#include "core/ReadOutcome.h"
 #include "oqx/OqxOutput.h"
 
 namespace quorvel::oqx {
@@ -26,19 +27,13 @@ bool loadIndex(const QString& path, LoadedIndex& index, QString* error) {
 
 QString outcomeMessage(const LoadedIndex& index) {
     const CheckResult& check = index.check;
-    switch (check.outcome) {
-        case CheckOutcome::Accepted:
-            return index.name % u" contains "_s % QString::number(index.store.itemCount()) %
-                   u" items!\n"_s;
-        case CheckOutcome::Empty:
-            return index.name % u" is empty!\n"_s;
-        case CheckOutcome::Corrupted:
-            return index.name % u"is either corrupted or not an OQX-file!\n"_s % u"line "_s %
-                   QString::number(check.badLine) % u" has "_s % QString::number(check.badLength) %
+    QString message = checkOutcomeText(check, index.name, index.store.itemCount()) % u'\n';
+    if (check.outcome == CheckOutcome::Corrupted)
+        message += u"line "_s % QString::number(check.badLine) % u" has "_s %
+                   QString::number(check.badLength) %
                    (check.badLength == 1 ? u" character, not "_s : u" characters, not "_s) %
                    QString::number(RecordLength) % u'\n';
-    }
-    return {};
+    return message;
 }
 
 }  // namespace quorvel::oqx

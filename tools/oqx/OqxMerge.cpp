@@ -116,9 +116,8 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
         writeMessage(err, u"oqx: no item is left to merge; nothing written\n"_s);
         return ExitRejected;
     }
-    QString error;
-    if (!saveIndexFile(args.outputPath, result, &error)) {
-        writeMessage(err, u"oqx: cannot write "_s % outName % u": "_s % error % u'\n');
+    if (const Outcome saved = saveIndexFile(args.outputPath, result); !saved) {
+        writeMessage(err, u"oqx: cannot write "_s % outName % u": "_s % saved.words() % u'\n');
         return ExitFailure;
     }
     FileFigures total;

@@ -105,11 +105,12 @@ int writeInPlace(const std::vector<RenamedFile>& files, QIODevice& out, QIODevic
         if (file.renamed == 0) continue;
         const QString name = visibleText(file.path);
         const QString backup = backupPathFor(file.path);
-        QString error = keepBackup(file.path, backup);
-        if (error.isEmpty() && !saveIndexFile(file.path, file.index->store, &error))
-            error = u"cannot write it: "_s % error;
-        else if (!error.isEmpty())
-            error = u"the backup "_s % visibleText(backup) % u" could not be made: "_s % error;
+        QString error;
+        if (const Outcome kept = keepBackup(file.path, backup); !kept)
+            error =
+                u"the backup "_s % visibleText(backup) % u" could not be made: "_s % kept.words();
+        else if (const Outcome saved = saveIndexFile(file.path, file.index->store); !saved)
+            error = u"cannot write it: "_s % saved.words();
         if (!error.isEmpty()) {
             writeMessage(err, u"oqx: "_s % name % u": "_s % error % u'\n');
             writeMessage(err, written.isEmpty() ? u"oqx: nothing written\n"_s
@@ -205,18 +206,18 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
     }
 
     const IndexStore& store = files.front().index->store;
-    QString error;
     if (args.outputPath.isEmpty()) {
-        if (writeIndex(out, store, &error)) {
+        const Outcome written = writeIndex(out, store);
+        if (written) {
             writeMessage(err, u"Renamed "_s % itemsText(renamed) % u'\n');
             return ExitDone;
         }
-        writeMessage(err, u"oqx: cannot write the renamed index: "_s % error % u'\n');
+        writeMessage(err, u"oqx: cannot write the renamed index: "_s % written.words() % u'\n');
         return ExitFailure;
     }
-    if (!saveIndexFile(args.outputPath, store, &error)) {
-        writeMessage(
-            err, u"oqx: cannot write "_s % visibleText(args.outputPath) % u": "_s % error % u'\n');
+    if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
+        writeMessage(err, u"oqx: cannot write "_s % visibleText(args.outputPath) % u": "_s %
+                              saved.words() % u'\n');
         return ExitFailure;
     }
     writeMessage(out, u"Wrote "_s % itemsText(store.itemCount()) % u" to "_s %

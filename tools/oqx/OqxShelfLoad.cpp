@@ -2,6 +2,7 @@
 #include "oqx/OqxShelfLoad.h"
 
 #include "core/IndexFile.h"
+#include "core/ReadOutcome.h"
 #include "oqx/OqxOutput.h"
 
 namespace quorvel::oqx {
@@ -16,7 +17,7 @@ ShelfLoad loadShelfFile(const QString& path, std::unique_ptr<LoadedIndex> reuse)
     index.complete = false;
     const ReadResult read = readIndexFile(path, index.store);
     if (!read) {
-        load.problem = readFailureReason(read.failure, read.reason);
+        load.problem = readFailureReason(read);
         return load;
     }
     index.complete = read.complete;

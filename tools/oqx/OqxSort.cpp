@@ -38,14 +38,15 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
     }
     sortItems(store, args.field, args.descending ? SortOrder::Descending : SortOrder::Ascending);
 
-    QString error;
     if (args.outputPath.isEmpty()) {
-        if (writeIndex(out, store, &error)) return ExitDone;
-        writeMessage(err, u"oqx: cannot write the sorted index: "_s % error % u'\n');
+        const Outcome written = writeIndex(out, store);
+        if (written) return ExitDone;
+        writeMessage(err, u"oqx: cannot write the sorted index: "_s % written.words() % u'\n');
         return ExitFailure;
     }
-    if (!saveIndexFile(args.outputPath, store, &error)) {
-        writeMessage(err, u"oqx: cannot write "_s % args.outputPath % u": "_s % error % u'\n');
+    if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
+        writeMessage(err,
+                     u"oqx: cannot write "_s % args.outputPath % u": "_s % saved.words() % u'\n');
         return ExitFailure;
     }
     writeMessage(out, u"Wrote "_s % itemsText(store.itemCount()) % u" to "_s % args.outputPath %

@@ -101,9 +101,9 @@ bool CopyFilesDialog::perform() {
             if (answer == Overwrite::Keep) continue;
             replace = true;
         }
-        const QString failed = move_->isChecked() ? moveFile(source, target, replace)
-                                                  : copyFile(source, target, replace);
-        if (!failed.isEmpty()) failures.append(visibleText(name) + QStringLiteral(": ") + failed);
+        const Outcome done = move_->isChecked() ? moveFile(source, target, replace)
+                                                : copyFile(source, target, replace);
+        if (!done) failures.append(visibleText(name) + QStringLiteral(": ") + done.words());
     }
     picker_->refresh();
     if (failures.isEmpty()) return true;

@@ -87,60 +87,70 @@ std::optional<QByteArray> digestOf(const QString& path, int* error) {
     return hash.result();
 }
 
-QString copyOpened(OpenedFile& source, const QString& target, bool replace) {
+Outcome copyOpened(OpenedFile& source, const QString& target, bool replace) {
     Replacement how;
     how.overwrite = replace;
     how.newMode = unsigned(source.mode & 0777);
     how.modified = source.identity.modified;
-    QString error;
-    const bool copied = replaceFile(
-        target,
-        [&](QIODevice& file, QString* writeError) {
-            return copyContent(source.file, file, writeError);
-        },
-        how, &error);
-    return copied ? QString() : error;
+    return replaceFile(
+        target, [&](QIODevice& file) { return copyContent(source.file, file); }, how);
+}
+
+// A failed system call: a missing source, an existing target, or anything else it refused.
+Outcome systemFailure(int code) {
+    const Failure failure = code == ENOENT   ? Failure::Missing
+                            : code == EEXIST ? Failure::Refused
+                                             : Failure::CannotWrite;
+    return Outcome::failed(failure, reasonOf(code));
+}
+
+// Both files are kept, for the reason given.
+Outcome bothKept(const QString& words) {
+    return Outcome::failed(Failure::Refused, words);
 }
 
 // After a copy across volumes: removes the source when it is still what was copied, or
 // says why both are kept.
-QString removeCopiedSource(const QString& source, const QString& target, const Identity& copied) {
+Outcome removeCopiedSource(const QString& source, const QString& target, const Identity& copied) {
     struct stat now {};
     if (::stat(encodeNativePath(source).constData(), &now) != 0) {
         if (errno == ENOENT)
-            return QStringLiteral(
-                "copied, but the original vanished during the copy; the copy is kept");
-        return QStringLiteral("copied, but the original could not be compared (") +
-               reasonOf(errno) + QStringLiteral("); both are kept");
+            return bothKept(QStringLiteral(
+                "copied, but the original vanished during the copy; the copy is kept"));
+        return bothKept(QStringLiteral("copied, but the original could not be compared (") +
+                        reasonOf(errno) + QStringLiteral("); both are kept"));
     }
     if (!(identityOf(now) == copied))
-        return QStringLiteral("copied, but the original changed during the copy; both are kept");
+        return bothKept(
+            QStringLiteral("copied, but the original changed during the copy; both are kept"));
     int error = 0;
     const std::optional<QByteArray> original = digestOf(source, &error);
     if (!original)
-        return QStringLiteral("copied, but the original could not be compared (") +
-               reasonOf(error) + QStringLiteral("); both are kept");
+        return bothKept(QStringLiteral("copied, but the original could not be compared (") +
+                        reasonOf(error) + QStringLiteral("); both are kept"));
     const std::optional<QByteArray> copy = digestOf(target, &error);
     if (!copy)
-        return QStringLiteral("copied, but the copy could not be read back (") + reasonOf(error) +
-               QStringLiteral("); both are kept");
+        return bothKept(QStringLiteral("copied, but the copy could not be read back (") +
+                        reasonOf(error) + QStringLiteral("); both are kept"));
     if (*copy != *original)
-        return QStringLiteral("the copy differs from the original; both are kept");
+        return bothKept(QStringLiteral("the copy differs from the original; both are kept"));
     if (::unlink(encodeNativePath(source).constData()) != 0)
-        return QStringLiteral("copied, but the original could not be removed: ") + reasonOf(errno);
+        return Outcome::failed(
+            Failure::CannotWrite,
+            QStringLiteral("copied, but the original could not be removed: ") + reasonOf(errno));
     return {};
 }
 
 }  // namespace
 
-QString copyFile(const QString& source, const QString& target, bool replace) {
+Outcome copyFile(const QString& source, const QString& target, bool replace) {
     OpenedFile opened;
     openSource(source, opened);
-    if (opened.error != 0) return reasonOf(opened.error);
+    if (opened.error != 0) return systemFailure(opened.error);
     return copyOpened(opened, target, replace);
 }
 
-QString renameEntry(const QString& source, const QString& target, bool replace, bool* crossVolume) {
+Outcome renameEntry(const QString& source, const QString& target, bool replace, bool* crossVolume) {
     if (crossVolume) *crossVolume = false;
     int error = 0;
     const QByteArray from = encodeNativePath(source);
@@ -162,44 +172,47 @@ QString renameEntry(const QString& source, const QString& target, bool replace, 
         }
     }
     if (crossVolume) *crossVolume = error == EXDEV;
-    return error == 0 ? QString() : reasonOf(error);
+    return error == 0 ? Outcome() : systemFailure(error);
 }
 
-QString moveFile(const QString& source, const QString& target, bool replace,
+Outcome moveFile(const QString& source, const QString& target, bool replace,
                  const std::function<void()>& afterCopy) {
     bool crossVolume = false;
-    const QString renamed = renameEntry(source, target, replace, &crossVolume);
+    Outcome renamed = renameEntry(source, target, replace, &crossVolume);
     if (!crossVolume) return renamed;
     OpenedFile opened;
     openSource(source, opened);
-    if (opened.error != 0) return reasonOf(opened.error);
-    if (const QString failed = copyOpened(opened, target, replace); !failed.isEmpty())
-        return failed;
+    if (opened.error != 0) return systemFailure(opened.error);
+    if (Outcome copied = copyOpened(opened, target, replace); !copied) return copied;
     if (afterCopy) afterCopy();
     return removeCopiedSource(source, target, opened.identity);
 }
 
-QString deleteFile(const QString& path) {
-    return ::unlink(encodeNativePath(path).constData()) == 0 ? QString() : reasonOf(errno);
+Outcome deleteFile(const QString& path) {
+    return ::unlink(encodeNativePath(path).constData()) == 0 ? Outcome() : systemFailure(errno);
 }
 
-QString makeFolders(const QString& path) {
-    if (entryExists(path)) return QStringLiteral("it exists already");
+Outcome makeFolders(const QString& path) {
+    if (entryExists(path))
+        return Outcome::failed(Failure::Refused, QStringLiteral("it exists already"));
     QByteArray native = encodeNativePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     // Each missing folder from the top down.
     for (qsizetype slash = native.indexOf('/', 1);; slash = native.indexOf('/', slash + 1)) {
         const QByteArray part = slash < 0 ? native : native.left(slash);
-        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) return reasonOf(errno);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) return systemFailure(errno);
         if (slash < 0) return {};
     }
 }
 
-QString newNameProblem(const QString& name) {
-    if (name.trimmed().isEmpty()) return QStringLiteral("Type the new name.");
+Outcome checkNewName(const QString& name) {
+    const auto refused = [](const QString& words) {
+        return Outcome::failed(Failure::Refused, words);
+    };
+    if (name.trimmed().isEmpty()) return refused(QStringLiteral("Type the new name."));
     if (name.contains(u'/') || name.contains(QDir::separator()) || name.contains(QChar(0)))
-        return QStringLiteral("A name cannot hold a path separator.");
+        return refused(QStringLiteral("A name cannot hold a path separator."));
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("\"") + name + QStringLiteral("\" is not a file name.");
+        return refused(QStringLiteral("\"") + name + QStringLiteral("\" is not a file name."));
     return {};
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The file operations behind the utility dialogs. Each returns the system's reason when it
-// failed (empty when it worked) and leaves nothing half done: no partial copy at the
+// The file operations behind the utility dialogs. Each returns its outcome, with the
+// system's words when it failed, and leaves nothing half done: no partial copy at the
 // target, no source removed unless it is still the file that was copied and the copy is
 // whole, nothing replaced unless asked. Names are handled as the bytes the system holds
 // (NativePath), and a name that is a symbolic link is replaced as a name.
@@ -9,17 +9,19 @@
 #include <QString>
 #include <functional>
 
+#include "core/Outcome.h"
+
 namespace quorvel {
 
 // Copies source to target through a temporary file that takes the target's name only
 // once the whole content is written. A new file gets the source's permissions; a file it
 // replaces keeps its owner, group and mode (or nothing is replaced). The modification time
 // goes along. replace=false never replaces an existing target.
-QString copyFile(const QString& source, const QString& target, bool replace);
+Outcome copyFile(const QString& source, const QString& target, bool replace);
 
 // Renames within one volume. replace=false never replaces an existing target.
 // crossVolume is set when the two paths lie on different volumes.
-QString renameEntry(const QString& source, const QString& target, bool replace,
+Outcome renameEntry(const QString& source, const QString& target, bool replace,
                     bool* crossVolume = nullptr);
 
 // A rename where it can be one; across volumes a copy, and the source is removed only
@@ -27,16 +29,16 @@ QString renameEntry(const QString& source, const QString& target, bool replace,
 // and the copy's are the same. When it cannot be compared, both are kept and the reason
 // says what happened. afterCopy, when given, runs once the copy is in place and before the
 // source is looked at again.
-QString moveFile(const QString& source, const QString& target, bool replace,
+Outcome moveFile(const QString& source, const QString& target, bool replace,
                  const std::function<void()>& afterCopy = {});
 
-QString deleteFile(const QString& path);
+Outcome deleteFile(const QString& path);
 
 // Creates the folder and any missing parents; refuses a path that exists.
-QString makeFolders(const QString& path);
+Outcome makeFolders(const QString& path);
 
-// Why a new name for a file in its folder cannot be used, or empty when it can.
-QString newNameProblem(const QString& name);
+// Whether a new name for a file in its folder can be used; Refused says why not.
+Outcome checkNewName(const QString& name);
 
 // The folder as the dialogs return it: absolute, native separators, ending with one.
 QString asFolder(const QString& path);

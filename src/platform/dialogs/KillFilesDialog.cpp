@@ -77,7 +77,7 @@ bool KillFilesDialog::perform() {
     QStringList failures;
     QStringList refused, reasons;  // what the trash would not take, and why
     for (const QString& path : paths) {
-        const QString failed = toTrash ? trashFile(path) : deleteFile(path);
+        const QString failed = toTrash ? trashFile(path) : deleteFile(path).words();
         if (failed.isEmpty()) continue;
         if (toTrash) {
             refused.append(path);
@@ -93,8 +93,8 @@ bool KillFilesDialog::perform() {
         if (!forGood) {
             failures.append(name + QStringLiteral(": ") + reasons[i] +
                             QStringLiteral("; it stays where it is"));
-        } else if (const QString failed = deleteFile(refused[i]); !failed.isEmpty()) {
-            failures.append(name + QStringLiteral(": ") + failed);
+        } else if (const Outcome deleted = deleteFile(refused[i]); !deleted) {
+            failures.append(name + QStringLiteral(": ") + deleted.words());
         }
     }
     picker_->refresh();

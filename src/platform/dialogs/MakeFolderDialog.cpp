@@ -32,9 +32,9 @@ bool MakeFolderDialog::perform() {
         return false;
     }
     const QString path = QDir::cleanPath(QDir(directory_).filePath(typed));
-    if (const QString failed = makeFolders(path); !failed.isEmpty()) {
+    if (const Outcome made = makeFolders(path); !made) {
         showFailure(QDir::toNativeSeparators(path) + QStringLiteral(" could not be created: ") +
-                    failed);
+                    made.words());
         return false;
     }
     return true;

@@ -44,8 +44,8 @@ bool RenameFileDialog::perform() {
     }
     const QString source = chosen.first();
     const QString name = name_->text().trimmed();
-    if (const QString problem = newNameProblem(name); !problem.isEmpty()) {
-        showFailure(problem);
+    if (const Outcome usable = checkNewName(name); !usable) {
+        showFailure(usable.words());
         return false;
     }
     if (name == QFileInfo(source).fileName()) {
@@ -58,11 +58,11 @@ bool RenameFileDialog::perform() {
         showFailure(visibleText(name) + QStringLiteral(" exists already."));
         return false;
     }
-    const QString failed = renameEntry(source, target, sameFile(source, target));
+    const Outcome renamed = renameEntry(source, target, sameFile(source, target));
     picker_->refresh();
-    if (failed.isEmpty()) return true;
+    if (renamed) return true;
     showFailure(visibleText(QFileInfo(source).fileName()) +
-                QStringLiteral(" could not be renamed: ") + failed);
+                QStringLiteral(" could not be renamed: ") + renamed.words());
     return false;
 }
 

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What an operation on a file came to: done, or a typed failure and the words that say why.
+// Reads, writes, the backup, the ownership kept by a save and the file operations of the
+// utilities all answer with one.
+
+#include <QString>
+#include <utility>
+
+namespace quorvel {
+
+enum class Failure {
+    None,
+    Missing,      // there is no such file
+    NotAFile,     // a folder, pipe or device where a file was expected
+    CannotOpen,   // it is there but may not be opened, for instance without permission
+    BrokeOff,     // reading stopped part way
+    CannotWrite,  // writing, flushing or putting the new file in place failed
+    Refused,      // not done on purpose: a name that cannot be used, an owner that cannot
+                  // be kept, a target that exists, a copy that differs
+};
+
+class Outcome {
+public:
+    Outcome() = default;  // done
+    static Outcome failed(Failure failure, QString words) {
+        Outcome outcome;
+        outcome.failure_ = failure;
+        outcome.words_ = std::move(words);
+        return outcome;
+    }
+
+    explicit operator bool() const { return failure_ == Failure::None; }
+    Failure failure() const { return failure_; }
+    // Why, in the system's words or the program's; empty when done. Messages build on it.
+    const QString& words() const { return words_; }
+
+private:
+    Failure failure_ = Failure::None;
+    QString words_;
+};
+
+}  // namespace quorvel
