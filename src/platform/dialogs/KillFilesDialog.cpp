@@ -77,8 +77,9 @@ bool KillFilesDialog::perform() {
     QStringList failures;
     QStringList refused, reasons;  // what the trash would not take, and why
     for (const QString& path : paths) {
-        const QString failed = toTrash ? trashFile(path) : deleteFile(path).words();
-        if (failed.isEmpty()) continue;
+        const Outcome done = toTrash ? trashFile(path) : deleteFile(path);
+        if (done) continue;
+        const QString& failed = done.words();
         if (toTrash) {
             refused.append(path);
             reasons.append(failed);

@@ -130,7 +130,10 @@ bool folderHasTrash(const QString& folder) {
     return status && !trashFor(native, status->st_dev).folder.isEmpty();
 }
 
-QString trashFile(const QString& path) {
+namespace {
+
+// Empty when the file went into the trash; otherwise why it stays where it is.
+QString moveIntoTrash(const QString& path) {
     // The file's absolute name, with its folder as the system resolves it.
     const QByteArray native = encodeNativePath(QFileInfo(path).absoluteFilePath());
     const qsizetype slash = native.lastIndexOf('/');
@@ -182,6 +185,13 @@ QString trashFile(const QString& path) {
     }
     syncFolder(files);
     return {};
+}
+
+}  // namespace
+
+Outcome trashFile(const QString& path) {
+    const QString why = moveIntoTrash(path);
+    return why.isEmpty() ? Outcome() : Outcome::failed(Failure::CannotWrite, why);
 }
 
 }  // namespace quorvel

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "core/Outcome.h"
+
 namespace quorvel {
 
 // Whether the files of this folder have a trash (it may still turn out unusable).
@@ -14,7 +16,7 @@ bool folderHasTrash(const QString& folder);
 
 // Moves the file into its trash whole: the info file is written and synced first, then
 // the file is moved in one rename. When the trash cannot take it so, the file stays where
-// it is, nothing is left in the trash, and the reason is returned; empty when it went.
-QString trashFile(const QString& path);
+// it is, nothing is left in the trash, and the outcome says why.
+Outcome trashFile(const QString& path);
 
 }  // namespace quorvel
