@@ -441,8 +441,12 @@ void TestQtVelkit::fileSelectClosesAnEmptyCompletionList() {
         typeSlowly(dialog, nameEdit, QStringLiteral("em"));
         QTRY_VERIFY(list->isVisible());
         QTest::keyClicks(nameEdit, QStringLiteral("pty/"));
-        QTest::qWait(300);  // the folder is listed: it has nothing to offer
-        QVERIFY(!list->isVisible());
+        // Once the folder is listed it has nothing to offer: the list closes.
+        const QString empty =
+            QDir::cleanPath(dialog->directory().filePath(QStringLiteral("empty")));
+        QTRY_VERIFY_WITH_TIMEOUT(listsWholeFolder(dialog->findChild<QFileSystemModel*>(), empty),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), 10000);
         dialog->reject();
     });
     files.select(velkit, FileMode::Write);

@@ -5,8 +5,8 @@
 # make_work_folder makes the temporary folder $work, sets the EXIT trap to end_session and
 #   points XDG_STATE_HOME into it.
 #   A test that starts more (a print spooler) sets its own trap that ends that, then calls end_session.
-# start_x_server starts Xvfb on a free display (-displayfd, so parallel tests never collide)
-#   and exports DISPLAY. Call it, and start_program, directly, not in $(...): the ids must stay in this shell.
+# start_x_server starts Xvfb on a free display (-displayfd, so parallel tests never collide),
+#   exports DISPLAY and returns once the server answers. Call it, and start_program, directly, not in $(...): the ids must stay in this shell.
 # start_program FOLDER COMMAND... runs COMMAND in FOLDER, its output in $work/app.log, its id in app_pid.
 # stop_program ends the program started.
 # fail MESSAGE... reports the failure with the program's log and exits 1.
@@ -39,7 +39,8 @@ make_work_folder() {
 
 end_session() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # The server is gone, its display free again, before the next test looks for one.
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 
@@ -54,6 +55,13 @@ start_x_server() {
   DISPLAY=":$(cat "$work/display")"
   export DISPLAY
   unset QT_QPA_PLATFORM
+  # The program starts only once the server answers its clients.
+  for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "FAIL: the virtual X server on $DISPLAY does not answer"; cat "$work/xvfb.log"; exit 1
 }
 
 start_program() {

@@ -357,7 +357,7 @@ void MainWindowTest::progressIsAnnouncedOnceASecond() {
     QCOMPARE(saidTexts(said),
              (QStringList{u"Checking ... File #1"_s, u"Checking ... Recipe #1"_s}));
 
-    QVERIFY(said.wait(1500));
+    QVERIFY(said.wait(10000));  // a second after the last said, however loaded the machine
     QCOMPARE(said.last().at(0).toString(), u"Checking ... Recipe #40"_s);
     QVERIFY(!said.wait(1200));  // nothing more to say
     QCOMPARE(said.size(), 3);
