@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "platform/qt/Announcer.h"
 #include "platform/qt/MainSurface.h"
+#include "view/ViewerRules.h"
 #include "view/widgets/IndexViewerWindow.h"
 
 using namespace quorvel;
@@ -41,6 +43,14 @@ std::vector<QByteArray> numbered(int n) {
     return lines;
 }
 
+// The rightmost column of the image with anything but black in it, or -1.
+int rightmostInk(const QImage& image) {
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y) != QColor(Qt::black)) return x;
+    return -1;
+}
+
 }  // namespace
 
 class IndexViewerWindowTest : public QObject {
@@ -60,6 +70,7 @@ private Q_SLOTS:
     void drawsThePageAndSaysWhatItShows();
     void pageIsReadAsTextLineByLine();
     void aNewPageIsToldAndSaid();
+    void rightBringsThePageNumberIntoView();
 
 private:
     FakeSurface* surface_ = nullptr;
@@ -231,7 +242,6 @@ void IndexViewerWindowTest::drawsThePageAndSaysWhatItShows() {
     const int p = canvas->linesPerPage();
     QCOMPARE(p, canvas->height() / canvas->lineHeight());
     QVERIFY(p >= 20);
-    QCOMPARE(canvas->visibleColumns(), canvas->width() / canvas->characterWidth());
 
     viewer_->showPage(15000, 3);
 
@@ -311,6 +321,43 @@ void IndexViewerWindowTest::aNewPageIsToldAndSaid() {
     QTRY_COMPARE(said.size(), 2);
     QCOMPARE(said.last().at(0).toString(),
              QStringLiteral("1 Recipe 1, Lines 1 to %1 of 100").arg(p));
+}
+
+void IndexViewerWindowTest::rightBringsThePageNumberIntoView() {
+    const QByteArray line = QByteArray("    1 ") + QByteArray("Onion soup").leftJustified(28) +
+                            ' ' + QByteArray("Soups").leftJustified(16) + ' ' +
+                            QByteArray("Winter Kitchen").leftJustified(25) + " 987";
+    QCOMPARE(line.size(), DisplayLineLength);
+    viewer_->open(QStringLiteral("notes.oqx"), {line});
+    QVERIFY(QTest::qWaitForWindowExposed(viewer_));
+    ViewerCanvas* canvas = viewer_->canvas();
+    const int v = canvas->visibleColumns();
+
+    // As far as Right goes.
+    viewer_->showPage(1, fitColumn(DisplayLineLength, ViewerMetrics{1, 1, v}));
+    const QString shown = canvas->pageTexts().first();
+    QVERIFY2(shown.endsWith(QStringLiteral(" 987")), qPrintable(shown));
+
+    // The same text drawn where nothing clips it: its last pixel must be on the page too.
+    QImage unclipped(canvas->width() + 200, canvas->lineHeight(), QImage::Format_RGB32);
+    unclipped.fill(Qt::black);
+    {
+        QPainter painter(&unclipped);
+        painter.setFont(canvas->font());
+        painter.setPen(QColor(255, 255, 0));
+        painter.drawText(2, QFontMetrics(canvas->font()).ascent(), shown);
+    }
+    const int end = rightmostInk(unclipped);
+    QVERIFY2(end < canvas->width(), qPrintable(QStringLiteral("the page number ends at x = %1, "
+                                                              "the page at %2")
+                                                   .arg(end)
+                                                   .arg(canvas->width())));
+    const QImage page = canvas->grab(QRect(0, 0, canvas->width(), canvas->lineHeight())).toImage();
+    QCOMPARE(rightmostInk(page), end);
+
+    // And no column more would fit.
+    const qreal oneMore = QFontMetricsF(canvas->font()).horizontalAdvance(QString(v + 1, u'0'));
+    QVERIFY2(2 + oneMore > canvas->width(), qPrintable(QString::number(v)));
 }
 
 QTEST_MAIN(IndexViewerWindowTest)

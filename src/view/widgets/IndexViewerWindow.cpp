@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -20,6 +21,7 @@
 #include "platform/qt/NestedLoopFilter.h"
 #include "platform/qt/WindowAccessible.h"
 #include "view/widgets/ViewerAccessible.h"
+#include "view/ViewerRules.h"
 
 namespace quorvel {
 
@@ -133,16 +135,19 @@ int ViewerCanvas::lineHeight() const {
     return std::max(fontMetrics().lineSpacing(), 1);
 }
 
-int ViewerCanvas::characterWidth() const {
-    return std::max(fontMetrics().averageCharWidth(), 1);
-}
-
 int ViewerCanvas::linesPerPage() const {
     return height() / lineHeight();
 }
 
 int ViewerCanvas::visibleColumns() const {
-    return width() / characterWidth();
+    // The font's rounded average width (8 for 14 pixels) is less than what it draws
+    // (about 8.4 a character), so count what a line of characters really takes from x = 2.
+    const QFontMetricsF metrics(font());
+    const qreal room = width() - TextLeft;
+    const QString sample(DisplayLineLength, u'0');
+    int columns = int(room * DisplayLineLength / metrics.horizontalAdvance(sample));
+    while (columns > 0 && metrics.horizontalAdvance(sample.left(columns)) > room) --columns;
+    return std::max(columns, 0);
 }
 
 QStringList ViewerCanvas::pageTexts() const {

@@ -39,8 +39,8 @@ public:
     // True when the page now shows other text than before.
     bool setPage(int topLine, int startColumn);
     int lineHeight() const;
-    int characterWidth() const;
     int linesPerPage() const;
+    // The whole characters the font draws in the width, from the text's left margin.
     int visibleColumns() const;
     // The texts of the page as drawn (from the start column, v characters).
     QStringList pageTexts() const;
