@@ -9,6 +9,7 @@
 
 #include "platform/Host.h"
 #include "platform/ProgramConstants.h"
+#include "shell/widgets/FocusReturn.h"
 #include "shell/widgets/MenuBarWidget.h"
 #include "shell/widgets/PanelPainter.h"
 #include "shell/widgets/StatusBarLayout.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget
     // keyboard use; typed characters it does not take come up to keyPressEvent.
     workArea_->setFocusPolicy(Qt::StrongFocus);
     workArea_->setFocus();
+    new FocusReturn(this);
     // Where no window manager takes Alt+F4, the window takes it as a close request.
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this, [this] { Q_EMIT quitRequested(true); });

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/FocusReturn.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+// Forms, the viewer, dialogs and message boxes; not menus, popups or tips.
+bool takesTheKeyboard(const QWidget* widget) {
+    if (!widget || !widget->isWindow()) return false;
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+}  // namespace
+
+FocusReturn::FocusReturn(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &FocusReturn::remember);
+}
+
+FocusReturn::~FocusReturn() {
+    qApp->removeEventFilter(this);
+}
+
+void FocusReturn::remember(QWindow* window) {
+    if (!window) return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.begin(), windows.end(),
+                                    [window](QWidget* w) { return w->windowHandle() == window; });
+    if (found == windows.end() || !takesTheKeyboard(*found)) return;
+    QWidget* widget = *found;
+    std::erase(history_, QPointer<QWidget>(widget));
+    history_.emplace_back(widget);
+}
+
+bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
+    // Shown or closed by the program, not by the window system (which hides a window it
+    // minimises).
+    if (event->spontaneous() || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget == main_)
+        main_->activateWindow();  // after the about box and the start-up notice
+    else if (event->type() == QEvent::Hide && widget != main_ && takesTheKeyboard(widget))
+        giveBack(widget);
+    return false;
+}
+
+void FocusReturn::giveBack(const QWidget* closed) {
+    std::erase_if(history_, [closed](const QPointer<QWidget>& w) { return !w || w == closed; });
+    // The keyboard is still elsewhere: a window behind the active one closed.
+    const QWindow* focused = QGuiApplication::focusWindow();
+    if (focused && focused != closed->windowHandle()) return;
+    QWidget* next = main_;
+    for (auto it = history_.rbegin(); it != history_.rend(); ++it) {
+        if ((*it)->isVisible() && !(*it)->isMinimized()) {
+            next = *it;
+            break;
+        }
+    }
+    if (next->isVisible()) next->activateWindow();
+}
+
+}  // namespace quorvel
