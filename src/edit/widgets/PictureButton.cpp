@@ -7,6 +7,8 @@ namespace quorvel {
 
 namespace {
 
+constexpr int FocusInset = 3;  // just inside the picture's 2-pixel bevel
+
 QPixmap picture(const QString& name) {
     return QPixmap(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
 }
@@ -23,11 +25,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(192, 192, 192));
     p.drawPixmap(0, 0, isDown() ? pressed_ : normal_);
     if (hasFocus()) {
-        // A dotted line under the picture shows where the keyboard is.
-        QPen pen(Qt::black);
-        pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
-        p.drawLine(0, height() - 1, normal_.width() - 1, height() - 1);
+        // A black frame inside the bevel shows at a glance where the keyboard is.
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(normal_.rect().adjusted(FocusInset, FocusInset, -FocusInset - 1,
+                                           -FocusInset - 1));
     }
 }
 

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void eachWindowSaysWhatItIsAbout();
     void aRefusedKeyIsSaid();
     void itemViewFieldsReadAtAA();
+    void focusedPictureButtonIsFramed();
 
 private:
     static ItemWindowContent content(ItemWindowKind kind);
@@ -289,17 +290,16 @@ void ItemWindowsTest::pressedPictures() {
         const QImage pressed(QStringLiteral(":/pictures/BITMAP_%1.png").arg(p.pressed));
         QCOMPARE(normal.size(), QSize(32, 32));
         QVERIFY(normal != pressed);
+        button->clearFocus();  // the focus frame aside
         const auto shownPicture = [button] {
-            return button->grab()
-                .toImage()
-                .copy(0, 0, 32, 31)
-                .convertToFormat(QImage::Format_RGB32);
+            return button->grab().toImage().copy(0, 0, 32, 32).convertToFormat(
+                QImage::Format_RGB32);
         };
         const auto over = [](const QImage& picture) {
             QImage on(32, 32, QImage::Format_RGB32);
             on.fill(QColor(192, 192, 192));
             QPainter(&on).drawImage(0, 0, picture);
-            return on.copy(0, 0, 32, 31);
+            return on;
         };
         QCOMPARE(shownPicture(), over(normal));
         windows.showPressed(p.control, true);
@@ -416,6 +416,33 @@ void ItemWindowsTest::itemViewFieldsReadAtAA() {
                                                      .arg(i)
                                                      .arg(seen.ink.name(), seen.paper.name())
                                                      .arg(seen.ratio(), 0, 'f', 2)));
+    }
+}
+
+// The button the keyboard is on carries a dark frame of its own, whichever it is.
+void ItemWindowsTest::focusedPictureButtonIsFramed() {
+    QtItemWindows windows;
+    windows.open(content(ItemWindowKind::ItemView));
+    QVERIFY(QTest::qWaitForWindowActive(windows.window()));
+    const ItemControl controls[] = {ItemControl::Previous, ItemControl::Next, ItemControl::GoTo,
+                                    ItemControl::Exit};
+    for (const ItemControl control : controls) {
+        QAbstractButton* button = windows.window()->button(control);
+        QAbstractButton* other =
+            windows.window()->button(control == ItemControl::Exit ? ItemControl::Previous
+                                                                  : ItemControl::Exit);
+        other->setFocus();
+        const QImage without = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        windows.focus(control);
+        QVERIFY(button->hasFocus());
+        const QImage with = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int darkened = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                darkened += with.pixel(x, y) != without.pixel(x, y) && qGray(with.pixel(x, y)) < 64;
+        // A frame round a 32-pixel picture is about a hundred pixels; a few dots are no mark.
+        QVERIFY2(darkened >= 80, qPrintable(button->accessibleName() +
+                                            QStringLiteral(": %1 pixels darkened").arg(darkened)));
     }
 }
 
