@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/qt/Announcer.h"
 #include "platform/qt/MainSurface.h"
@@ -96,13 +97,18 @@ void IndexViewerWindowTest::openOn(int lines) {
 }
 
 void IndexViewerWindowTest::placeColoursAndFont() {
+    surface_->main.winId();  // the main window is on screen
     openOn(100);
 
     QCOMPARE(viewer_->windowTitle(), QStringLiteral("notes.oqx"));
     QCOMPARE(viewer_->pos(), QPoint(0, 0));
     QCOMPARE(viewer_->size(), QSize(640, 451));
+    // A dialog's frame over the main window: nothing to minimise it with.
+    QCOMPARE(viewer_->windowType(), Qt::Dialog);
+    QVERIFY(viewer_->windowFlags().testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint));
     QVERIFY(
         !(viewer_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(viewer_->windowHandle()->transientParent(), surface_->main.windowHandle());
     QCOMPARE(viewer_->minimumSize(), viewer_->maximumSize());  // no sizing
     const QFontInfo font(viewer_->canvas()->font());
     QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));

@@ -12,6 +12,7 @@
 #include "platform/Colours.h"
 #include "platform/qt/Announcer.h"
 #include "platform/qt/WindowAccessible.h"
+#include "platform/qt/DialogFrame.h"
 
 namespace quorvel {
 
@@ -38,8 +39,7 @@ QFont ItemWindow::itemFont() {
 }
 
 ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWidth, EventSink sink)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, DialogFrame),
       sink_(std::move(sink)),
       title_(new QLabel(content.titleLine, this)),
       announcer_(new Announcer(this)) {

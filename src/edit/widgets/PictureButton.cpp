@@ -27,8 +27,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         // A black frame inside the bevel shows at a glance where the keyboard is.
         p.setPen(QPen(Qt::black, 1));
-        p.drawRect(normal_.rect().adjusted(FocusInset, FocusInset, -FocusInset - 1,
-                                           -FocusInset - 1));
+        p.drawRect(
+            normal_.rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "edit/widgets/ItemFormWindow.h"
 #include "edit/widgets/ItemViewWindow.h"
 #include "platform/qt/MainSurface.h"
+#include "platform/qt/DialogFrame.h"
 #include "platform/qt/NestedLoopFilter.h"
 
 namespace quorvel {
@@ -29,7 +30,10 @@ void QtItemWindows::open(const ItemWindowContent& content) {
         right.type = ItemWindowEvent::Type::RightButton;
         take(right);
     });
-    if (surface_) surface_->setCommandsEnabled(false);
+    if (surface_) {
+        surface_->setCommandsEnabled(false);
+        keepAbove(window_.get(), surface_->widget());
+    }
     window_->show();
     // Where no window manager hands out the keyboard, the window takes it itself.
     window_->activateWindow();

@@ -18,6 +18,7 @@
 #include "core/Windows1252.h"
 #include "platform/qt/Announcer.h"
 #include "platform/qt/MainSurface.h"
+#include "platform/qt/DialogFrame.h"
 #include "platform/qt/NestedLoopFilter.h"
 #include "platform/qt/WindowAccessible.h"
 #include "view/widgets/ViewerAccessible.h"
@@ -195,8 +196,7 @@ void ViewerCanvas::paintEvent(QPaintEvent* event) {
 // IndexViewerWindow
 
 IndexViewerWindow::IndexViewerWindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, DialogFrame),
       canvas_(new ViewerCanvas(this)),
       bar_(new QScrollBar(Qt::Vertical, this)),
       announcer_(new Announcer(this)) {
@@ -246,6 +246,7 @@ void IndexViewerWindow::open(const QString& title, const std::vector<QByteArray>
     if (surface_) {
         surface_->setCommandsEnabled(false);
         surface_->setClockRunning(false);
+        keepAbove(this, surface_->widget());
     }
     filter_ = std::make_unique<NestedLoopFilter>(
         this, [this] { report(eventOfType(ViewerEvent::Type::RightButton)); });

@@ -96,6 +96,10 @@ void ItemWindowsTest::layout() {
     QCOMPARE(w->titleLine()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(w->label(i)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // A dialog's frame: caption, system menu and close, nothing to minimise it with.
+    QCOMPARE(w->windowType(), Qt::Dialog);
+    QVERIFY(w->windowFlags().testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint));
+    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
     QCOMPARE(w->titleLine()->geometry(), QRect(10, 10, titleWidth, 18));
     QCOMPARE(w->titleLine()->text(), QStringLiteral("Recipe #3"));
@@ -292,8 +296,10 @@ void ItemWindowsTest::pressedPictures() {
         QVERIFY(normal != pressed);
         button->clearFocus();  // the focus frame aside
         const auto shownPicture = [button] {
-            return button->grab().toImage().copy(0, 0, 32, 32).convertToFormat(
-                QImage::Format_RGB32);
+            return button->grab()
+                .toImage()
+                .copy(0, 0, 32, 32)
+                .convertToFormat(QImage::Format_RGB32);
         };
         const auto over = [](const QImage& picture) {
             QImage on(32, 32, QImage::Format_RGB32);
@@ -428,9 +434,8 @@ void ItemWindowsTest::focusedPictureButtonIsFramed() {
                                     ItemControl::Exit};
     for (const ItemControl control : controls) {
         QAbstractButton* button = windows.window()->button(control);
-        QAbstractButton* other =
-            windows.window()->button(control == ItemControl::Exit ? ItemControl::Previous
-                                                                  : ItemControl::Exit);
+        QAbstractButton* other = windows.window()->button(
+            control == ItemControl::Exit ? ItemControl::Previous : ItemControl::Exit);
         other->setFocus();
         const QImage without = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
         windows.focus(control);
