@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void makeFolder();
     void readOnlyFolderFailuresShowTheReason();
     void directoryTakesAFolderTypedOrRefusesIt();
+    void enterWithTheCompletionListOpenDoesTheJob();
     void freeSpaceOffersTheGivenVolume();
     void aFailureIsNamedByItsTextSaidAndReadable();
 };
@@ -467,6 +470,46 @@ void UtilityDialogsTest::directoryTakesAFolderTypedOrRefusesIt() {
     QTest::keyClick(dialog.pathEdit(), Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.chosen(), tree.path("recipes/sub/"));
+}
+
+// The first Enter in a path field whose completion list is open runs the dialog's job, and
+// the failure of the try before it is gone.
+void UtilityDialogsTest::enterWithTheCompletionListOpenDoesTheJob() {
+    Tree tree;
+    const auto typeInto = [](QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        return field->completer()->popup();
+    };
+    {
+        DirectoryDialog dialog(tree.path("recipes/"));
+        QVERIFY(showActive(dialog));
+        QTest::keyClicks(dialog.pathEdit(), "nowhere");
+        QTest::keyClick(dialog.pathEdit(), Qt::Key_Return);
+        QCOMPARE(failureOf(dialog), "There is no folder nowhere.");
+
+        QAbstractItemView* list = typeInto(dialog.pathEdit(), "su");
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_B);
+        QTest::keyClick(list, Qt::Key_Return);
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosen(), tree.path("recipes/sub/"));
+        QCOMPARE(failureOf(dialog), QString());
+    }
+    {
+        CopyFilesDialog dialog(tree.path("recipes/"));
+        QVERIFY(showActive(dialog));
+        chooseFiles(dialog.picker()->fileList(), {"b.txt"});
+        QLineEdit* target = dialog.targetEdit();
+        QAbstractItemView* list = typeInto(target, tree.path("oth"));
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);  // takes the one entry offered: other/
+        QTest::keyClick(list, Qt::Key_Return);
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(tree.read("other/b.txt"), "beta");
+    }
 }
 
 void UtilityDialogsTest::freeSpaceOffersTheGivenVolume() {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/FolderCompleter.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringListModel>
 
@@ -27,6 +30,25 @@ void FolderCompleter::offerFor(const QString& text) {
     for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         offers.append(typedFolder + name + QDir::separator());
     folders_->setStringList(offers);
+}
+
+bool FolderCompleter::eventFilter(QObject* watched, QEvent* event) {
+    // The open list would take Enter for itself, and the user would press it twice.
+    // (Asking for the list makes it, so only for a key.)
+    if (event->type() == QEvent::KeyPress && watched == popup() && popup()->isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const QModelIndex chosen = popup()->currentIndex();
+            const bool picked = chosen.isValid() && popup()->selectionModel()->isSelected(chosen);
+            popup()->hide();
+            auto* edit = static_cast<QLineEdit*>(widget());
+            if (picked) edit->setText(pathFromIndex(chosen));
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(edit, &again);  // unused by the field, on to the dialog
+            return true;
+        }
+    }
+    return QCompleter::eventFilter(watched, event);
 }
 
 }  // namespace quorvel
