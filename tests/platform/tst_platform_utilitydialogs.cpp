@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "Contrast.h"
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void readOnlyFolderFailuresShowTheReason();
     void directoryTakesAFolderTypedOrRefusesIt();
     void enterWithTheCompletionListOpenDoesTheJob();
+    void directoryTreeOpensAtTheStartDirectory();
     void freeSpaceOffersTheGivenVolume();
     void aFailureIsNamedByItsTextSaidAndReadable();
 };
@@ -510,6 +513,33 @@ void UtilityDialogsTest::enterWithTheCompletionListOpenDoesTheJob() {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(tree.read("other/b.txt"), "beta");
     }
+}
+
+void UtilityDialogsTest::directoryTreeOpensAtTheStartDirectory() {
+    Tree tree;
+    QDir(tree.dir.path()).mkpath("recipes/sub/deeper");
+    const QString start = tree.path("recipes/sub/deeper");
+    DirectoryDialog dialog(start + '/');
+    QTreeView* folders = dialog.folderTree();
+    const auto model = static_cast<QFileSystemModel*>(folders->model());
+    QStringList toList;  // every folder above the start: their lists come in one by one
+    for (QString up = QFileInfo(start).path(); up != QFileInfo(up).path();
+         up = QFileInfo(up).path())
+        toList << up;
+    toList << QDir::rootPath();
+    QStringList listed;
+    connect(model, &QFileSystemModel::directoryLoaded, this,
+            [&listed](const QString& path) { listed << path; });
+    dialog.setGeometry(0, 60, 552, 340);  // as the program places it
+    QVERIFY(showActive(dialog));
+
+    QCOMPARE(model->filePath(folders->currentIndex()), start);
+    for (QModelIndex up = folders->currentIndex().parent(); up.isValid(); up = up.parent())
+        QVERIFY2(folders->isExpanded(up), qPrintable(model->filePath(up)));
+    QTRY_VERIFY2(std::all_of(toList.begin(), toList.end(),
+                             [&listed](const QString& path) { return listed.contains(path); }),
+                 qPrintable(listed.join(u' ')));
+    QTRY_VERIFY(folders->viewport()->rect().contains(folders->visualRect(folders->currentIndex())));
 }
 
 void UtilityDialogsTest::freeSpaceOffersTheGivenVolume() {

@@ -34,11 +34,7 @@ DirectoryDialog::DirectoryDialog(const QString& directory, QWidget* owner)
     for (int column = 1; column < folders_->columnCount(); ++column) tree_->hideColumn(column);
     tree_->header()->hide();
     tree_->setMinimumHeight(220);
-    const QModelIndex startIndex = folders_->index(QFileInfo(directory).absoluteFilePath());
-    if (startIndex.isValid()) {
-        tree_->setCurrentIndex(startIndex);
-        tree_->scrollTo(startIndex);
-    }
+    openAt(QDir::cleanPath(QFileInfo(directory).absoluteFilePath()));
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (tree_->hasFocus()) path_->setText(asFolder(folders_->filePath(current)));
@@ -49,6 +45,22 @@ DirectoryDialog::DirectoryDialog(const QString& directory, QWidget* owner)
     body()->addWidget(labelFor(tree_, QStringLiteral("&Folders:"), this));
     body()->addWidget(tree_);
     path_->setFocus();
+}
+
+void DirectoryDialog::openAt(const QString& folder) {
+    const QPersistentModelIndex start = folders_->index(folder);
+    if (!start.isValid()) return;
+    for (QModelIndex up = start.parent(); up.isValid(); up = up.parent()) tree_->expand(up);
+    tree_->setCurrentIndex(start);
+    tree_->scrollTo(start, QAbstractItemView::PositionAtCenter);
+    // The folders are listed in the background, and rows that come in move the start: it
+    // is kept in view until the user goes into the tree.
+    const auto keepInView = [this, start] {
+        if (start.isValid() && !tree_->hasFocus())
+            tree_->scrollTo(start, QAbstractItemView::PositionAtCenter);
+    };
+    connect(folders_, &QAbstractItemModel::rowsInserted, tree_, keepInView);
+    connect(folders_, &QAbstractItemModel::layoutChanged, tree_, keepInView);
 }
 
 QString DirectoryDialog::resolved() const {

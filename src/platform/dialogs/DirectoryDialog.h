@@ -24,6 +24,8 @@ protected:
     bool perform() override;
 
 private:
+    // The tree opened down to the folder, which is in view and current.
+    void openAt(const QString& folder);
     QString resolved() const;
 
     QString start_;
