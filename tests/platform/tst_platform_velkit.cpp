@@ -19,6 +19,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include "WindowTestHelpers.h"
 #include "platform/dialogs/InputStringDialog.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
 
     void inputStringRefusesCharactersPastTheLimit();
     void inputStringRefusesCharactersWithoutAWindows1252Byte();
+    void inputStringSaysWhatItRefuses_data();
+    void inputStringSaysWhatItRefuses();
     void inputStringAnswers_data();
     void inputStringAnswers();
     void inputStringIsPlacedAtYCentredOnTheMainWindow();
@@ -120,6 +123,32 @@ void TestQtVelkit::inputStringRefusesCharactersWithoutAWindows1252Byte() {
     // The euro sign and e acute have bytes; omega and o with double acute have none.
     typeCharacters(dialog.edit(), QStringLiteral("a\u20ac\u03a9\u00e9\u0151b"));
     QCOMPARE(dialog.edit()->text(), QStringLiteral("a\u20ac\u00e9b"));
+}
+
+void TestQtVelkit::inputStringSaysWhatItRefuses_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a 29th character") << QString(29, u'r') << QString(28, u'r');
+    QTest::newRow("no Windows-1252 byte") << QStringLiteral("pie\u03a9") << QStringLiteral("pie");
+}
+
+// As the item form does: the refused key beeps and a tip names the limit.
+void TestQtVelkit::inputStringSaysWhatItRefuses() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    InputStringDialog dialog(QStringLiteral("QuorvelW - Find"), QString(),
+                             QStringLiteral("Enter Recipe (*=ALL)"), QString(), 28);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QToolTip::hideText();
+    typeCharacters(dialog.edit(), typed.chopped(1));
+    QVERIFY(!QToolTip::isVisible());  // nothing said while every key is taken
+    typeCharacters(dialog.edit(), typed.right(1));
+    QCOMPARE(dialog.edit()->text(), kept);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Enter Recipe (*=ALL): at most 28 characters, each "
+                                              "of the Western (Windows-1252) set"));
+    QToolTip::hideText();
 }
 
 void TestQtVelkit::inputStringAnswers_data() {

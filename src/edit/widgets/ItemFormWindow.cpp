@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/widgets/ItemFormWindow.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QToolTip>
 #include <span>
 
 #include "edit/widgets/FaceButton.h"
@@ -26,12 +24,7 @@ constexpr ButtonPlace modifyButtons[] = {
 
 // A refused paste or keystroke is shown and said, not swallowed without a word.
 void sayRefused(ItemWindow* window, QLineEdit* edit, int width) {
-    QApplication::beep();
-    const QString why = edit->accessibleName() + QStringLiteral(": at most ") +
-                        QString::number(width) +
-                        QStringLiteral(" characters, each of the Western (Windows-1252) set");
-    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), why, edit);
-    window->announce(QStringLiteral("Refused. ") + why);
+    window->announce(QStringLiteral("Refused. ") + sayTextRefused(edit, width));
 }
 
 }  // namespace

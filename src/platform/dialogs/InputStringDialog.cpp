@@ -33,6 +33,8 @@ InputStringDialog::InputStringDialog(const QString& title, const QString& hint,
     edit_->setAccessibleName(prompt);
     edit_->setValidator(new Windows1252Validator(edit_));
     edit_->setMaxLength(std::max(1, maxLength));
+    connect(edit_, &QLineEdit::inputRejected, this,
+            [this] { sayTextRefused(edit_, edit_->maxLength()); });
     edit_->setText(defaultText);
     edit_->selectAll();
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text prompt: a title, a hint line, the prompt and one line of at most maxLength
-// characters that all have a Windows-1252 byte.
+// characters that all have a Windows-1252 byte; a character refused is said.
 
 #include <QDialog>
 
