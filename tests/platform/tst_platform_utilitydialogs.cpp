@@ -59,6 +59,7 @@ private Q_SLOTS:
     void killMovesTheChosenFilesToTheTrash();
     void killOnAVolumeWithoutTrashDeletesForGoodOnlyOnYes_data();
     void killOnAVolumeWithoutTrashDeletesForGoodOnlyOnYes();
+    void killOnAnotherVolumeSaysWhereTheFilesGo();
     void renameRefuses_data();
     void renameRefuses();
     void renameRenamesInItsFolder();
@@ -327,6 +328,29 @@ void UtilityDialogsTest::killOnAVolumeWithoutTrashDeletesForGoodOnlyOnYes() {
                                                   "b.txt: Read-only file system")
                                         : QString());
     }
+}
+
+void UtilityDialogsTest::killOnAnotherVolumeSaysWhereTheFilesGo() {
+    Tree tree;
+    QDir().mkpath(tree.path("home/data"));
+    const EnvironmentFor desktop{{"HOME", tree.path("home")},
+                                 {"XDG_DATA_HOME", tree.path("home/data")}};
+    SmallVolume stick(tree.path("stick"));
+    if (!stick.mounted) QSKIP("cannot mount a small volume here");
+    tree.write("stick/c.txt", "gamma");
+    KillFilesDialog dialog(tree.path("stick"));
+    QVERIFY(showActive(dialog));
+    chooseFiles(dialog.picker()->fileList(), {"c.txt"});
+    Asked asked;
+    answerNextBox(QMessageBox::Yes, &asked);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+
+    const QString trash = tree.path("stick/.Trash-") + QString::number(getuid());
+    QCOMPARE(asked.text, "Move this file to the trash in " + trash +
+                             "? It stays on that volume: no space is freed there until that "
+                             "trash is emptied.\n\nc.txt");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(tree.read(QStringLiteral("stick/.Trash-%1/files/c.txt").arg(getuid())), "gamma");
 }
 
 void UtilityDialogsTest::renameRefuses_data() {

@@ -29,11 +29,19 @@ KillFilesDialog::KillFilesDialog(const QString& directory, QWidget* owner)
 bool KillFilesDialog::confirmed(const QStringList& paths, bool toTrash) {
     const QString count = paths.size() == 1 ? QStringLiteral("this file")
                                             : QStringLiteral("these %1 files").arg(paths.size());
-    QString text =
-        toTrash ? QStringLiteral("Move ") + count + QStringLiteral(" to the trash?")
-                : QStringLiteral("Delete ") + count +
-                      QStringLiteral(
-                          " for good? This volume has no trash: they cannot be brought back.");
+    const QString otherTrash = toTrash ? trashOnOtherVolume(picker_->folder()) : QString();
+    QString text;
+    if (!toTrash)
+        text = QStringLiteral("Delete ") + count +
+               QStringLiteral(" for good? This volume has no trash: they cannot be brought back.");
+    else if (otherTrash.isEmpty())
+        text = QStringLiteral("Move ") + count + QStringLiteral(" to the trash?");
+    else
+        text = QStringLiteral("Move ") + count + QStringLiteral(" to the trash in ") + otherTrash +
+               (paths.size() == 1 ? QStringLiteral("? It stays") : QStringLiteral("? They stay")) +
+               QStringLiteral(
+                   " on that volume: no space is freed there until that trash is "
+                   "emptied.");
     text += u'\n';
     for (int i = 0; i < paths.size() && i < NamesListed; ++i)
         text += u'\n' + visibleText(QFileInfo(paths[i]).fileName());

@@ -4,6 +4,7 @@
 // go to the trash where the volume has one, else they are deleted for good and the
 // confirmation says so. A file the trash cannot take whole stays where it is, unless the
 // user then answers a question of its own (default No) to delete it for good.
+// A volume other than the home's keeps them in its own trash, which the confirmation names.
 
 #include "platform/dialogs/UtilityDialog.h"
 

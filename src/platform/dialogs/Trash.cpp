@@ -130,6 +130,14 @@ bool folderHasTrash(const QString& folder) {
     return status && !trashFor(native, status->st_dev).folder.isEmpty();
 }
 
+QString trashOnOtherVolume(const QString& folder) {
+    const QByteArray native = encodeNativePath(folder);
+    const auto status = entryOf(native);
+    if (!status) return {};
+    const TrashPlace place = trashFor(native, status->st_dev);
+    return place.top.isEmpty() ? QString() : decodeNativePath(place.folder);
+}
+
 namespace {
 
 // Empty when the file went into the trash; otherwise why it stays where it is.
