@@ -6,8 +6,8 @@
 
 #include "edit/widgets/ItemFormWindow.h"
 #include "edit/widgets/ItemViewWindow.h"
-#include "platform/qt/MainSurface.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/MainSurface.h"
 #include "platform/qt/NestedLoopFilter.h"
 
 namespace quorvel {

@@ -17,8 +17,8 @@
 
 #include "core/Windows1252.h"
 #include "platform/qt/Announcer.h"
-#include "platform/qt/MainSurface.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/MainSurface.h"
 #include "platform/qt/NestedLoopFilter.h"
 #include "platform/qt/WindowAccessible.h"
 #include "view/widgets/ViewerAccessible.h"
