@@ -292,9 +292,9 @@ void IndexViewerWindowTest::pageIsReadAsTextLineByLine() {
     // The third line's sixth character stands where it is drawn.
     const int third = int(lines[0].size() + lines[1].size()) + 2;
     const QRect place = text->characterRect(third + 5);
-    QCOMPARE(
-        canvas->mapFromGlobal(place.topLeft()),
-        QPoint(ViewerCanvas::TextLeft + 5 * canvas->characterWidth(), 2 * canvas->lineHeight()));
+    QCOMPARE(canvas->mapFromGlobal(place.topLeft()),
+             QPoint(ViewerCanvas::TextLeft + qRound(5 * canvas->characterAdvance()),
+                    2 * canvas->lineHeight()));
     QCOMPARE(text->offsetAtPoint(place.center()), third + 5);
     QCOMPARE(text->text(third, third + 7), QStringLiteral("   42 R"));
 

@@ -11,8 +11,8 @@
 #include "edit/widgets/FormColours.h"
 #include "platform/Colours.h"
 #include "platform/qt/Announcer.h"
-#include "platform/qt/WindowAccessible.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/WindowAccessible.h"
 
 namespace quorvel {
 

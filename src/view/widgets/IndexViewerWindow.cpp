@@ -21,8 +21,8 @@
 #include "platform/qt/MainSurface.h"
 #include "platform/qt/NestedLoopFilter.h"
 #include "platform/qt/WindowAccessible.h"
-#include "view/widgets/ViewerAccessible.h"
 #include "view/ViewerRules.h"
+#include "view/widgets/ViewerAccessible.h"
 
 namespace quorvel {
 
@@ -140,13 +140,18 @@ int ViewerCanvas::linesPerPage() const {
     return height() / lineHeight();
 }
 
+qreal ViewerCanvas::characterAdvance() const {
+    const QString line(DisplayLineLength, u'0');
+    return QFontMetricsF(font()).horizontalAdvance(line) / DisplayLineLength;
+}
+
 int ViewerCanvas::visibleColumns() const {
     // The font's rounded average width (8 for 14 pixels) is less than what it draws
     // (about 8.4 a character), so count what a line of characters really takes from x = 2.
     const QFontMetricsF metrics(font());
     const qreal room = width() - TextLeft;
     const QString sample(DisplayLineLength, u'0');
-    int columns = int(room * DisplayLineLength / metrics.horizontalAdvance(sample));
+    int columns = int(room / characterAdvance());
     while (columns > 0 && metrics.horizontalAdvance(sample.left(columns)) > room) --columns;
     return std::max(columns, 0);
 }

@@ -39,6 +39,8 @@ public:
     // True when the page now shows other text than before.
     bool setPage(int topLine, int startColumn);
     int lineHeight() const;
+    // What the font advances by for each character, as it draws them (fixed pitch).
+    qreal characterAdvance() const;
     int linesPerPage() const;
     // The whole characters the font draws in the width, from the text's left margin.
     int visibleColumns() const;

@@ -58,9 +58,9 @@ public:
         if (offset < 0 || offset > all.size()) return {};
         const int line = int(all.left(offset).count(QLatin1Char('\n')));
         const int column = offset - int(all.lastIndexOf(QLatin1Char('\n'), offset - 1)) - 1;
-        const QRect local(ViewerCanvas::TextLeft + column * page()->characterWidth(),
-                          line * page()->lineHeight(), page()->characterWidth(),
-                          page()->lineHeight());
+        const qreal advance = page()->characterAdvance();
+        const QRect local(ViewerCanvas::TextLeft + qRound(column * advance),
+                          line * page()->lineHeight(), qCeil(advance), page()->lineHeight());
         return QRect(page()->mapToGlobal(local.topLeft()), local.size());
     }
 
@@ -71,7 +71,7 @@ public:
         if (local.x() < 0 || local.y() < 0 || line >= lines.size()) return -1;
         int offset = 0;
         for (int k = 0; k < line; ++k) offset += int(lines[k].size()) + 1;
-        const int column = (local.x() - ViewerCanvas::TextLeft) / page()->characterWidth();
+        const int column = int((local.x() - ViewerCanvas::TextLeft) / page()->characterAdvance());
         return offset + std::clamp(column, 0, int(lines[line].size()));
     }
 
