@@ -93,7 +93,11 @@ void keepRecoveryCopy(App& app) {
     note.original = app.session.readIdentity;
     note.savedAt = QDateTime::currentDateTimeUtc();
     note.itemCount = store.itemCount();
-    app.recovery->keep(name, indexFileBytes(store), note);
+    const quint64 ticket = app.recovery->keep(name, indexFileBytes(store), note);
+    // The window goes on once the copy is in place, not yet on the disk (a millisecond or
+    // two): an item the user saw confirmed is then never lost with the program. The limit
+    // keeps a stuck disk from holding the window.
+    app.recovery->waitUntilInPlace(ticket, std::chrono::milliseconds(500));
 }
 
 void dropRecoveryCopy(App& app) {

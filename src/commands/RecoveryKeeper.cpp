@@ -6,6 +6,7 @@
 #include <QtDebug>
 
 #include "core/IndexFile.h"
+#include "core/ReplaceFile.h"
 
 namespace quorvel {
 
@@ -21,28 +22,36 @@ RecoveryKeeper::~RecoveryKeeper() {
     worker_.join();
 }
 
-void RecoveryKeeper::keep(const QString& name, QByteArray bytes, RecoveryNote note) {
+quint64 RecoveryKeeper::keep(const QString& name, QByteArray bytes, RecoveryNote note) {
+    quint64 ticket = 0;
     {
         std::lock_guard lock(mutex_);
+        ticket = ++handedOver_;
         // Only the newest state of a copy matters: one still waiting is replaced.
         if (!jobs_.empty() && !jobs_.back().removal && jobs_.back().name == name) jobs_.pop_back();
-        jobs_.push_back(Job{name, false, std::move(bytes), std::move(note)});
+        jobs_.push_back(Job{name, false, std::move(bytes), std::move(note), ticket});
     }
     wake_.notify_one();
+    return ticket;
 }
 
 void RecoveryKeeper::remove(const QString& name) {
     {
         std::lock_guard lock(mutex_);
         std::erase_if(jobs_, [&](const Job& job) { return job.name == name; });
-        jobs_.push_back(Job{name, true, {}, {}});
+        jobs_.push_back(Job{name, true, {}, {}, 0});
     }
     wake_.notify_one();
 }
 
+bool RecoveryKeeper::waitUntilInPlace(quint64 ticket, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return progress_.wait_for(lock, limit, [&] { return inPlace_ >= ticket; });
+}
+
 void RecoveryKeeper::waitUntilWritten() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return jobs_.empty() && !busy_; });
+    progress_.wait(lock, [&] { return jobs_.empty() && !busy_; });
 }
 
 int RecoveryKeeper::failures() const {
@@ -64,38 +73,57 @@ void RecoveryKeeper::run() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        carryOut(job);
+
+        if (job.removal) {
+            if (!removeRecoveryCopy(folder_, job.name))
+                failed(job, QStringLiteral("could not be removed"));
+        } else {
+            const Outcome placed = putInPlace(job);
+            {
+                std::lock_guard placedLock(mutex_);
+                inPlace_ = std::max(inPlace_, job.ticket);
+            }
+            progress_.notify_all();
+            if (!placed)
+                failed(job, placed.words());
+            else if (const Outcome synced = syncFileAndFolder(recoveryCopyPath(folder_, job.name));
+                     !synced)
+                failed(job, synced.words());
+            else if (const Outcome noteSynced =
+                         syncFileAndFolder(recoveryNotePath(folder_, job.name));
+                     !noteSynced)
+                failed(job, noteSynced.words());
+        }
+
         lock.lock();
         busy_ = false;
-        if (jobs_.empty()) idle_.notify_all();
+        if (jobs_.empty()) progress_.notify_all();
     }
 }
 
-void RecoveryKeeper::carryOut(const Job& job) {
-    QString error;
-    bool done = false;
-    if (job.removal) {
-        done = removeRecoveryCopy(folder_, job.name);
-        if (!done) error = QStringLiteral("could not be removed");
-    } else {
-        // The copy first, then its note, each through the safe save: a crash between
-        // leaves a whole copy newer than its note, never a half-written one.
-        const auto bytesWriter = [](const QByteArray& bytes) {
-            return [&bytes](QIODevice& file) { return writeBytes(file, bytes); };
-        };
-        RecoveryNote described = job.note;
-        described.copyDigest =
-            QCryptographicHash::hash(job.bytes, QCryptographicHash::Sha256).toHex();
-        const QByteArray note = formatRecoveryNote(described);
-        Outcome saved =
-            Outcome::failed(Failure::CannotWrite, QStringLiteral("the folder could not be made"));
-        if (QDir().mkpath(folder_))
-            saved = saveFileSafely(recoveryCopyPath(folder_, job.name), bytesWriter(job.bytes));
-        if (saved) saved = saveFileSafely(recoveryNotePath(folder_, job.name), bytesWriter(note));
-        done = bool(saved);
-        error = saved.words();
-    }
-    if (done) return;
+// The copy first, then its note, each replaced whole: a program that ends between the two
+// leaves a whole copy newer than its note, never a half-written one.
+Outcome RecoveryKeeper::putInPlace(const Job& job) {
+    if (!QDir().mkpath(folder_))
+        return Outcome::failed(Failure::CannotWrite,
+                               QStringLiteral("the folder could not be made"));
+    const auto bytesWriter = [](const QByteArray& bytes) {
+        return [&bytes](QIODevice& file) { return writeBytes(file, bytes); };
+    };
+    RecoveryNote described = job.note;
+    described.copyDigest = QCryptographicHash::hash(job.bytes, QCryptographicHash::Sha256).toHex();
+    const QByteArray note = formatRecoveryNote(described);
+    Replacement quickly;
+    quickly.sync = false;    // synced once both are in place
+    quickly.newMode = 0600;  // the user's items are no one else's business
+    Outcome placed =
+        replaceFile(recoveryCopyPath(folder_, job.name), bytesWriter(job.bytes), quickly);
+    if (placed)
+        placed = replaceFile(recoveryNotePath(folder_, job.name), bytesWriter(note), quickly);
+    return placed;
+}
+
+void RecoveryKeeper::failed(const Job& job, const QString& error) {
     qWarning("Recovery copy %s: %s", qUtf8Printable(folder_ + job.name), qUtf8Printable(error));
     std::lock_guard lock(mutex_);
     ++failures_;

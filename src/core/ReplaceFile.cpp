@@ -196,13 +196,25 @@ Outcome replaceFile(const QString& path, const FileWriter& write, const Replacem
         if (::futimens(fd, times) != 0) return fail(reasonOf(errno));
     }
     // The content is on the disk before the name points at it.
-    if (::fsync(fd) != 0) return fail(reasonOf(errno));
+    if (how.sync && ::fsync(fd) != 0) return fail(reasonOf(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(reasonOf(errno));
     if (const int failed = putInPlace(temporary, native, how.overwrite); failed != 0)
         return fail(reasonOf(failed));
-    syncFolder(name.folder);
+    if (how.sync) syncFolder(name.folder);
+    return {};
+}
+
+Outcome syncFileAndFolder(const QString& path) {
+    const QByteArray native = encodeNativePath(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Outcome::failed(Failure::CannotWrite, reasonOf(errno));
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    const qsizetype slash = native.lastIndexOf('/');
+    syncFolder(slash > 0 ? native.left(slash) : QByteArray("."));
+    if (synced != 0) return Outcome::failed(Failure::CannotWrite, reasonOf(synced));
     return {};
 }
 

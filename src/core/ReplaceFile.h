@@ -34,12 +34,19 @@ struct Replacement {
     std::optional<unsigned> newMode;
     // The modification time the new file gets; nothing means now.
     std::optional<timespec> modified;
+    // False: the content and the rename reach the system, not yet the disk, so the name
+    // holds the old or the whole new file for any program that ends, at once; the caller
+    // syncs it afterwards (syncFileAndFolder) for a power cut.
+    bool sync = true;
 };
 
 // Where the new file cannot get the owner, group and mode it is to have, nothing is
 // replaced and the outcome says why. On any failure the name keeps
 // what it held and the temporary file is gone.
 Outcome replaceFile(const QString& path, const FileWriter& write, const Replacement& how);
+
+// Puts what an unsynced replacement wrote on the disk: the file, then its folder's entry.
+Outcome syncFileAndFolder(const QString& path);
 
 // The temporary names a replacement uses, after the name it replaces: NAME.~ and eight hex
 // digits. A killed replacement leaves such a file, which the next one of NAME removes.

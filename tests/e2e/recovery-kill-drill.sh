@@ -5,10 +5,8 @@
 # SIGKILL at a random moment (right after a confirmation, while its copy is being saved,
 # a little later, once the copy holds every confirmed item, or halfway through typing the
 # next item). Started again, it offers the unsaved changes; Yes and Write must leave a file
-# that holds every item the copy on disk held at the kill, in order, whole, and nothing
-# half-typed. The copy is saved beside the event loop, so a kill within the save's time
-# after a confirmation finds the copy before it: the last item's loss is then said, and
-# a kill once the copy holds everything must lose nothing.
+# that holds every confirmed item and nothing half-typed: the form returns only once the
+# copy of its item is in place.
 #   recovery-kill-drill.sh PROGRAM SAMPLE [RUNS]   (RUNS: $QUORVEL_DRILL_RUNS, else 4)
 set -euo pipefail
 program=$(realpath "$1")
@@ -93,22 +91,14 @@ for run in $(seq "$runs"); do
   within 50 test ! -e "$work/state/quorvel/recovery/"*.note || fail "run $run: the copy outlived Write"
   stop_program
 
-  missing=0
-  for k in "${!confirmed[@]}"; do
-    recipe=${confirmed[$k]}
-    if grep -q "^$recipe " "$work/app/Quorvel.oqx"; then
-      [ "$missing" -eq 0 ] || fail "run $run: '$recipe' restored after a lost item: not one state of the copy"
-    elif [ "$k" -lt "$on_disk" ]; then
-      lost=$((lost + 1)); killed_at "LOST '$recipe', which the copy held (killed $how)"
-    else
-      missing=$((missing + 1))
-    fi
+  for recipe in "${confirmed[@]}"; do
+    grep -q "^$recipe " "$work/app/Quorvel.oqx" || {
+      lost=$((lost + 1)); killed_at "LOST '$recipe' (killed $how; the copy's note held $on_disk)"; }
   done
-  [ "$missing" -eq 0 ] || killed_at "killed $how, before the copy held the last $missing of ${#confirmed[@]} items: those are not restored"
   ! grep -q "^Never confirmed" "$work/app/Quorvel.oqx" || fail "run $run: a half-typed item was stored"
   cmp -s <(head -c "$(stat -c %s "$sample")" "$work/app/Quorvel.oqx") "$sample" ||
     fail "run $run: the items read before are not all there"
-  [ "$missing" -gt 0 ] || killed_at "${#confirmed[@]} items confirmed, killed $how: all in the file"
+  killed_at "${#confirmed[@]} items confirmed, killed $how: all in the file"
 done
 [ "$lost" -eq 0 ] || fail "$lost confirmed items lost in $runs runs"
-echo "ok: $runs runs, every item the copy held at the kill restored and written"
+echo "ok: $runs runs, every confirmed item restored and written"
