@@ -8,16 +8,19 @@
 #include "core/NativePath.h"
 #include "core/ReplaceFile.h"
 #include "core/SaveGuards.h"
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "core/NativePath.h"
+#include "core/SaveGuards.h"
 
 namespace quorvel {
 
@@ -74,36 +77,12 @@ Outcome writeAll(QIODevice& device, const char* data, qint64 length) {
 }
 
 // When the 77 bytes at record are a well-formed item line (75 bytes without an LF, then
-// CR LF), takes it into the store and says so. Looks at 80 bytes.
-#if defined(__SSE2__)
-bool takeWellFormedRecord(const char* record, IndexStore& store) {
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    __m128i bytes[5];
-    __m128i found = _mm_setzero_si128();
-    for (int i = 0; i < 4; ++i) {
-        bytes[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record + 16 * i));
-        found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes[i], lineFeed));
-    }
-    // The last 16 bytes: 11 of the item, then CR LF (the other 3 belong to what follows).
-    bytes[4] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record + 64));
-    const int tailLineFeeds = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes[4], lineFeed)) & 0x1fff;
-    if (_mm_movemask_epi8(found) != 0 || tailLineFeeds != (1 << 12) || record[RecordLength] != '\r')
-        return false;
-    char* slot = store.reserveRecordSlot();
-    if (!slot) return false;
-    for (int i = 0; i < 5; ++i)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(slot + 16 * i), bytes[i]);
-    std::memset(slot + RecordLength, ' ', NumberedLineLength - RecordLength);
-    return true;
-}
-#else
+// CR LF), takes it into the store and says so.
 bool takeWellFormedRecord(const char* record, IndexStore& store) {
     return std::memchr(record, '\n', RecordLength) == nullptr && record[RecordLength] == '\r' &&
            record[RecordLength + 1] == '\n' && store.takeRecord(record);
 }
-#endif
-constexpr int RecordProbeBytes = 80;
-static_assert(NumberedLineLength >= RecordProbeBytes, "a slot takes the 80 bytes stored at once");
+constexpr int RecordProbeBytes = RecordLength + LineEndLength;
 
 }  // namespace
 

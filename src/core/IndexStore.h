@@ -30,9 +30,6 @@ public:
     void beginReplace();
     bool takeLine(QByteArrayView line);
     bool takeRecord(const char* record);  // exactly RecordLength bytes: reading's fast path
-    // The next slot, already counted as an item of RecordLength bytes, for the reader to
-    // fill: those bytes, then blanks to the slot's end. Null when the store is full.
-    char* reserveRecordSlot();
     void replaceAll(const std::vector<QByteArray>& lines);
 
     QByteArray itemLine(int n) const;      // copy of item n, 1 <= n <= itemCount
@@ -67,17 +64,11 @@ private:
                                     // which then holds only its first bytes)
 };
 
-inline char* IndexStore::reserveRecordSlot() {
-    if (itemCount_ >= capacity_) return nullptr;
+inline bool IndexStore::takeRecord(const char* record) {
+    if (itemCount_ >= capacity_) return false;
     char* slot = table_.data() + std::size_t(itemCount_) * NumberedLineLength;
     lengths_[std::size_t(itemCount_)] = RecordLength;
     ++itemCount_;
-    return slot;
-}
-
-inline bool IndexStore::takeRecord(const char* record) {
-    char* slot = reserveRecordSlot();
-    if (!slot) return false;
     std::memcpy(slot, record, RecordLength);
     std::memset(slot + RecordLength, ' ', NumberedLineLength - RecordLength);
     return true;

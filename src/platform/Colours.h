@@ -7,8 +7,7 @@
 
 namespace quorvel {
 
-// Four bytes wide, so that a colour passed on through the ports travels in one register as it is.
-struct alignas(4) Rgb {
+struct Rgb {
     quint8 r = 0, g = 0, b = 0;
     friend bool operator==(Rgb, Rgb) = default;
 };

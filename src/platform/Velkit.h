@@ -20,6 +20,7 @@ struct MeterColours {
     Rgb frame;  // the title and frame
     Rgb background;
     Rgb bar;
+    friend bool operator==(const MeterColours&, const MeterColours&) = default;
 };
 
 class Velkit {

@@ -234,6 +234,17 @@ void TestQtVelkit::meterPaintsAtMostOncePerFrame() {
     QCOMPARE(meter->paintCount(), paintsAtStart + 1);
     QCOMPARE(meter->paintedPercent(), 61);
     QCOMPARE(meter->title(), title);
+    QCOMPARE(meter->accessibleDescription(), QStringLiteral("62%"));
+
+    // 62 came within the frame: once the frame has passed, the next call shows it, although
+    // it brings no new value; a value already shown paints nothing more.
+    now += MeterWidget::FrameMs;
+    velkit.meter(0, 84, 552, 24, colours, 62, title);
+    QCOMPARE(meter->paintCount(), paintsAtStart + 2);
+    QCOMPARE(meter->paintedPercent(), 62);
+    now += MeterWidget::FrameMs;
+    velkit.meter(0, 84, 552, 24, colours, 62, title);
+    QCOMPARE(meter->paintCount(), paintsAtStart + 2);
 
     QPointer<MeterWidget> last = meter;
     velkit.meter(0, 84, 552, 24, colours, 100, title);  // shown, although within the frame

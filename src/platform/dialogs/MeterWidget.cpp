@@ -28,13 +28,22 @@ MeterWidget::MeterWidget(TimeSource now, QWidget* owner)
     setAccessibleName(QStringLiteral("Progress"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleDescription(QString::number(percent_) + u'%');
+}
+
+bool MeterWidget::shown() const {
+    return paintedPercent_ == percent_ && paintedColours_ == colours_ && paintedTitle_ == title_;
 }
 
 void MeterWidget::setProgress(int percent, const QString& title, MeterColours colours) {
-    percent_ = qBound(0, percent, 100);
-    title_ = title;
+    percent = qBound(0, percent, 100);
+    if (percent != percent_) {
+        percent_ = percent;
+        setAccessibleDescription(QString::number(percent_) + u'%');
+    }
+    if (title != title_) title_ = title;
     colours_ = colours;
-    setAccessibleDescription(QString::number(percent_) + u'%');
+    if (shown()) return;  // the call of almost every item
 
     const qint64 at = now_();
     const bool frameDue = !lastPaintAt_ || at - *lastPaintAt_ >= FrameMs;
@@ -49,6 +58,8 @@ void MeterWidget::setProgress(int percent, const QString& title, MeterColours co
 void MeterWidget::paintEvent(QPaintEvent*) {
     ++paintCount_;
     paintedPercent_ = percent_;
+    paintedTitle_ = title_;
+    paintedColours_ = colours_;
 
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(colours_.background));

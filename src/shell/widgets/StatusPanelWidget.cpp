@@ -5,7 +5,6 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QTimer>
-#include <algorithm>
 
 #include "platform/qt/Announcer.h"
 #include "shell/widgets/PanelPainter.h"
@@ -15,13 +14,6 @@ namespace {
 
 // The last row inside the sunken edge is this many rows above the panel's bottom edge.
 constexpr int SunkenEdgeBelow = 3;
-
-// Into the panel's own buffer: a caller that writes its text again in place for the next
-// item then neither shares nor reallocates it.
-void copyText(QString& target, const QString& text) {
-    if (target.size() != text.size()) target.resize(text.size());
-    std::copy(text.cbegin(), text.cend(), target.begin());
-}
 
 // What assistive technology reads of a panel. Its text is asked for when wanted, so that
 // the clock can run without telling anyone.
@@ -81,16 +73,16 @@ void StatusPanelWidget::place(const StatusPanelPlace& place) {
     textDrawable_ = !place.text.hasNegative();
 }
 
-inline bool StatusPanelWidget::frameOver() {
-    if (!inFrame_) return true;
-    return ++textsInFrame_ % TextsPerClockRead == 0 && frameStart_.elapsed() >= FrameMs;
+bool StatusPanelWidget::frameOver() const {
+    // A loop that lets no timer fire ends the frame by the clock.
+    return !inFrame_ || frameStart_.elapsed() >= FrameMs;
 }
 
 void StatusPanelWidget::showText(const QString& text, Rgb colour) {
     colour_ = colour;
     const Announcer::Likeness likeness = Announcer::compare(text, text_);
     if (likeness != Announcer::Likeness::Same) {
-        copyText(text_, text);
+        text_ = text;
         untold_ = true;
         if (likeness == Announcer::Likeness::OtherMessage) tell();  // heard as it comes
     }
@@ -120,7 +112,6 @@ void StatusPanelWidget::forgetText() {
 
 void StatusPanelWidget::beginFrame() {
     inFrame_ = true;
-    textsInFrame_ = 0;
     frameStart_.start();
     frameTimer_->start();
 }

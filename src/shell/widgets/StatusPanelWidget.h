@@ -31,7 +31,6 @@ public:
 
     // Replaces the text and draws the panel at once, or, when it was drawn less than a frame
     // ago (a text written once per item), at the next frame; an empty text leaves it blank.
-    // A text written once per item costs a compare and a copy.
     void showText(const QString& text, Rgb colour);
     // Forgets the text and draws the empty panel.
     void forgetText();
@@ -44,14 +43,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool frameOver();
+    bool frameOver() const;
     void beginFrame();
     void endFrame();
     void tell();
 
     static constexpr int FrameMs = 16;
-    // A loop that lets no timer fire ends the frame itself: it reads the clock every so many texts.
-    static constexpr int TextsPerClockRead = 32;
 
     Qt::Alignment alignment_;
     Announcer* announcer_ = nullptr;  // the status line's alone
@@ -61,8 +58,7 @@ private:
     bool textDrawable_ = true;  // no text where the rectangle has a negative coordinate
     QTimer* frameTimer_;
     QElapsedTimer frameStart_;
-    bool inFrame_ = false;  // drawn or told less than a frame ago
-    int textsInFrame_ = 0;
+    bool inFrame_ = false;       // drawn or told less than a frame ago
     bool paintPending_ = false;  // an update() is on its way
     bool untold_ = false;        // the text has not been told to assistive technology
 };
