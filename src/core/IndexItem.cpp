@@ -97,11 +97,11 @@ void placeText(QByteArray& line, FieldWindow window, QByteArrayView text) {
 FieldWindow fieldWindow(FieldKind kind) {
     switch (kind) {
         case FieldKind::Recipe:
-            return {0, 28};
+            return RecipeWindow;
         case FieldKind::Category:
-            return {29, 16};
+            return CategoryWindow;
         case FieldKind::Source:
-            return {46, 25};
+            return SourceWindow;
     }
     Q_UNREACHABLE();
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 
 namespace quorvel {
 
@@ -23,10 +24,17 @@ struct FieldWindow {
     int length;
 };
 
-FieldWindow fieldWindow(FieldKind kind);  // Recipe {0,28}, Category {29,16}, Source {46,25}
+inline constexpr FieldWindow RecipeWindow{0, 28};
+inline constexpr FieldWindow CategoryWindow{29, 16};
+inline constexpr FieldWindow SourceWindow{46, 25};
 inline constexpr FieldWindow PageWindow{72, 3};
-int sortKeyOffset(FieldKind kind);   // 0, 29, 46: the key runs to the end of the line
-QString fieldLabel(FieldKind kind);  // "Recipe", "Category", "Source"
+// The four fields in the order the item windows show them.
+inline constexpr std::array<FieldWindow, 4> ItemFieldWindows{RecipeWindow, CategoryWindow,
+                                                             SourceWindow, PageWindow};
+
+FieldWindow fieldWindow(FieldKind kind);  // the Recipe, Category or Source window
+int sortKeyOffset(FieldKind kind);        // 0, 29, 46: the key runs to the end of the line
+QString fieldLabel(FieldKind kind);       // "Recipe", "Category", "Source"
 
 // The bytes of the line inside the window; fewer, or none, when the line ends inside it.
 inline QByteArrayView windowText(QByteArrayView line, FieldWindow window) {

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Windows1252.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <array>
 
 namespace quorvel {
 
 namespace {
-
-constexpr const char* CodecName = "windows-1252";
 
 // Code points of the bytes 0x80-0x9F; every other byte is the code point of its value.
 constexpr std::array<char16_t, 32> HighControlBlock = {
@@ -32,21 +28,13 @@ std::optional<char> byteOf(char16_t codePoint) {
 
 }  // namespace
 
-namespace windows1252 {
-
-bool platformCodecAvailable() {
-    static const bool available =
-        QStringDecoder(CodecName).isValid() && QStringEncoder(CodecName).isValid();
-    return available;
-}
-
-QString decodeWithTable(QByteArrayView bytes) {
+QString fromWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) text[i] = QChar(codePointOf(uchar(bytes[i])));
     return text;
 }
 
-std::optional<QByteArray> encodeWithTable(const QString& text) {
+std::optional<QByteArray> toWindows1252(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (QChar c : text) {
@@ -54,24 +42,6 @@ std::optional<QByteArray> encodeWithTable(const QString& text) {
         if (!byte) return std::nullopt;
         bytes.append(*byte);
     }
-    return bytes;
-}
-
-}  // namespace windows1252
-
-QString fromWindows1252(QByteArrayView bytes) {
-    if (!windows1252::platformCodecAvailable()) return windows1252::decodeWithTable(bytes);
-    QStringDecoder decoder(CodecName);
-    return decoder.decode(bytes);
-}
-
-std::optional<QByteArray> toWindows1252(const QString& text) {
-    if (!windows1252::platformCodecAvailable()) return windows1252::encodeWithTable(text);
-    QStringEncoder encoder(CodecName);
-    QByteArray bytes = encoder.encode(text);
-    // One byte per character, or the text is not taken: a codec may skip a character
-    // (a leading byte-order mark) instead of reporting it.
-    if (encoder.hasError() || bytes.size() != text.size()) return std::nullopt;
     return bytes;
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Conversion between the stored Windows-1252 bytes and text shown on screen or a terminal.
+// Conversion between the stored Windows-1252 bytes and text shown on screen or a terminal,
+// by the program's own table, so that it is the same on every platform. The five bytes the
+// code page leaves undefined (81, 8D, 8F, 90, 9D) map to the code points of the same number,
+// so that every byte survives the way there and back.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,15 +18,5 @@ QString fromWindows1252(QByteArrayView bytes);
 std::optional<QByteArray> toWindows1252(const QString& text);
 
 bool isWindows1252(QChar c);
-
-// The conversion by the program's own table. The functions above use the platform's
-// codec when it has one and this table otherwise; both give the same result. The five
-// bytes the code page leaves undefined (81, 8D, 8F, 90, 9D) map to the code points of the
-// same number, so that every byte survives the way there and back.
-namespace windows1252 {
-bool platformCodecAvailable();
-QString decodeWithTable(QByteArrayView bytes);
-std::optional<QByteArray> encodeWithTable(const QString& text);
-}  // namespace windows1252
 
 }  // namespace quorvel

@@ -84,8 +84,8 @@ QString field(QByteArrayView item, FieldWindow window) {
 }  // namespace
 
 QPoint itemWindowTopLeft(App& app) {
-    constexpr int windowWidth = 480;
-    return QPoint((app.display.mainWidth - windowWidth) / 2, app.ui().clientTopLeft().y() + 50);
+    return QPoint((app.display.mainWidth - ItemWindowWidth) / 2,
+                  app.ui().clientTopLeft().y() + ItemWindowTopOffset);
 }
 
 void pressFeedback(App& app, ItemControl button) {

@@ -19,8 +19,8 @@ namespace quorvel {
 enum class FormMode { Entry, Modify };
 enum class FormAnswer { Ok, Cancel, Yes, No, Abort };
 
-// Outer top left of the item form and the item view: x 36 centres 480 pixels on the main
-// window's width; 50 pixels below the top of its client area.
+// Outer top left of the item form and the item view: centred on the main window's width
+// (x 36 on 552 pixels), ItemWindowTopOffset below the top of its client area.
 QPoint itemWindowTopLeft(App& app);
 
 // The edit fields of a form or view, in the order Recipe, Category, Source, Page.

@@ -58,8 +58,9 @@ int fitTop(int top, const ViewerMetrics& m) {
     return std::max(top, 1);
 }
 
+// Display lines are numbered lines: their width is what Left and Right can bring into view.
 int fitColumn(int column, const ViewerMetrics& m) {
-    const int limit = std::max(DisplayLineLength - std::max(m.visibleColumns, 1) + 1, 1);
+    const int limit = std::max(NumberedLineLength - std::max(m.visibleColumns, 1) + 1, 1);
     return std::min(std::max(column, 1), limit);
 }
 

@@ -3,12 +3,10 @@
 // The index viewer's paging rules: where the page stands (top line, start column) and how
 // each key and scroll request moves it. Plain functions, so a table can test them.
 
+#include "core/IndexItem.h"
 #include "platform/IndexViewer.h"
 
 namespace quorvel {
-
-// Display lines are NumberedLines: the width Left and Right can bring into view.
-inline constexpr int DisplayLineLength = 81;
 
 struct ViewerPage {
     int top = 1;     // display line shown first, 1-based

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Case folding of item bytes and names, and the Windows-1252 code page.
+#include <QStringDecoder>
 #include <QTest>
 
 #include "core/CaseFold.h"
@@ -111,7 +112,6 @@ void TextTest::decode() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(fromWindows1252(bytes), text);
-    QCOMPARE(windows1252::decodeWithTable(bytes), text);
     QCOMPARE(toWindows1252(text), std::optional<QByteArray>(bytes));
     for (QChar c : text) QVERIFY(isWindows1252(c));
 }
@@ -121,15 +121,14 @@ void TextTest::everyByteRoundTrips() {
     const QString text = fromWindows1252(bytes);
     QCOMPARE(text.size(), 256);
     QCOMPARE(toWindows1252(text), std::optional<QByteArray>(bytes));
-    QCOMPARE(windows1252::encodeWithTable(windows1252::decodeWithTable(bytes)),
-             std::optional<QByteArray>(bytes));
 }
 
+// The platform's codec, where it has one, is an independent reading of the code page.
 void TextTest::tableAgreesWithPlatformCodec() {
-    if (!windows1252::platformCodecAvailable())
-        QSKIP("No Windows-1252 codec on this platform; the table is used alone");
+    QStringDecoder codec("windows-1252");
+    if (!codec.isValid()) QSKIP("No Windows-1252 codec on this platform to compare with");
     const QByteArray bytes = allBytes();
-    QCOMPARE(windows1252::decodeWithTable(bytes), fromWindows1252(bytes));
+    QCOMPARE(fromWindows1252(bytes), codec.decode(bytes));
 }
 
 void TextTest::unencodable_data() {
@@ -146,7 +145,6 @@ void TextTest::unencodable_data() {
 void TextTest::unencodable() {
     QFETCH(QString, text);
     QCOMPARE(toWindows1252(text), std::nullopt);
-    QCOMPARE(windows1252::encodeWithTable(text), std::nullopt);
     bool someCharacterRefused = false;
     for (QChar c : text) someCharacterRefused |= !isWindows1252(c);
     QVERIFY(someCharacterRefused);

@@ -77,11 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(foldLower(upper) == lower, "both folds agree");
     }
 
-    // Windows-1252: every byte survives the way to text and back, by either converter.
+    // Windows-1252: every byte survives the way to text and back.
     const QString shown = fromWindows1252(rest);
-    require(shown == windows1252::decodeWithTable(rest), "codec and table decode alike");
+    require(shown.size() == rest.size(), "one character a byte");
     require(toWindows1252(shown) == rest, "the round trip keeps every byte");
-    require(windows1252::encodeWithTable(shown) == rest, "the table's round trip");
 
     // The match, on the composed line and on the texts as lines of any length.
     const FieldKind kind = FieldKind(1 + (settings >> 1) % 3);

@@ -22,7 +22,7 @@ struct Tables {
     Tables() {
         QByteArray all(256, '\0');
         for (int b = 0; b < 256; ++b) all[b] = char(b);
-        const QString text = windows1252::decodeWithTable(all);
+        const QString text = fromWindows1252(all);
         for (int b = 0; b < 256; ++b) {
             const char32_t cp = text.at(b).unicode();
             codePoint[b] = cp;

@@ -4,14 +4,13 @@
 #include <QLineEdit>
 #include <span>
 
+#include "core/IndexItem.h"
 #include "edit/widgets/FaceButton.h"
 #include "platform/qt/Windows1252Validator.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr int fieldWidths[] = {28, 16, 25, 3};
 
 struct ButtonPlace {
     ItemControl control;
@@ -37,10 +36,12 @@ ItemFormWindow::ItemFormWindow(const ItemWindowContent& content, EventSink sink)
     setAccessibleDescription(content.titleLine);
     for (int i = 0; i < 4; ++i) {
         QLineEdit* edit = field(i);
-        edit->setMaxLength(fieldWidths[i]);
+        edit->setMaxLength(ItemFieldWindows[std::size_t(i)].length);
         edit->setValidator(new Windows1252Validator(edit));
         connect(edit, &QLineEdit::inputRejected, this,
-                [this, edit, width = fieldWidths[i]] { sayRefused(this, edit, width); });
+                [this, edit, width = ItemFieldWindows[std::size_t(i)].length] {
+                    sayRefused(this, edit, width);
+                });
     }
     const bool entry = content.kind == ItemWindowKind::EntryForm;
     for (const ButtonPlace& place : entry ? std::span<const ButtonPlace>(entryButtons)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The item form: 480 x 200, its four fields editable within their widths (28, 16, 25, 3
+// The item form, 200 pixels high: its four fields editable within their field widths (in
 // characters of Windows-1252), and the buttons of its mode: OK and Cancel for entry, Yes,
 // No and Abort for modify. Enter from a field gives OK, Escape gives Cancel.
 

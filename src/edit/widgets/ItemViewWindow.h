@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The item view: 480 x 180, the item's fields as they stand (read-only, not focusable),
+// The item view, 180 pixels high: the item's fields as they stand (read-only, not focusable),
 // and the picture buttons Previous, Next, Go to and Exit. Escape is Exit.
 
 #include "edit/widgets/ItemWindow.h"

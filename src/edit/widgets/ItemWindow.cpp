@@ -18,7 +18,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int WindowWidth = 480;
 constexpr const char* labelTexts[] = {"Recipe: ", "Category: ", "Source: ", "Page #"};
 constexpr const char* fieldNames[] = {"Recipe", "Category", "Source", "Page #"};
 constexpr const char* objectNames[] = {"recipeField", "categoryField", "sourceField", "pageField"};
@@ -79,7 +78,7 @@ ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWi
         fields_[std::size_t(i)] = edit;
     }
     installEventFilter(this);
-    setFixedSize(WindowWidth, height);
+    setFixedSize(ItemWindowWidth, height);
     move(content.topLeft);
     applyFormColours(this);
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/testing/RecordingItemWindows.h"
 
+#include "core/IndexItem.h"
+
 namespace quorvel::testing {
 
 namespace {
 
 constexpr ItemControl fieldControls[] = {ItemControl::RecipeField, ItemControl::CategoryField,
                                          ItemControl::SourceField, ItemControl::PageField};
-constexpr int fieldWidths[] = {28, 16, 25, 3};
 
 int fieldIndex(ItemControl field) {
     for (int i = 0; i < 4; ++i)
@@ -101,7 +102,9 @@ void RecordingItemWindows::open(const ItemWindowContent& content) {
         const QMap<ItemControl, QString> typed = typing.takeFirst();
         for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
             const int i = fieldIndex(it.key());
-            if (i >= 0) content_.fields[std::size_t(i)] = it.value().left(fieldWidths[i]);
+            if (i >= 0)
+                content_.fields[std::size_t(i)] =
+                    it.value().left(ItemFieldWindows[std::size_t(i)].length);
         }
     }
 }
