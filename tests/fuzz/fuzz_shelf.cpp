@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray old = "Soups";
     if (items && !items->isEmpty())
         old = windowText(items->at(data[0] % items->size()), window).toByteArray();
-    const QString oldText = windows1252::decodeWithTable(old);
+    const QString oldText = fromWindows1252(old);
     const QString newText = QStringLiteral("Broths %1").arg(data[0]);
     const QString renamed = dir.filePath(QStringLiteral("renamed.oqx"));
     const Run rename =

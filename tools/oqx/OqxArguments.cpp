@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/Windows1252.h"
 #include "oqx/OqxFieldText.h"
 
 namespace quorvel::oqx {
@@ -63,7 +64,7 @@ Arguments failed(Arguments args, QString error) {
 Arguments withRenameTexts(Arguments result, const QStringList& words) {
     if (result.field == FieldKind::Recipe)
         return failed(result, u"rename takes category or source, not recipe"_s);
-    const std::optional<QByteArray> old = windows1252Bytes(words.at(1));
+    const std::optional<QByteArray> old = toWindows1252(words.at(1));
     if (!old)
         return failed(result, u"OLD holds "_s % firstUnencodable(words.at(1)) %
                                   u", which has no Windows-1252 byte"_s);
@@ -175,7 +176,7 @@ Arguments parseArguments(const QStringList& args) {
     if (shape->command == Command::Find) {
         const QString& query = positionals.at(1);
         if (query.isEmpty()) return failed(result, u"the query is empty"_s);
-        const std::optional<QByteArray> bytes = windows1252Bytes(query);
+        const std::optional<QByteArray> bytes = toWindows1252(query);
         if (!bytes)
             return failed(result, u"the query holds "_s % firstUnencodable(query) %
                                       u", which has no Windows-1252 byte"_s);

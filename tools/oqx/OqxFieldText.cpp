@@ -25,12 +25,6 @@ QByteArrayView trimmedBlanks(QByteArrayView text) {
 
 }  // namespace
 
-// By the program's own table: the platform's converter costs more to open than oqx
-// takes for a whole run on a small file.
-std::optional<QByteArray> windows1252Bytes(const QString& text) {
-    return windows1252::encodeWithTable(text);
-}
-
 QString firstUnencodable(const QString& text) {
     for (char32_t cp : text.toUcs4()) {
         if (cp > 0xFFFF || !isWindows1252(QChar(char16_t(cp)))) return described(cp);
@@ -40,7 +34,7 @@ QString firstUnencodable(const QString& text) {
 
 FieldText typedFieldText(const QString& text, FieldKind kind) {
     const QString name = fieldLabel(kind);
-    const std::optional<QByteArray> bytes = windows1252Bytes(text);
+    const std::optional<QByteArray> bytes = toWindows1252(text);
     if (!bytes) {
         return {{},
                 u"the new "_s % name % u" holds "_s % firstUnencodable(text) %

@@ -11,9 +11,6 @@
 
 namespace quorvel::oqx {
 
-// The text's bytes, or nothing when a character has no Windows-1252 byte.
-std::optional<QByteArray> windows1252Bytes(const QString& text);
-
 // The first character the code page cannot hold, as "C (U+XXXX)"; empty when there is none.
 QString firstUnencodable(const QString& text);
 

@@ -173,7 +173,7 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
     const QString fieldName = fieldLabel(args.field).toLower();
     if (renamed == 0) {
         writeMessage(err, u"oqx: no item has the "_s % fieldName % u" \""_s %
-                              visibleText(windows1252::decodeWithTable(args.oldText)) %
+                              visibleText(fromWindows1252(args.oldText)) %
                               u"\"; nothing written\n"_s);
         return ExitRejected;
     }
