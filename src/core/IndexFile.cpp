@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/IndexFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <algorithm>
-
-#include "core/NativePath.h"
-#include "core/ReplaceFile.h"
-#include "core/SaveGuards.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +13,7 @@
 #include <vector>
 
 #include "core/NativePath.h"
+#include "core/ReplaceFile.h"
 #include "core/SaveGuards.h"
 
 namespace quorvel {
