@@ -333,14 +333,14 @@ void IndexViewerWindowTest::rightBringsThePageNumberIntoView() {
     const QByteArray line = QByteArray("    1 ") + QByteArray("Onion soup").leftJustified(28) +
                             ' ' + QByteArray("Soups").leftJustified(16) + ' ' +
                             QByteArray("Winter Kitchen").leftJustified(25) + " 987";
-    QCOMPARE(line.size(), DisplayLineLength);
+    QCOMPARE(line.size(), NumberedLineLength);
     viewer_->open(QStringLiteral("notes.oqx"), {line});
     QVERIFY(QTest::qWaitForWindowExposed(viewer_));
     ViewerCanvas* canvas = viewer_->canvas();
     const int v = canvas->visibleColumns();
 
     // As far as Right goes.
-    viewer_->showPage(1, fitColumn(DisplayLineLength, ViewerMetrics{1, 1, v}));
+    viewer_->showPage(1, fitColumn(NumberedLineLength, ViewerMetrics{1, 1, v}));
     const QString shown = canvas->pageTexts().first();
     QVERIFY2(shown.endsWith(QStringLiteral(" 987")), qPrintable(shown));
 

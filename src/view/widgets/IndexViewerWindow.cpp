@@ -141,8 +141,8 @@ int ViewerCanvas::linesPerPage() const {
 }
 
 qreal ViewerCanvas::characterAdvance() const {
-    const QString line(DisplayLineLength, u'0');
-    return QFontMetricsF(font()).horizontalAdvance(line) / DisplayLineLength;
+    const QString line(NumberedLineLength, u'0');
+    return QFontMetricsF(font()).horizontalAdvance(line) / NumberedLineLength;
 }
 
 int ViewerCanvas::visibleColumns() const {
@@ -150,7 +150,7 @@ int ViewerCanvas::visibleColumns() const {
     // (about 8.4 a character), so count what a line of characters really takes from x = 2.
     const QFontMetricsF metrics(font());
     const qreal room = width() - TextLeft;
-    const QString sample(DisplayLineLength, u'0');
+    const QString sample(NumberedLineLength, u'0');
     int columns = int(room / characterAdvance());
     while (columns > 0 && metrics.horizontalAdvance(sample.left(columns)) > room) --columns;
     return std::max(columns, 0);
