@@ -9,7 +9,8 @@
 #   exports DISPLAY and returns once the server answers. Call it, and start_program, directly, not in $(...): the ids must stay in this shell.
 # start_program FOLDER COMMAND... runs COMMAND in FOLDER, its output in $work/app.log, its id in app_pid.
 # stop_program ends the program started.
-# fail MESSAGE... reports the failure with the program's log and exits 1.
+# fail MESSAGE... reports the failure with the program's log (and the X server's state, when it
+#   no longer answers) and exits 1.
 # within TENTHS COMMAND... waits up to TENTHS tenths of a second for COMMAND to succeed.
 # window_named TITLE [ID] prints the id of a visible window titled exactly TITLE (not ID), waiting up to 20 s.
 # Both waits give up early when the program has ended.
@@ -76,7 +77,17 @@ stop_program() {
   app_pid=
 }
 
-fail() { echo "FAIL: $*"; cat "$work/app.log" 2>/dev/null; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  cat "$work/app.log" 2>/dev/null
+  # A program that could not reach the display: whether the server was still there.
+  if [ -n "${xvfb_pid:-}" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "the virtual X server on ${DISPLAY:-} has ended:"; cat "$work/xvfb.log" 2>/dev/null
+  elif [ -n "${DISPLAY:-}" ] && ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+    echo "the virtual X server on $DISPLAY runs but does not answer:"; ls -l "/tmp/.X11-unix/X${DISPLAY#:}" 2>&1
+  fi
+  exit 1
+}
 
 within() {
   local tenths=$1 _
