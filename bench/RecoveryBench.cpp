@@ -29,17 +29,22 @@ RecoveryNote noteOf(const IndexStore& store) {
     return note;
 }
 
-// The window's share: the snapshot of the store and the hand-over (the keeper saves it
-// meanwhile; newer snapshots replace waiting ones, as when items are typed quickly).
+// The window's share: the snapshot of the store, the hand-over, and the wait until the
+// copy is in place (not yet synced), as after every change before the form returns.
 void Recovery_SnapshotHandedOver(benchmark::State& state) {
     IndexStore store;
     loadStore(state, store);
     QTemporaryDir dir;
     RecoveryKeeper keeper(dir.path() + QStringLiteral("/"));
-    for (auto _ : state) keeper.keep(QStringLiteral("bench"), indexFileBytes(store), noteOf(store));
+    for (auto _ : state) {
+        const quint64 ticket =
+            keeper.keep(QStringLiteral("bench"), indexFileBytes(store), noteOf(store));
+        if (!keeper.waitUntilInPlace(ticket, std::chrono::seconds(5)))
+            state.SkipWithError("not in place");
+    }
     keeper.waitUntilWritten();  // after the timed loop: not counted
 }
-BENCHMARK(Recovery_SnapshotHandedOver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Recovery_SnapshotHandedOver)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The keeper's share, off the window's thread: the copy and its note through the safe save.
 void Recovery_SaveBesideTheEventLoop(benchmark::State& state) {

@@ -23,10 +23,6 @@ const QByteArray NoteMagic = QByteArrayLiteral("quorvel-recovery 1");
 // No store holds more; a copy beyond this is not ours.
 constexpr qint64 MaxCopyBytes = qint64(16000) * (RecordLength + 2);
 
-QByteArray sha256Hex(QByteArrayView bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
 QString plainLetters(const QString& name) {
     QString kept;
     for (const QChar c : name) {
@@ -63,7 +59,7 @@ QString recoveryNameFor(const QString& originalPath) {
         return untitled;
     }
     const QString absolute = QFileInfo(originalPath).absoluteFilePath();
-    const QByteArray digest = sha256Hex(encodeNativePath(absolute)).left(16);
+    const QByteArray digest = contentDigest(encodeNativePath(absolute)).left(16);
     return plainLetters(QFileInfo(absolute).completeBaseName()) + QLatin1Char('-') +
            QString::fromLatin1(digest);
 }
@@ -88,10 +84,10 @@ QByteArray formatRecoveryNote(const RecoveryNote& note) {
     line("inode", QByteArray::number(o.inode));
     line("size", QByteArray::number(o.size));
     line("modified-ns", QByteArray::number(o.modifiedNs));
-    line("sha256", o.digest);
+    line("digest", o.digest);
     line("saved", note.savedAt.toUTC().toString(Qt::ISODateWithMs).toLatin1());
     line("items", QByteArray::number(note.itemCount));
-    line("copy-sha256", note.copyDigest);
+    line("copy-digest", note.copyDigest);
     return text;
 }
 
@@ -124,9 +120,9 @@ std::optional<RecoveryNote> parseRecoveryNote(QByteArrayView text, QString* why)
     o.exists = values.value("exists") == "1";
     o.device = quint64(device);
     o.inode = quint64(inode);
-    o.digest = values.value("sha256");
+    o.digest = values.value("digest");
     note.itemCount = int(items);
-    note.copyDigest = values.value("copy-sha256");
+    note.copyDigest = values.value("copy-digest");
     note.savedAt =
         QDateTime::fromString(QString::fromLatin1(values.value("saved")), Qt::ISODateWithMs);
     if (!note.savedAt.isValid() || note.copyDigest.size() != 64)
@@ -194,10 +190,10 @@ bool readRecoveryCopy(const QString& folder, const QString& name, RecoveryNote& 
         return refuse(QStringLiteral("the copy is damaged"));
     // The copy is saved before its note, each whole or not at all: a copy newer than its
     // note (the program ended between the two) is still whole, and tells its own count.
-    if (sha256Hex(bytes) != note.copyDigest) {
+    if (contentDigest(bytes) != note.copyDigest) {
         note.itemCount = store.itemCount();
         note.savedAt = QFileInfo(file).lastModified().toUTC();
-        note.copyDigest = sha256Hex(bytes);
+        note.copyDigest = contentDigest(bytes);
     }
     return true;
 }

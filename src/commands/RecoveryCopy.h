@@ -20,7 +20,7 @@ struct RecoveryNote {
     FileIdentity original;  // the file as it was read (exists false: there was none)
     QDateTime savedAt;      // UTC
     int itemCount = 0;
-    QByteArray copyDigest;  // SHA-256 of the copy's bytes, hex
+    QByteArray copyDigest;  // contentDigest of the copy's bytes
 };
 
 // $XDG_STATE_HOME/quorvel/recovery/, else ~/.local/state/quorvel/recovery/ (with a

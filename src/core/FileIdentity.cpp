@@ -15,7 +15,7 @@ namespace {
 
 // The digest of an open regular file's bytes, or empty when a read fails.
 QByteArray digestOf(int fd) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(DigestAlgorithm);
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -29,6 +29,10 @@ QByteArray digestOf(int fd) {
 }
 
 }  // namespace
+
+QByteArray contentDigest(QByteArrayView bytes) {
+    return QCryptographicHash::hash(bytes, DigestAlgorithm).toHex();
+}
 
 FileIdentity FileIdentity::of(const QString& path) {
     FileIdentity identity;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 
+#include "core/FileIdentity.h"
 #include "core/NativePath.h"
 #include "core/ReplaceFile.h"
 
@@ -79,7 +80,7 @@ std::optional<QByteArray> digestOf(const QString& path, int* error) {
         *error = opened.error;
         return std::nullopt;
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(DigestAlgorithm);
     if (!hash.addData(&opened.file)) {
         *error = EIO;
         return std::nullopt;
