@@ -11,7 +11,6 @@ namespace quorvel {
 struct DisplaySettings {
     int mainWidth = MainWindowWidth;
     int mainHeight = 480;
-    int viewerWidth = 640;
     int workTop = 36;  // below the toolbar: its 24-pixel pictures plus 12
     QString dateText;
 

@@ -43,8 +43,4 @@ bool FieldMatcher::matches(QByteArrayView line) const {
     return false;
 }
 
-bool fieldMatches(QByteArrayView line, FieldWindow window, QByteArrayView query) {
-    return FieldMatcher(window, query).matches(line);
-}
-
 }  // namespace quorvel

@@ -21,6 +21,4 @@ private:
     bool matchAll_;
 };
 
-bool fieldMatches(QByteArrayView line, FieldWindow window, QByteArrayView query);
-
 }  // namespace quorvel

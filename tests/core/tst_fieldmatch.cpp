@@ -8,6 +8,11 @@ using namespace quorvel;
 
 namespace {
 
+// One query against one line, as a command asks it of each item.
+bool fieldMatches(QByteArrayView line, FieldWindow window, QByteArrayView query) {
+    return FieldMatcher(window, query).matches(line);
+}
+
 QByteArray line(QByteArrayView recipe, QByteArrayView category = "Dessert",
                 QByteArrayView source = "Country Baking", QByteArrayView page = "12") {
     return composeLine(recipe, category, source, page, PageRule::Numeric);

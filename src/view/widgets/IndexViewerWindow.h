@@ -23,7 +23,8 @@ class Announcer;
 class MainSurface;
 class NestedLoopFilter;
 
-// "courier new", 14 pixels: the metric-compatible face Linux has.
+// The viewer's face: Liberation Mono, 14 pixels, fixed pitch (any fixed-pitch face where it is
+// missing).
 QFont viewerFont();
 
 // The client area: draws the lines of the page. It holds the keyboard focus, and a screen
