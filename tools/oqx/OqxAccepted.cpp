@@ -6,10 +6,8 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 QString cannotRead(const QString& failure) {
-    return u"oqx: "_s % failure % u'\n';
+    return QStringLiteral("oqx: ") % failure % u'\n';
 }
 
 std::optional<int> loadAccepted(const QString& path, LoadedIndex& index, QIODevice& err) {

@@ -11,8 +11,6 @@ namespace quorvel::oqx {
 
 namespace {
 
-using namespace Qt::StringLiterals;
-
 struct CommandShape {
     Command command;
     QLatin1StringView name;
@@ -23,15 +21,15 @@ struct CommandShape {
 };
 
 constexpr std::array<CommandShape, 9> Commands{{
-    {Command::Check, "check"_L1, 0, false, false, false},
-    {Command::List, "list"_L1, 0, false, false, false},
-    {Command::Find, "find"_L1, 2, true, false, false},
-    {Command::Sort, "sort"_L1, 1, false, true, false},
-    {Command::Export, "export"_L1, 0, false, true, false},
-    {Command::Import, "import"_L1, 0, false, true, false},
-    {Command::Merge, "merge"_L1, 0, true, true, true},
-    {Command::Rename, "rename"_L1, 3, true, true, false},
-    {Command::Duplicates, "duplicates"_L1, 0, true, false, false},
+    {Command::Check, QLatin1String("check"), 0, false, false, false},
+    {Command::List, QLatin1String("list"), 0, false, false, false},
+    {Command::Find, QLatin1String("find"), 2, true, false, false},
+    {Command::Sort, QLatin1String("sort"), 1, false, true, false},
+    {Command::Export, QLatin1String("export"), 0, false, true, false},
+    {Command::Import, QLatin1String("import"), 0, false, true, false},
+    {Command::Merge, QLatin1String("merge"), 0, true, true, true},
+    {Command::Rename, QLatin1String("rename"), 3, true, true, false},
+    {Command::Duplicates, QLatin1String("duplicates"), 0, true, false, false},
 }};
 
 const CommandShape* shapeNamed(const QString& word) {
@@ -49,10 +47,10 @@ std::optional<FieldKind> fieldNamed(const QString& word) {
 }
 
 bool isHelp(const QString& arg) {
-    return arg == "--help"_L1 || arg == "-h"_L1;
+    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
 }
 bool isVersion(const QString& arg) {
-    return arg == "--version"_L1;
+    return arg == QLatin1String("--version");
 }
 
 Arguments failed(Arguments args, QString error) {
@@ -63,11 +61,11 @@ Arguments failed(Arguments args, QString error) {
 // rename: the field, OLD as it is compared and NEW as the item form would take it.
 Arguments withRenameTexts(Arguments result, const QStringList& words) {
     if (result.field == FieldKind::Recipe)
-        return failed(result, u"rename takes category or source, not recipe"_s);
+        return failed(result, QStringLiteral("rename takes category or source, not recipe"));
     const std::optional<QByteArray> old = toWindows1252(words.at(1));
     if (!old)
-        return failed(result, u"OLD holds "_s % firstUnencodable(words.at(1)) %
-                                  u", which has no Windows-1252 byte"_s);
+        return failed(result, QStringLiteral("OLD holds ") % firstUnencodable(words.at(1)) %
+                                  QStringLiteral(", which has no Windows-1252 byte"));
     const FieldText typed = typedFieldText(words.at(2), result.field);
     if (!typed.error.isEmpty()) return failed(result, typed.error);
     result.oldText = *old;
@@ -78,9 +76,9 @@ Arguments withRenameTexts(Arguments result, const QStringList& words) {
 // rename writes to standard output, to OUT or over each file.
 Arguments withRenameOutput(Arguments result) {
     if (result.inPlace && !result.outputPath.isEmpty())
-        return failed(result, u"give either -o OUT or --in-place, not both"_s);
+        return failed(result, QStringLiteral("give either -o OUT or --in-place, not both"));
     if (!result.inPlace && (result.files.size() > 1 || result.recursive))
-        return failed(result, u"rename of several files needs --in-place"_s);
+        return failed(result, QStringLiteral("rename of several files needs --in-place"));
     return result;
 }
 
@@ -95,7 +93,7 @@ QString commandName(Command command) {
 
 Arguments parseArguments(const QStringList& args) {
     Arguments result;
-    if (args.isEmpty()) return failed(result, u"missing command"_s);
+    if (args.isEmpty()) return failed(result, QStringLiteral("missing command"));
     if (isHelp(args.front())) {
         result.help = true;
         return result;
@@ -105,11 +103,11 @@ Arguments parseArguments(const QStringList& args) {
         return result;
     }
     const CommandShape* shape = shapeNamed(args.front());
-    if (!shape) return failed(result, u"unknown command '"_s % args.front() % u'\'');
+    if (!shape) return failed(result, QStringLiteral("unknown command '") % args.front() % u'\'');
     result.command = shape->command;
     const QString name = shape->name;
     const auto doesNotApply = [&](const QString& arg) {
-        return failed(result, arg % u" does not apply to "_s % name);
+        return failed(result, arg % QStringLiteral(" does not apply to ") % name);
     };
 
     QStringList positionals;
@@ -118,49 +116,49 @@ Arguments parseArguments(const QStringList& args) {
         const QString& arg = args.at(i);
         if (optionsEnded || arg.size() < 2 || !arg.startsWith(u'-')) {
             positionals.append(arg);
-        } else if (arg == "--"_L1) {
+        } else if (arg == QLatin1String("--")) {
             optionsEnded = true;
         } else if (isHelp(arg)) {
             result.help = true;
         } else if (isVersion(arg)) {
             result.version = true;
-        } else if (arg == "--raw"_L1) {
+        } else if (arg == QLatin1String("--raw")) {
             if (shape->command != Command::List && shape->command != Command::Find &&
                 shape->command != Command::Duplicates)
-                return failed(result, u"--raw does not apply to "_s % name);
+                return failed(result, QStringLiteral("--raw does not apply to ") % name);
             result.raw = true;
-        } else if (arg == "--descending"_L1) {
+        } else if (arg == QLatin1String("--descending")) {
             if (shape->command != Command::Sort) return doesNotApply(arg);
             result.descending = true;
-        } else if (arg == "-r"_L1 || arg == "--recursive"_L1) {
+        } else if (arg == QLatin1String("-r") || arg == QLatin1String("--recursive")) {
             if (!shape->manyFiles) return doesNotApply(arg);
             result.recursive = true;
-        } else if (arg == "--in-place"_L1) {
+        } else if (arg == QLatin1String("--in-place")) {
             if (shape->command != Command::Rename) return doesNotApply(arg);
             result.inPlace = true;
-        } else if (arg == "-o"_L1) {
+        } else if (arg == QLatin1String("-o")) {
             if (!shape->writes) return doesNotApply(arg);
             if (++i < args.size() && !args.at(i).isEmpty()) {
                 result.outputPath = args.at(i);
             } else {
-                return failed(result, u"-o needs a file name"_s);
+                return failed(result, QStringLiteral("-o needs a file name"));
             }
         } else {
-            return failed(result, u"unknown option '"_s % arg % u'\'');
+            return failed(result, QStringLiteral("unknown option '") % arg % u'\'');
         }
     }
     if (result.help || result.version) return result;
 
     if (positionals.size() < shape->leading + 1)
-        return failed(result, u"missing arguments for "_s % name);
+        return failed(result, QStringLiteral("missing arguments for ") % name);
     if (!shape->manyFiles && positionals.size() > shape->leading + 1)
-        return failed(result, u"too many arguments for "_s % name);
+        return failed(result, QStringLiteral("too many arguments for ") % name);
     if (shape->needsOutput && result.outputPath.isEmpty())
-        return failed(result, name % u" needs -o OUT"_s);
+        return failed(result, name % QStringLiteral(" needs -o OUT"));
 
     result.files = positionals.mid(shape->leading);
     for (const QString& file : std::as_const(result.files)) {
-        if (file.isEmpty()) return failed(result, u"the file name is empty"_s);
+        if (file.isEmpty()) return failed(result, QStringLiteral("the file name is empty"));
     }
     result.file = result.files.front();
     if (shape->command == Command::Rename) result = withRenameOutput(std::move(result));
@@ -168,18 +166,18 @@ Arguments parseArguments(const QStringList& args) {
 
     const std::optional<FieldKind> field = fieldNamed(positionals.front());
     if (!field)
-        return failed(result, u"unknown field '"_s % positionals.front() %
-                                  u"' (recipe, category or source)"_s);
+        return failed(result, QStringLiteral("unknown field '") % positionals.front() %
+                                  QStringLiteral("' (recipe, category or source)"));
     result.field = *field;
 
     if (shape->command == Command::Rename) return withRenameTexts(std::move(result), positionals);
     if (shape->command == Command::Find) {
         const QString& query = positionals.at(1);
-        if (query.isEmpty()) return failed(result, u"the query is empty"_s);
+        if (query.isEmpty()) return failed(result, QStringLiteral("the query is empty"));
         const std::optional<QByteArray> bytes = toWindows1252(query);
         if (!bytes)
-            return failed(result, u"the query holds "_s % firstUnencodable(query) %
-                                      u", which has no Windows-1252 byte"_s);
+            return failed(result, QStringLiteral("the query holds ") % firstUnencodable(query) %
+                                      QStringLiteral(", which has no Windows-1252 byte"));
         result.query = *bytes;
     }
     return result;

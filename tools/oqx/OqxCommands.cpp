@@ -8,8 +8,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 ItemText itemText(const Arguments& args) {
@@ -53,7 +51,7 @@ int runFind(const Arguments& args, QIODevice& out, QIODevice& err) {
         ++matches;
     }
     if (matches > 0) return ExitDone;
-    writeMessage(err, u"NO matches found!\n"_s);
+    writeMessage(err, QStringLiteral("NO matches found!\n"));
     return ExitRejected;
 }
 

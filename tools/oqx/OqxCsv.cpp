@@ -3,8 +3,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 CsvReader::CsvReader(QByteArrayView text) : text_(text) {
     if (text_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
 }
@@ -35,7 +33,7 @@ QByteArrayView CsvReader::readQuoted(QByteArray& buffer, CsvRecord& record) {
         if (quote < 0) {
             buffer += text_.sliced(pos_);
             pos_ = text_.size();
-            record.error = u"a quoted field is not closed"_s;
+            record.error = QStringLiteral("a quoted field is not closed");
             return buffer;
         }
         buffer += text_.sliced(pos_, quote - pos_);
@@ -47,7 +45,8 @@ QByteArrayView CsvReader::readQuoted(QByteArray& buffer, CsvRecord& record) {
         }
         if (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) {
             // Keep the rest up to the next separator, so that the count of fields holds.
-            if (record.error.isEmpty()) record.error = u"text after the closing quote of a field"_s;
+            if (record.error.isEmpty())
+                record.error = QStringLiteral("text after the closing quote of a field");
             buffer += readPlain();
         }
         return buffer;

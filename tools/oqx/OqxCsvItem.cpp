@@ -11,18 +11,16 @@ namespace quorvel::oqx {
 
 namespace {
 
-using namespace Qt::StringLiterals;
-
 struct Column {
     QLatin1StringView name;
     FieldWindow window;
 };
 
 const std::array<Column, 4> Columns{{
-    {"Recipe"_L1, fieldWindow(FieldKind::Recipe)},
-    {"Category"_L1, fieldWindow(FieldKind::Category)},
-    {"Source"_L1, fieldWindow(FieldKind::Source)},
-    {"Page"_L1, PageWindow},
+    {QLatin1String("Recipe"), fieldWindow(FieldKind::Recipe)},
+    {QLatin1String("Category"), fieldWindow(FieldKind::Category)},
+    {QLatin1String("Source"), fieldWindow(FieldKind::Source)},
+    {QLatin1String("Page"), PageWindow},
 }};
 constexpr std::size_t PageColumn = 3;
 
@@ -37,7 +35,7 @@ QByteArrayView withoutBlanks(QByteArrayView text) {
 }
 
 QString codePoint(char32_t cp) {
-    return u"U+"_s % QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0');
+    return QStringLiteral("U+") % QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0');
 }
 
 // Whether a CSV field needs quotes: the same for the Windows-1252 bytes as for their UTF-8,
@@ -73,16 +71,18 @@ bool encodeField(char* to, QByteArrayView utf8, const Column& column, qsizetype&
         case Utf8Failure::None:
             return true;
         case Utf8Failure::NotUtf8:
-            refusal = u"the "_s % column.name % u" is not UTF-8 text"_s;
+            refusal = QStringLiteral("the ") % column.name % QStringLiteral(" is not UTF-8 text");
             break;
         case Utf8Failure::Control:
-            refusal = u"the "_s % column.name % u" holds a control character ("_s %
+            refusal = QStringLiteral("the ") % column.name %
+                      QStringLiteral(" holds a control character (") %
                       codePoint(failure.codePoint) % u')';
             break;
         case Utf8Failure::NoByte:
-            refusal = u"the "_s % column.name % u" holds "_s %
-                      QString::fromUcs4(&failure.codePoint, 1) % u" ("_s %
-                      codePoint(failure.codePoint) % u"), which has no Windows-1252 byte"_s;
+            refusal = QStringLiteral("the ") % column.name % QStringLiteral(" holds ") %
+                      QString::fromUcs4(&failure.codePoint, 1) % QStringLiteral(" (") %
+                      codePoint(failure.codePoint) %
+                      QStringLiteral("), which has no Windows-1252 byte");
             break;
     }
     return false;
@@ -94,8 +94,7 @@ bool isCsvHeader(const QList<QByteArrayView>& fields) {
     if (fields.size() != qsizetype(Columns.size())) return false;
     for (std::size_t i = 0; i < Columns.size(); ++i) {
         const QByteArrayView name = withoutBlanks(fields.at(qsizetype(i)));
-        if (QLatin1StringView(name).compare(Columns[i].name, Qt::CaseInsensitive) != 0)
-            return false;
+        if (QLatin1String(name).compare(Columns[i].name, Qt::CaseInsensitive) != 0) return false;
     }
     return true;
 }
@@ -123,8 +122,9 @@ char* writeCsvRow(char* to, QByteArrayView line) {
 
 QString ItemMaker::makeItem(const QList<QByteArrayView>& fields, char* line) {
     if (fields.size() != qsizetype(Columns.size())) {
-        return u"has "_s % QString::number(fields.size()) %
-               (fields.size() == 1 ? u" field"_s : u" fields"_s) % u", not 4"_s;
+        return QStringLiteral("has ") % QString::number(fields.size()) %
+               (fields.size() == 1 ? QStringLiteral(" field") : QStringLiteral(" fields")) %
+               QStringLiteral(", not 4");
     }
     std::fill_n(line, RecordLength, ' ');
     for (std::size_t i = 0; i < Columns.size(); ++i) {
@@ -137,14 +137,15 @@ QString ItemMaker::makeItem(const QList<QByteArrayView>& fields, char* line) {
         const QByteArrayView bytes(bytes_.constData(), written);
         QByteArrayView text = i == PageColumn ? withoutBlanks(bytes) : withoutTrailingBlanks(bytes);
         if (text.size() > column.window.length) {
-            return u"the "_s % column.name % u" has "_s % QString::number(text.size()) %
-                   u" characters, more than "_s % QString::number(column.window.length);
+            return QStringLiteral("the ") % column.name % QStringLiteral(" has ") %
+                   QString::number(text.size()) % QStringLiteral(" characters, more than ") %
+                   QString::number(column.window.length);
         }
         if (i == PageColumn) {
             const PageBytes page = pageColumns(text);
             std::copy(page.cbegin(), page.cend(), line + PageWindow.offset);
         } else if (i == 0 && text.isEmpty()) {
-            return u"the Recipe is empty"_s;
+            return QStringLiteral("the Recipe is empty");
         } else {
             std::copy(text.begin(), text.end(), line + column.window.offset);
         }

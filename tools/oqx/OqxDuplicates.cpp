@@ -16,8 +16,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // Every unmarked item of every file, in order: where it is, its bytes, and the next item
@@ -49,7 +47,7 @@ int runDuplicates(const Arguments& args, QIODevice& out, QIODevice& err) {
             const auto done = qScopeGuard([&] { pool.giveBack(std::move(load.index)); });
             if (!load.problem.isEmpty()) {
                 writeMessage(err, shelfProblem(shelf.files[std::size_t(i)].path, load.problem,
-                                               u"skipped"_s));
+                                               QStringLiteral("skipped")));
                 ++skipped;
                 return;
             }
@@ -101,10 +99,11 @@ int runDuplicates(const Arguments& args, QIODevice& out, QIODevice& err) {
     }
     out.write(text);
     if (groups == 0)
-        writeMessage(err, u"No duplicates found\n"_s);
+        writeMessage(err, QStringLiteral("No duplicates found\n"));
     else
-        writeMessage(err, QString::number(grouped) % u" items in "_s % QString::number(groups) %
-                              (groups == 1 ? u" group\n"_s : u" groups\n"_s));
+        writeMessage(
+            err, QString::number(grouped) % QStringLiteral(" items in ") % QString::number(groups) %
+                     (groups == 1 ? QStringLiteral(" group\n") : QStringLiteral(" groups\n")));
     return foundStatus(groups > 0, skipped > 0);
 }
 

@@ -11,8 +11,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 QString quotedBytes(QByteArrayView bytes) {
@@ -23,8 +21,8 @@ QString quotedBytes(QByteArrayView bytes) {
 QString lossOf(QByteArrayView line, ItemMaker& maker) {
     for (int column : SeparatorColumns) {
         if (line[column - 1] != ' ')
-            return u"column "_s % QString::number(column) % u" holds "_s %
-                   quotedBytes(line.sliced(column - 1, 1)) % u", not a blank"_s;
+            return QStringLiteral("column ") % QString::number(column) % QStringLiteral(" holds ") %
+                   quotedBytes(line.sliced(column - 1, 1)) % QStringLiteral(", not a blank");
     }
     QList<QByteArray> fields;
     itemFields(line, fields);
@@ -34,8 +32,8 @@ QString lossOf(QByteArrayView line, ItemMaker& maker) {
     const QByteArrayView backLine(back.data(), back.size());
     if (backLine == line) return {};
     const QByteArrayView page = windowText(line, PageWindow);
-    return u"the page "_s % quotedBytes(page) % u" would come back as "_s %
-           quotedBytes(windowText(backLine, PageWindow));
+    return QStringLiteral("the page ") % quotedBytes(page) %
+           QStringLiteral(" would come back as ") % quotedBytes(windowText(backLine, PageWindow));
 }
 
 // A spreadsheet runs a cell that begins with one of these as a formula.
@@ -51,9 +49,9 @@ QString formulaWarnings(QByteArrayView line, const QString& file, int n) {
     QString warnings;
     for (const QByteArray& cell : fields)
         if (beginsLikeAFormula(cell))
-            warnings += file % u':' % QString::number(n) % u": begins with '"_s %
+            warnings += file % u':' % QString::number(n) % QStringLiteral(": begins with '") %
                         QChar::fromLatin1(cell.front()) %
-                        u"': a spreadsheet may run it as a formula\n"_s;
+                        QStringLiteral("': a spreadsheet may run it as a formula\n");
     return warnings;
 }
 
@@ -66,9 +64,10 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
     if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
     const IndexStore& store = index.store;
     if (!index.complete) {
-        writeMessage(err, index.name % u": not all of the file was read (more than "_s %
-                              QString::number(store.capacity()) %
-                              u" items, or a last line without a line end); not exported\n"_s);
+        writeMessage(
+            err, index.name % QStringLiteral(": not all of the file was read (more than ") %
+                     QString::number(store.capacity()) %
+                     QStringLiteral(" items, or a last line without a line end); not exported\n"));
         return ExitRejected;
     }
 
@@ -86,11 +85,12 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
         const QByteArrayView line = store.lineView(n);
         const QString loss = maker.surelyComesBack(line) ? QString() : lossOf(line, maker);
         if (const int earlier = seen.findOrAdd(line, n); earlier != 0 && loss.isEmpty()) {
-            warnings += args.file % u':' % QString::number(n) % u": warning: repeats line "_s %
-                        QString::number(earlier) % u" (letter case aside); import will skip it\n"_s;
+            warnings += args.file % u':' % QString::number(n) %
+                        QStringLiteral(": warning: repeats line ") % QString::number(earlier) %
+                        QStringLiteral(" (letter case aside); import will skip it\n");
         }
         if (!loss.isEmpty()) {
-            losses += args.file % u':' % QString::number(n) % u": "_s % loss % u'\n';
+            losses += args.file % u':' % QString::number(n) % QStringLiteral(": ") % loss % u'\n';
             ++lost;
             continue;
         }
@@ -100,25 +100,29 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
     csv.resize(to - csv.constData());
     writeMessage(err, warnings);
     if (lost > 0) {
-        writeMessage(err, losses % u"oqx: "_s % QString::number(lost) %
-                              (lost == 1 ? u" item"_s : u" items"_s) %
-                              u" cannot be exported without loss; nothing written\n"_s);
+        writeMessage(err,
+                     losses % QStringLiteral("oqx: ") % QString::number(lost) %
+                         (lost == 1 ? QStringLiteral(" item") : QStringLiteral(" items")) %
+                         QStringLiteral(" cannot be exported without loss; nothing written\n"));
         return ExitRejected;
     }
 
     if (args.outputPath.isEmpty()) {
         if (out.write(csv) == csv.size()) return ExitDone;
-        writeMessage(err, u"oqx: cannot write the CSV: "_s % out.errorString() % u'\n');
+        writeMessage(err,
+                     QStringLiteral("oqx: cannot write the CSV: ") % out.errorString() % u'\n');
         return ExitFailure;
     }
     QString error;
     if (!saveBytes(args.outputPath, csv, error)) {
-        writeMessage(err, u"oqx: cannot write "_s % args.outputPath % u": "_s % error % u'\n');
+        writeMessage(err, QStringLiteral("oqx: cannot write ") % args.outputPath %
+                              QStringLiteral(": ") % error % u'\n');
         return ExitFailure;
     }
-    writeMessage(out, u"Exported "_s % QString::number(store.itemCount()) %
-                          (store.itemCount() == 1 ? u" item"_s : u" items"_s) % u" to "_s %
-                          args.outputPath % u'\n');
+    writeMessage(out,
+                 QStringLiteral("Exported ") % QString::number(store.itemCount()) %
+                     (store.itemCount() == 1 ? QStringLiteral(" item") : QStringLiteral(" items")) %
+                     QStringLiteral(" to ") % args.outputPath % u'\n');
     return ExitDone;
 }
 

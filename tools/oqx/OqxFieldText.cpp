@@ -8,12 +8,10 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 QString described(char32_t cp) {
-    return QString::fromUcs4(&cp, 1) % " (U+"_L1 %
+    return QString::fromUcs4(&cp, 1) % QLatin1String(" (U+") %
            QString::number(uint(cp), 16).toUpper().rightJustified(4, u'0') % u')';
 }
 
@@ -37,22 +35,27 @@ FieldText typedFieldText(const QString& text, FieldKind kind) {
     const std::optional<QByteArray> bytes = toWindows1252(text);
     if (!bytes) {
         return {{},
-                u"the new "_s % name % u" holds "_s % firstUnencodable(text) %
-                    u", which has no Windows-1252 byte"_s};
+                QStringLiteral("the new ") % name % QStringLiteral(" holds ") %
+                    firstUnencodable(text) % QStringLiteral(", which has no Windows-1252 byte")};
     }
     for (char byte : *bytes) {
         if (isControlByte(byte))
-            return {{}, u"the new "_s % name % u" holds a control character"_s};
+            return {
+                {},
+                QStringLiteral("the new ") % name % QStringLiteral(" holds a control character")};
     }
     const QByteArray stored = trimmedBlanks(*bytes).toByteArray();
     const int width = fieldWindow(kind).length;
     if (stored.size() > width) {
         return {{},
-                u"the new "_s % name % u" has "_s % QString::number(stored.size()) %
-                    u" characters, more than "_s % QString::number(width)};
+                QStringLiteral("the new ") % name % QStringLiteral(" has ") %
+                    QString::number(stored.size()) % QStringLiteral(" characters, more than ") %
+                    QString::number(width)};
     }
     if (isMarkedDeleted(stored))
-        return {{}, u"the new "_s % name % u" begins with the deletion mark \u00FB"_s};
+        return {{},
+                QStringLiteral("the new ") % name %
+                    QStringLiteral(" begins with the deletion mark \u00FB")};
     return {stored, {}};
 }
 

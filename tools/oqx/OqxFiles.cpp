@@ -6,8 +6,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QString& error) {
     // As an index file is opened: a pipe or device in its place does not block.
     const OpenedIndexFile opened = openIndexFile(path);
@@ -28,7 +26,8 @@ std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QStri
         bytes.append(chunk, got);
     }
     if (bytes.size() > maxBytes) {
-        error = u"larger than "_s % QString::number(maxBytes / (1024 * 1024)) % u" MiB"_s;
+        error = QStringLiteral("larger than ") % QString::number(maxBytes / (1024 * 1024)) %
+                QStringLiteral(" MiB");
         return std::nullopt;
     }
     return bytes;

@@ -14,8 +14,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 struct FileMatches {
@@ -66,14 +64,14 @@ int runFindMany(const Arguments& args, QIODevice& out, QIODevice& err) {
         [&](int i, FileMatches& found) {
             if (!found.problem.isEmpty()) {
                 writeMessage(err, shelfProblem(shelf.files[std::size_t(i)].path, found.problem,
-                                               u"skipped"_s));
+                                               QStringLiteral("skipped")));
                 ++skipped;
                 return;
             }
             out.write(found.lines);
             matches += found.count;
         });
-    if (matches == 0) writeMessage(err, u"NO matches found!\n"_s);
+    if (matches == 0) writeMessage(err, QStringLiteral("NO matches found!\n"));
     return foundStatus(matches > 0, skipped > 0);
 }
 

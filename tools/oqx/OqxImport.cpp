@@ -12,8 +12,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // Far above what 16000 rows can take (each at most a few hundred bytes), so that only a
@@ -36,18 +34,19 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
     QString error;
     const std::optional<QByteArray> text = readCapped(csvPath, MaxCsvBytes, error);
     if (!text) {
-        writeMessage(err, u"oqx: cannot read "_s % csvPath % u": "_s % error % u'\n');
+        writeMessage(err, QStringLiteral("oqx: cannot read ") % csvPath % QStringLiteral(": ") %
+                              error % u'\n');
         return ExitFailure;
     }
     auto where = [&csvPath](int row) -> QString {
-        return csvPath % u':' % QString::number(row) % u": "_s;
+        return csvPath % u':' % QString::number(row) % QStringLiteral(": ");
     };
 
     CsvReader reader(*text);
     CsvRecord record;
     if (!reader.next(record) || !record.error.isEmpty() || !isCsvHeader(record.fields)) {
-        writeMessage(err, where(1) % u"the first row must be the header "_s %
-                              QLatin1StringView(CsvHeader) % u"; nothing written\n"_s);
+        writeMessage(err, where(1) % QStringLiteral("the first row must be the header ") %
+                              QLatin1String(CsvHeader) % QStringLiteral("; nothing written\n"));
         return ExitRejected;
     }
 
@@ -83,14 +82,17 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
         // Recipe that merely begins with the letter would be dropped by the next Sort.
         if (isMarkedDeleted(item))
             tell([&] {
-                return QString(where(record.row) %
-                               u"begins with '\u00FB', the deletion mark: imported as marked for "
-                               u"deletion\n"_s);
+                return QString(
+                    where(record.row) %
+                    QStringLiteral(
+                        "begins with '\u00FB', the deletion mark: imported as marked for "
+                        "deletion\n"));
             });
         if (const int earlier = seen.findOrAdd(item, record.row); earlier != 0) {
             tell([&] {
-                return QString(where(record.row) % u"warning: repeats row "_s %
-                               QString::number(earlier) % u" (letter case aside); skipped\n"_s);
+                return QString(where(record.row) % QStringLiteral("warning: repeats row ") %
+                               QString::number(earlier) %
+                               QStringLiteral(" (letter case aside); skipped\n"));
             });
             ++skipped;
             continue;
@@ -99,43 +101,53 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
             if (overflow++ == 0)
                 tell([&] {
                     return QString(
-                        where(record.row) % u"item "_s % QString::number(store.capacity() + 1) %
-                        u": an index holds at most "_s % QString::number(store.capacity()) %
-                        u" items; this and every later item row are refused\n"_s);
+                        where(record.row) % QStringLiteral("item ") %
+                        QString::number(store.capacity() + 1) %
+                        QStringLiteral(": an index holds at most ") %
+                        QString::number(store.capacity()) %
+                        QStringLiteral(" items; this and every later item row are refused\n"));
                 });
             ++refused;
         }
     }
     if (unlisted > 0)
-        writeMessage(err, u"oqx: "_s % QString::number(unlisted) %
-                              (unlisted == 1 ? u" more message"_s : u" more messages"_s) %
-                              u" not listed\n"_s);
+        writeMessage(err, QStringLiteral("oqx: ") % QString::number(unlisted) %
+                              (unlisted == 1 ? QStringLiteral(" more message")
+                                             : QStringLiteral(" more messages")) %
+                              QStringLiteral(" not listed\n"));
     if (refused > 0) {
-        writeMessage(err, u"oqx: "_s % counted(refused, u"row"_s, u"rows"_s) %
-                              u" refused; nothing written\n"_s);
+        writeMessage(err, QStringLiteral("oqx: ") %
+                              counted(refused, QStringLiteral("row"), QStringLiteral("rows")) %
+                              QStringLiteral(" refused; nothing written\n"));
         return ExitRejected;
     }
     if (store.itemCount() == 0) {
-        writeMessage(err, csvPath % u": no items below the header; nothing written\n"_s);
+        writeMessage(err,
+                     csvPath % QStringLiteral(": no items below the header; nothing written\n"));
         return ExitRejected;
     }
 
-    const QString summary = counted(store.itemCount(), u"item"_s, u"items"_s);
-    const QString skippedText = u", skipped "_s % counted(skipped, u"row"_s, u"rows"_s) % u'\n';
+    const QString summary =
+        counted(store.itemCount(), QStringLiteral("item"), QStringLiteral("items"));
+    const QString skippedText = QStringLiteral(", skipped ") %
+                                counted(skipped, QStringLiteral("row"), QStringLiteral("rows")) %
+                                u'\n';
     if (args.outputPath.isEmpty()) {
         if (const Outcome written = writeIndex(out, store); !written) {
-            writeMessage(err, u"oqx: cannot write the index: "_s % written.words() % u'\n');
+            writeMessage(err,
+                         QStringLiteral("oqx: cannot write the index: ") % written.words() % u'\n');
             return ExitFailure;
         }
-        writeMessage(err, u"Wrote "_s % summary % skippedText);
+        writeMessage(err, QStringLiteral("Wrote ") % summary % skippedText);
         return ExitDone;
     }
     if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
-        writeMessage(err,
-                     u"oqx: cannot write "_s % args.outputPath % u": "_s % saved.words() % u'\n');
+        writeMessage(err, QStringLiteral("oqx: cannot write ") % args.outputPath %
+                              QStringLiteral(": ") % saved.words() % u'\n');
         return ExitFailure;
     }
-    writeMessage(out, u"Wrote "_s % summary % u" to "_s % args.outputPath % skippedText);
+    writeMessage(out, QStringLiteral("Wrote ") % summary % QStringLiteral(" to ") %
+                          args.outputPath % skippedText);
     return ExitDone;
 }
 

@@ -9,8 +9,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 bool loadIndex(const QString& path, LoadedIndex& index, QString* error) {
     const QFileInfo info(path);
     index.store.initialise(AmpleFreeMemory);
@@ -29,9 +27,10 @@ QString outcomeMessage(const LoadedIndex& index) {
     const CheckResult& check = index.check;
     QString message = checkOutcomeText(check, index.name, index.store.itemCount()) % u'\n';
     if (check.outcome == CheckOutcome::Corrupted)
-        message += u"line "_s % QString::number(check.badLine) % u" has "_s %
-                   QString::number(check.badLength) %
-                   (check.badLength == 1 ? u" character, not "_s : u" characters, not "_s) %
+        message += QStringLiteral("line ") % QString::number(check.badLine) %
+                   QStringLiteral(" has ") % QString::number(check.badLength) %
+                   (check.badLength == 1 ? QStringLiteral(" character, not ")
+                                         : QStringLiteral(" characters, not ")) %
                    QString::number(RecordLength) % u'\n';
     return message;
 }

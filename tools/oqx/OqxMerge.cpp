@@ -15,8 +15,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 QString count(qint64 n, const QString& one, const QString& many) {
@@ -30,9 +28,12 @@ struct FileFigures {
 };
 
 QString figuresLine(const QString& name, const FileFigures& figures) {
-    return name % u": "_s % count(figures.taken, u"item"_s, u"items"_s) % u" taken, "_s %
-           count(figures.repeats, u"repeat"_s, u"repeats"_s) % u" and "_s %
-           QString::number(figures.marked) % u" marked for deletion dropped\n"_s;
+    return name % QStringLiteral(": ") %
+           count(figures.taken, QStringLiteral("item"), QStringLiteral("items")) %
+           QStringLiteral(" taken, ") %
+           count(figures.repeats, QStringLiteral("repeat"), QStringLiteral("repeats")) %
+           QStringLiteral(" and ") % QString::number(figures.marked) %
+           QStringLiteral(" marked for deletion dropped\n");
 }
 
 // True when out names one of the files: writing it would lose what is being read.
@@ -52,12 +53,12 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
     const Shelf shelf = gatherShelf(args.files, args.recursive, err);
     const QString outName = visibleText(args.outputPath);
     if (shelf.skipped > 0) {
-        writeMessage(err, u"oqx: not every file could be read; nothing written\n"_s);
+        writeMessage(err, QStringLiteral("oqx: not every file could be read; nothing written\n"));
         return ExitFailure;
     }
     if (isAnInput(args.outputPath, shelf)) {
-        writeMessage(err,
-                     u"oqx: "_s % outName % u" is one of the files to merge; nothing written\n"_s);
+        writeMessage(err, QStringLiteral("oqx: ") % outName %
+                              QStringLiteral(" is one of the files to merge; nothing written\n"));
         return ExitFailure;
     }
 
@@ -78,11 +79,11 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
             const QString& path = shelf.files[std::size_t(i)].path;
             QString problem = load.problem;
             if (problem.isEmpty() && !load.index->complete)
-                problem = u"not all of it can be read (more than "_s %
+                problem = QStringLiteral("not all of it can be read (more than ") %
                           QString::number(CapacityCeiling) %
-                          u" items, or a last line without a line end)"_s;
+                          QStringLiteral(" items, or a last line without a line end)");
             if (!problem.isEmpty()) {
-                writeMessage(err, shelfProblem(path, problem, u"not merged"_s));
+                writeMessage(err, shelfProblem(path, problem, QStringLiteral("not merged")));
                 ++refused;
                 return;
             }
@@ -102,22 +103,24 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
             report += figuresLine(visibleText(path), file);
         });
     if (refused > 0) {
-        writeMessage(err, u"oqx: nothing written\n"_s);
+        writeMessage(err, QStringLiteral("oqx: nothing written\n"));
         return ExitRejected;
     }
     writeMessage(out, report);
     if (distinct > result.capacity()) {
-        writeMessage(err, u"oqx: the merged index would hold "_s % QString::number(distinct) %
-                              u" items, more than "_s % QString::number(result.capacity()) %
-                              u"; nothing written\n"_s);
+        writeMessage(err, QStringLiteral("oqx: the merged index would hold ") %
+                              QString::number(distinct) % QStringLiteral(" items, more than ") %
+                              QString::number(result.capacity()) %
+                              QStringLiteral("; nothing written\n"));
         return ExitRejected;
     }
     if (distinct == 0) {
-        writeMessage(err, u"oqx: no item is left to merge; nothing written\n"_s);
+        writeMessage(err, QStringLiteral("oqx: no item is left to merge; nothing written\n"));
         return ExitRejected;
     }
     if (const Outcome saved = saveIndexFile(args.outputPath, result); !saved) {
-        writeMessage(err, u"oqx: cannot write "_s % outName % u": "_s % saved.words() % u'\n');
+        writeMessage(err, QStringLiteral("oqx: cannot write ") % outName % QStringLiteral(": ") %
+                              saved.words() % u'\n');
         return ExitFailure;
     }
     FileFigures total;
@@ -125,9 +128,13 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
         total.repeats += file.repeats;
         total.marked += file.marked;
     }
-    writeMessage(out, u"Wrote "_s % count(distinct, u"item"_s, u"items"_s) % u" to "_s % outName %
-                          u", dropped "_s % count(total.repeats, u"repeat"_s, u"repeats"_s) %
-                          u" and "_s % QString::number(total.marked) % u" marked for deletion\n"_s);
+    writeMessage(out,
+                 QStringLiteral("Wrote ") %
+                     count(distinct, QStringLiteral("item"), QStringLiteral("items")) %
+                     QStringLiteral(" to ") % outName % QStringLiteral(", dropped ") %
+                     count(total.repeats, QStringLiteral("repeat"), QStringLiteral("repeats")) %
+                     QStringLiteral(" and ") % QString::number(total.marked) %
+                     QStringLiteral(" marked for deletion\n"));
     return ExitDone;
 }
 

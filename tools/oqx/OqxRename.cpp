@@ -25,8 +25,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 QByteArrayView withoutTrailingBlanks(QByteArrayView text) {
@@ -35,7 +33,7 @@ QByteArrayView withoutTrailingBlanks(QByteArrayView text) {
 }
 
 QString itemsText(int n) {
-    return QString::number(n) % (n == 1 ? u" item"_s : u" items"_s);
+    return QString::number(n) % (n == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
 }
 
 struct RenamedFile {
@@ -70,8 +68,9 @@ int renameItems(const Arguments& args, RenamedFile& file, QString& warnings) {
         const int earlier = seen.findOrAdd(store.lineView(n), n);
         if (earlier == 0 || (!changed[std::size_t(n)] && !changed[std::size_t(earlier)])) continue;
         if (foldLower(before.lineView(n)) == foldLower(before.lineView(earlier))) continue;
-        warnings += u"oqx: "_s % name % u':' % QString::number(n) % u": warning: repeats line "_s %
-                    QString::number(earlier) % u" after the rename\n"_s;
+        warnings += QStringLiteral("oqx: ") % name % u':' % QString::number(n) %
+                    QStringLiteral(": warning: repeats line ") % QString::number(earlier) %
+                    QStringLiteral(" after the rename\n");
     }
     return file.renamed;
 }
@@ -81,14 +80,15 @@ int renameItems(const Arguments& args, RenamedFile& file, QString& warnings) {
 QString whyNotReplaceable(const QString& path) {
     const QByteArray native = encodeNativePath(path);
     struct stat status {};
-    if (::stat(native.constData(), &status) != 0) return u"it is gone"_s;
+    if (::stat(native.constData(), &status) != 0) return QStringLiteral("it is gone");
     if ((status.st_mode & 0222) == 0 || ::access(native.constData(), W_OK) != 0)
-        return u"the file is read-only"_s;
-    if (holdsForeignBytes(path)) return u"a name that is not UTF-8 cannot be written"_s;
+        return QStringLiteral("the file is read-only");
+    if (holdsForeignBytes(path))
+        return QStringLiteral("a name that is not UTF-8 cannot be written");
     const QByteArray folder = encodeNativePath(QFileInfo(path).absolutePath());
     if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return u"no new file can be made in its folder"_s;
-    if (onReadOnlyFileSystem(path)) return u"read-only file system"_s;
+        return QStringLiteral("no new file can be made in its folder");
+    if (onReadOnlyFileSystem(path)) return QStringLiteral("read-only file system");
     return {};
 }
 
@@ -107,20 +107,22 @@ int writeInPlace(const std::vector<RenamedFile>& files, QIODevice& out, QIODevic
         const QString backup = backupPathFor(file.path);
         QString error;
         if (const Outcome kept = keepBackup(file.path, backup); !kept)
-            error =
-                u"the backup "_s % visibleText(backup) % u" could not be made: "_s % kept.words();
+            error = QStringLiteral("the backup ") % visibleText(backup) %
+                    QStringLiteral(" could not be made: ") % kept.words();
         else if (const Outcome saved = saveIndexFile(file.path, file.index->store); !saved)
-            error = u"cannot write it: "_s % saved.words();
+            error = QStringLiteral("cannot write it: ") % saved.words();
         if (!error.isEmpty()) {
-            writeMessage(err, u"oqx: "_s % name % u": "_s % error % u'\n');
-            writeMessage(err, written.isEmpty() ? u"oqx: nothing written\n"_s
-                                                : u"oqx: written before this: "_s %
-                                                      written.join(u", "_s) % u'\n');
+            writeMessage(err,
+                         QStringLiteral("oqx: ") % name % QStringLiteral(": ") % error % u'\n');
+            writeMessage(err, written.isEmpty() ? QStringLiteral("oqx: nothing written\n")
+                                                : QStringLiteral("oqx: written before this: ") %
+                                                      written.join(QStringLiteral(", ")) % u'\n');
             return ExitFailure;
         }
         written.append(name);
-        writeMessage(out, name % u": renamed "_s % itemsText(file.renamed) %
-                              u", the old file kept as "_s % visibleText(backup) % u'\n');
+        writeMessage(out, name % QStringLiteral(": renamed ") % itemsText(file.renamed) %
+                              QStringLiteral(", the old file kept as ") % visibleText(backup) %
+                              u'\n');
     }
     return ExitDone;
 }
@@ -130,7 +132,7 @@ int writeInPlace(const std::vector<RenamedFile>& files, QIODevice& out, QIODevic
 int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
     const Shelf shelf = gatherShelf(args.files, args.recursive, err);
     if (shelf.skipped > 0) {
-        writeMessage(err, u"oqx: not every file could be read; nothing written\n"_s);
+        writeMessage(err, QStringLiteral("oqx: not every file could be read; nothing written\n"));
         return ExitFailure;
     }
     if (!args.outputPath.isEmpty()) {
@@ -138,9 +140,11 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         quint64 inode = 0;
         if (fileIdentity(args.outputPath, device, inode) && device == shelf.files.front().device &&
             inode == shelf.files.front().inode) {
-            writeMessage(err, u"oqx: "_s % visibleText(args.outputPath) %
-                                  u" is the file renamed in; give --in-place to rewrite it (with "
-                                  u"a backup); nothing written\n"_s);
+            writeMessage(
+                err,
+                QStringLiteral("oqx: ") % visibleText(args.outputPath) %
+                    QStringLiteral(" is the file renamed in; give --in-place to rewrite it (with "
+                                   "a backup); nothing written\n"));
             return ExitFailure;
         }
     }
@@ -153,11 +157,11 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         ShelfLoad load = loadShelfFile(shelfFile.path);
         QString problem = load.problem;
         if (problem.isEmpty() && !load.index->complete)
-            problem = u"not all of it can be read (more than "_s +
+            problem = QStringLiteral("not all of it can be read (more than ") +
                       QString::number(CapacityCeiling) +
-                      u" items, or a last line without a line end)"_s;
+                      QStringLiteral(" items, or a last line without a line end)");
         if (!problem.isEmpty()) {
-            writeMessage(err, shelfProblem(shelfFile.path, problem, u"not renamed"_s));
+            writeMessage(err, shelfProblem(shelfFile.path, problem, QStringLiteral("not renamed")));
             ++refused;
             continue;
         }
@@ -167,14 +171,14 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         if (file.renamed > 0 || !args.inPlace) files.push_back(std::move(file));
     }
     if (refused > 0) {
-        writeMessage(err, u"oqx: nothing written\n"_s);
+        writeMessage(err, QStringLiteral("oqx: nothing written\n"));
         return ExitRejected;
     }
     const QString fieldName = fieldLabel(args.field).toLower();
     if (renamed == 0) {
-        writeMessage(err, u"oqx: no item has the "_s % fieldName % u" \""_s %
-                              visibleText(fromWindows1252(args.oldText)) %
-                              u"\"; nothing written\n"_s);
+        writeMessage(err, QStringLiteral("oqx: no item has the ") % fieldName %
+                              QStringLiteral(" \"") % visibleText(fromWindows1252(args.oldText)) %
+                              QStringLiteral("\"; nothing written\n"));
         return ExitRejected;
     }
     writeMessage(err, warnings);
@@ -192,14 +196,15 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
             };
             if (why.isEmpty() && (std::any_of(shelf.files.begin(), shelf.files.end(), sameAs) ||
                                   std::any_of(backups.begin(), backups.end(), sameAs)))
-                why = u"its backup "_s % visibleText(backup.path) %
-                      u" would be one of the files, or the backup of another"_s;
+                why = QStringLiteral("its backup ") % visibleText(backup.path) %
+                      QStringLiteral(" would be one of the files, or the backup of another");
             backups.push_back(backup);
             if (!why.isEmpty())
-                problems += u"oqx: "_s % visibleText(file.path) % u": "_s % why % u'\n';
+                problems += QStringLiteral("oqx: ") % visibleText(file.path) %
+                            QStringLiteral(": ") % why % u'\n';
         }
         if (!problems.isEmpty()) {
-            writeMessage(err, problems % u"oqx: nothing written\n"_s);
+            writeMessage(err, problems % QStringLiteral("oqx: nothing written\n"));
             return ExitFailure;
         }
         return writeInPlace(files, out, err);
@@ -209,20 +214,21 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
     if (args.outputPath.isEmpty()) {
         const Outcome written = writeIndex(out, store);
         if (written) {
-            writeMessage(err, u"Renamed "_s % itemsText(renamed) % u'\n');
+            writeMessage(err, QStringLiteral("Renamed ") % itemsText(renamed) % u'\n');
             return ExitDone;
         }
-        writeMessage(err, u"oqx: cannot write the renamed index: "_s % written.words() % u'\n');
+        writeMessage(
+            err, QStringLiteral("oqx: cannot write the renamed index: ") % written.words() % u'\n');
         return ExitFailure;
     }
     if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
-        writeMessage(err, u"oqx: cannot write "_s % visibleText(args.outputPath) % u": "_s %
-                              saved.words() % u'\n');
+        writeMessage(err, QStringLiteral("oqx: cannot write ") % visibleText(args.outputPath) %
+                              QStringLiteral(": ") % saved.words() % u'\n');
         return ExitFailure;
     }
-    writeMessage(out, u"Wrote "_s % itemsText(store.itemCount()) % u" to "_s %
-                          visibleText(args.outputPath) % u", renamed "_s % itemsText(renamed) %
-                          u'\n');
+    writeMessage(out, QStringLiteral("Wrote ") % itemsText(store.itemCount()) %
+                          QStringLiteral(" to ") % visibleText(args.outputPath) %
+                          QStringLiteral(", renamed ") % itemsText(renamed) % u'\n');
     return ExitDone;
 }
 

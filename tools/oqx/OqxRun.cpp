@@ -7,13 +7,12 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 int runOqx(const QStringList& args, QIODevice& out, QIODevice& err) {
     const Arguments parsed = parseArguments(args);
     if (!parsed.error.isEmpty()) {
-        writeMessage(err, u"oqx: "_s % parsed.error % u'\n' % usageText(parsed.command) %
-                              u"Try 'oqx --help' for more.\n"_s);
+        writeMessage(err, QStringLiteral("oqx: ") % parsed.error % u'\n' %
+                              usageText(parsed.command) %
+                              QStringLiteral("Try 'oqx --help' for more.\n"));
         return ExitFailure;
     }
     if (parsed.help) {

@@ -18,8 +18,6 @@ namespace quorvel::oqx {
 
 namespace {
 
-using namespace Qt::StringLiterals;
-
 using Identity = std::pair<quint64, quint64>;
 
 bool hasIndexExtension(QByteArrayView name) {
@@ -41,13 +39,13 @@ public:
         struct stat status {};
         if (::stat(encodeNativePath(path).constData(), &status) != 0) {
             const int code = errno;
-            skip(path, code == ELOOP ? u"a link that loops"_s
-                                     : u"cannot be read: "_s % systemWords(code));
+            skip(path, code == ELOOP ? QStringLiteral("a link that loops")
+                                     : QStringLiteral("cannot be read: ") % systemWords(code));
             return;
         }
         if (S_ISDIR(status.st_mode)) {
             if (!recursive_) {
-                skip(path, u"a folder (give -r to search its files)"_s);
+                skip(path, QStringLiteral("a folder (give -r to search its files)"));
                 return;
             }
             folder(path, status);
@@ -60,13 +58,14 @@ public:
 
 private:
     void skip(const QString& path, const QString& why) {
-        writeMessage(err_, u"oqx: "_s % visibleText(path) % u": "_s % why % u'\n');
+        writeMessage(
+            err_, QStringLiteral("oqx: ") % visibleText(path) % QStringLiteral(": ") % why % u'\n');
         ++shelf_.skipped;
     }
 
     void file(const QString& path, const struct stat& status) {
         if (!S_ISREG(status.st_mode)) {
-            skip(path, u"not a file that can be read (a pipe, device or socket)"_s);
+            skip(path, QStringLiteral("not a file that can be read (a pipe, device or socket)"));
             return;
         }
         const Identity id{quint64(status.st_dev), quint64(status.st_ino)};
@@ -77,14 +76,14 @@ private:
     void folder(const QString& path, const struct stat& status) {
         const Identity id{quint64(status.st_dev), quint64(status.st_ino)};
         if (!seenFolders_.insert(id).second) {
-            skip(path, u"a folder already walked (a link leads back to it)"_s);
+            skip(path, QStringLiteral("a folder already walked (a link leads back to it)"));
             return;
         }
         shelf_.anyFolder = true;
         const QByteArray native = encodeNativePath(path);
         const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(native.constData()), ::closedir);
         if (!dir) {
-            skip(path, u"cannot be read: "_s % systemWords(errno));
+            skip(path, QStringLiteral("cannot be read: ") % systemWords(errno));
             return;
         }
         std::vector<QByteArray> names;
@@ -93,7 +92,8 @@ private:
             const QByteArrayView name(entry->d_name);
             if (name != "." && name != "..") names.emplace_back(name.toByteArray());
         }
-        if (errno != 0) skip(path, u"could not be read to its end: "_s % systemWords(errno));
+        if (errno != 0)
+            skip(path, QStringLiteral("could not be read to its end: ") % systemWords(errno));
         std::sort(names.begin(), names.end());
         const QByteArray prefix = native.endsWith('/') ? native : native + '/';
         for (const QByteArray& name : names) entry(prefix + name, name);
@@ -106,8 +106,8 @@ private:
             const int code = errno;
             // A dangling link or one that loops matters only where a file was meant.
             if (hasIndexExtension(name))
-                skip(path, code == ELOOP ? u"a link that loops"_s
-                                         : u"cannot be read: "_s % systemWords(code));
+                skip(path, code == ELOOP ? QStringLiteral("a link that loops")
+                                         : QStringLiteral("cannot be read: ") % systemWords(code));
             return;
         }
         if (S_ISDIR(status.st_mode))

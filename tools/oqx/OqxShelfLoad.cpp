@@ -7,8 +7,6 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 ShelfLoad loadShelfFile(const QString& path, std::unique_ptr<LoadedIndex> reuse) {
     ShelfLoad load{reuse ? std::move(reuse) : std::make_unique<LoadedIndex>(), {}};
     LoadedIndex& index = *load.index;
@@ -24,9 +22,11 @@ ShelfLoad loadShelfFile(const QString& path, std::unique_ptr<LoadedIndex> reuse)
     index.check = checkIndex(index.store);
     if (index.check.outcome == CheckOutcome::Corrupted) {
         const CheckResult& check = index.check;
-        load.problem = u"corrupted or not an index file: line "_s % QString::number(check.badLine) %
-                       u" has "_s % QString::number(check.badLength) %
-                       (check.badLength == 1 ? u" character, not "_s : u" characters, not "_s) %
+        load.problem = QStringLiteral("corrupted or not an index file: line ") %
+                       QString::number(check.badLine) % QStringLiteral(" has ") %
+                       QString::number(check.badLength) %
+                       (check.badLength == 1 ? QStringLiteral(" character, not ")
+                                             : QStringLiteral(" characters, not ")) %
                        QString::number(RecordLength);
         index.store.clearAll();
     }
@@ -47,7 +47,8 @@ void IndexPool::giveBack(std::unique_ptr<LoadedIndex> index) {
 }
 
 QString shelfProblem(const QString& path, const QString& problem, const QString& outcome) {
-    return u"oqx: "_s % visibleText(path) % u": "_s % problem % u"; "_s % outcome % u'\n';
+    return QStringLiteral("oqx: ") % visibleText(path) % QStringLiteral(": ") % problem %
+           QStringLiteral("; ") % outcome % u'\n';
 }
 
 }  // namespace quorvel::oqx

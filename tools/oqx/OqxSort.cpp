@@ -6,12 +6,11 @@
 
 namespace quorvel::oqx {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 QString itemsText(int count) {
-    return QString::number(count) % (count == 1 ? u" item"_s : u" items"_s);
+    return QString::number(count) %
+           (count == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
 }
 
 }  // namespace
@@ -23,9 +22,10 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
     IndexStore& store = index.store;
     if (!index.complete) {
         // The program reads such a file without a word; rewriting it would lose the rest.
-        writeMessage(err, index.name % u": not all of the file was read (more than "_s %
-                              QString::number(store.capacity()) %
-                              u" items, or a last line without a line end); not sorted\n"_s);
+        writeMessage(
+            err, index.name % QStringLiteral(": not all of the file was read (more than ") %
+                     QString::number(store.capacity()) %
+                     QStringLiteral(" items, or a last line without a line end); not sorted\n"));
         return ExitRejected;
     }
     const int read = store.itemCount();
@@ -33,7 +33,9 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
     const int dropped = read - store.itemCount();
     if (store.itemCount() == 0) {
         // Write never makes an empty index file; neither does this.
-        writeMessage(err, index.name % u": every item is marked for deletion, nothing written\n"_s);
+        writeMessage(
+            err,
+            index.name % QStringLiteral(": every item is marked for deletion, nothing written\n"));
         return ExitRejected;
     }
     sortItems(store, args.field, args.descending ? SortOrder::Descending : SortOrder::Ascending);
@@ -41,16 +43,18 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
     if (args.outputPath.isEmpty()) {
         const Outcome written = writeIndex(out, store);
         if (written) return ExitDone;
-        writeMessage(err, u"oqx: cannot write the sorted index: "_s % written.words() % u'\n');
+        writeMessage(
+            err, QStringLiteral("oqx: cannot write the sorted index: ") % written.words() % u'\n');
         return ExitFailure;
     }
     if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
-        writeMessage(err,
-                     u"oqx: cannot write "_s % args.outputPath % u": "_s % saved.words() % u'\n');
+        writeMessage(err, QStringLiteral("oqx: cannot write ") % args.outputPath %
+                              QStringLiteral(": ") % saved.words() % u'\n');
         return ExitFailure;
     }
-    writeMessage(out, u"Wrote "_s % itemsText(store.itemCount()) % u" to "_s % args.outputPath %
-                          u", dropped "_s % QString::number(dropped) % u" marked for deletion\n"_s);
+    writeMessage(out, QStringLiteral("Wrote ") % itemsText(store.itemCount()) %
+                          QStringLiteral(" to ") % args.outputPath % QStringLiteral(", dropped ") %
+                          QString::number(dropped) % QStringLiteral(" marked for deletion\n"));
     return ExitDone;
 }
 
