@@ -72,6 +72,12 @@ QString recoveryNotePath(const QString& folder, const QString& name) {
     return folder + name + QStringLiteral(".note");
 }
 
+QByteArray changeDigestOf(QByteArrayView bytes) {
+    ChangeDigest digest;
+    digest.add(bytes);
+    return digest.hex();
+}
+
 QByteArray formatRecoveryNote(const RecoveryNote& note) {
     const FileIdentity& o = note.original;
     QByteArray text = NoteMagic + '\n';
@@ -125,7 +131,7 @@ std::optional<RecoveryNote> parseRecoveryNote(QByteArrayView text, QString* why)
     note.copyDigest = values.value("copy-digest");
     note.savedAt =
         QDateTime::fromString(QString::fromLatin1(values.value("saved")), Qt::ISODateWithMs);
-    if (!note.savedAt.isValid() || note.copyDigest.size() != 64)
+    if (!note.savedAt.isValid() || note.copyDigest.size() != 16)
         return refuse(QStringLiteral("its note is damaged"));
     return note;
 }
@@ -190,10 +196,10 @@ bool readRecoveryCopy(const QString& folder, const QString& name, RecoveryNote& 
         return refuse(QStringLiteral("the copy is damaged"));
     // The copy is saved before its note, each whole or not at all: a copy newer than its
     // note (the program ended between the two) is still whole, and tells its own count.
-    if (contentDigest(bytes) != note.copyDigest) {
+    if (changeDigestOf(bytes) != note.copyDigest) {
         note.itemCount = store.itemCount();
         note.savedAt = QFileInfo(file).lastModified().toUTC();
-        note.copyDigest = contentDigest(bytes);
+        note.copyDigest = changeDigestOf(bytes);
     }
     return true;
 }

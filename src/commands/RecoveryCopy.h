@@ -20,7 +20,7 @@ struct RecoveryNote {
     FileIdentity original;  // the file as it was read (exists false: there was none)
     QDateTime savedAt;      // UTC
     int itemCount = 0;
-    QByteArray copyDigest;  // contentDigest of the copy's bytes
+    QByteArray copyDigest;  // changeDigestOf the copy's bytes
 };
 
 // $XDG_STATE_HOME/quorvel/recovery/, else ~/.local/state/quorvel/recovery/ (with a
@@ -34,6 +34,9 @@ QString recoveryNameFor(const QString& originalPath);
 
 QString recoveryCopyPath(const QString& folder, const QString& name);  // NAME.oqx
 QString recoveryNotePath(const QString& folder, const QString& name);  // NAME.note
+
+// The copy's digest, as its note keeps it.
+QByteArray changeDigestOf(QByteArrayView bytes);
 
 QByteArray formatRecoveryNote(const RecoveryNote& note);
 // Nothing, with the reason, for a note that is not one of ours or is damaged.

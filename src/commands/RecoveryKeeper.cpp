@@ -111,7 +111,7 @@ Outcome RecoveryKeeper::putInPlace(const Job& job) {
         return [&bytes](QIODevice& file) { return writeBytes(file, bytes); };
     };
     RecoveryNote described = job.note;
-    described.copyDigest = contentDigest(job.bytes);
+    described.copyDigest = changeDigestOf(job.bytes);
     const QByteArray note = formatRecoveryNote(described);
     Replacement quickly;
     quickly.sync = false;    // synced once both are in place

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QHash>
 
 #include "core/NativePath.h"
 
@@ -15,20 +16,28 @@ namespace {
 
 // The digest of an open regular file's bytes, or empty when a read fails.
 QByteArray digestOf(int fd) {
-    QCryptographicHash hash(DigestAlgorithm);
+    ChangeDigest digest;
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) return hash.result().toHex();
+        if (got == 0) return digest.hex();
         if (got < 0) {
             if (errno == EINTR) continue;
             return QByteArray();
         }
-        hash.addData(QByteArrayView(buffer, got));
+        digest.add(QByteArrayView(buffer, got));
     }
 }
 
 }  // namespace
+
+void ChangeDigest::add(QByteArrayView piece) {
+    state_ = qHashBits(piece.data(), size_t(piece.size()), state_);
+}
+
+QByteArray ChangeDigest::hex() const {
+    return QByteArray::number(quint64(state_), 16).rightJustified(16, '0');
+}
 
 QByteArray contentDigest(QByteArrayView bytes) {
     return QCryptographicHash::hash(bytes, DigestAlgorithm).toHex();

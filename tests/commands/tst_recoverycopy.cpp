@@ -49,7 +49,7 @@ RecoveryNote noteFor(const QString& path, int items) {
     note.original = FileIdentity{true, 2049, 1234567, 77 * 3, 1700000000123456789, "ab12"};
     note.savedAt = QDateTime(QDate(2026, 12, 22), QTime(10, 30, 5, 250), Qt::UTC);
     note.itemCount = items;
-    note.copyDigest = QByteArray(64, 'f');
+    note.copyDigest = QByteArray(16, 'f');
     return note;
 }
 
