@@ -12,6 +12,8 @@
 #include <QTemporaryFile>
 #include <algorithm>
 
+#include "core/NativePath.h"
+
 namespace quorvel {
 
 namespace {
@@ -72,7 +74,7 @@ bool wholePdf(const QString& path) {
 bool deliver(Spool& spool, const QString& name) {
     const bool whole = wholePdf(spool.file);
     const int job = whole ? cupsPrintFile(spool.printer.toLocal8Bit().constData(),
-                                          QFile::encodeName(spool.file).constData(),
+                                          encodeNativePath(spool.file).constData(),
                                           name.toUtf8().constData(), 0, nullptr)
                           : 0;
     spool.discard();
