@@ -49,7 +49,12 @@ Answer offer(App& app, LoadMode mode, const QString& name, RecoveryNote note,
     IndexStore restored;
     restored.initialise(std::numeric_limits<int>::max());
     QString why;
-    if (!readRecoveryCopy(keeper.folder(), name, note, restored, &why)) {
+    if (readRecoveryCopy(keeper.folder(), name, note, restored, &why) &&
+        restored.itemCount() > app.store.capacity())
+        why = QStringLiteral("it holds ") + QString::number(restored.itemCount()) +
+              QStringLiteral(" items, more than the ") + QString::number(app.store.capacity()) +
+              QStringLiteral(" there is room for");
+    if (!why.isEmpty()) {
         reportUnusable(app, keeper.folder(), name, why);
         return Answer::Cancel;
     }

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void readOffersTheCopy();
     void fileChangedSinceTheCopy();
     void damagedCopyIsNamedAndKept();
+    void copyLargerThanTheStoreIsNamedAndKept();
     void startUpOffersACopyWithoutItsFile();
 };
 
@@ -284,6 +285,34 @@ void RecoveryTest::damagedCopyIsNamedAndKept() {
     QCOMPARE(r.f.app.store.itemCount(), 3);
     QVERIFY(!r.f.app.session.modified);
     QVERIFY(QFile::exists(copyPath));
+}
+
+void RecoveryTest::copyLargerThanTheStoreIsNamedAndKept() {
+    // A run with less memory than the one that made the copy has room for fewer items.
+    RecoveryFixture r;
+    r.f.initialise(2 * 75 * 1002);  // room for 1000 items
+    QCOMPARE(r.f.app.store.capacity(), 1000);
+    r.read(QStringLiteral("Quorvel.oqx"), 3);
+    RecoveryNote note;
+    note.originalPath = r.f.app.session.currentFilePath;
+    note.original = r.f.app.session.readIdentity;
+    note.savedAt = QDateTime::currentDateTimeUtc();
+    note.itemCount = 1001;
+    r.keeper.keep(r.copyName(), indexFileOf(1001), note);
+    r.nextRun();
+    r.f.app.session.currentFilePath = r.f.pathOf(QStringLiteral("Quorvel.oqx"));
+
+    loadIndexFile(r.f.app, LoadMode::StatusLine);
+    offerRecoveryCopy(r.f.app, LoadMode::StatusLine);
+
+    QCOMPARE(r.f.rec.lines(QStringLiteral("box")),
+             QStringList{QStringLiteral("box Notice | QuorvelW | The recovery copy ") +
+                         recoveryCopyPath(r.keeper.folder(), r.copyName()) +
+                         QStringLiteral(" cannot be used: it holds 1001 items, more than the 1000 "
+                                        "there is room for. It is kept. -> Ok")});
+    QCOMPARE(r.f.app.store.itemCount(), 3);
+    QVERIFY(!r.f.app.session.modified);
+    QVERIFY(QFile::exists(recoveryCopyPath(r.keeper.folder(), r.copyName())));
 }
 
 void RecoveryTest::startUpOffersACopyWithoutItsFile() {
