@@ -44,7 +44,7 @@ bool parseNumber(const QByteArray& text, qint64* value) {
 
 QString recoveryFolder() {
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path here.
+    // A relative state folder is not taken: it would move with the working folder.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(base) + QStringLiteral("/quorvel/recovery/");

@@ -12,38 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "OqxFuzzRun.h"
 #include "core/IndexItem.h"
 #include "oqx/OqxRun.h"
 
 using namespace quorvel;
+using namespace quorvel::fuzzing;
 
 namespace {
-
-void require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "oqx rule broken: %s\n", what);
-        std::abort();
-    }
-}
-
-struct Run {
-    int status;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QStringList& args) {
-    QBuffer out, err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int status = oqx::runOqx(args, out, err);
-    return {status, out.data(), err.data()};
-}
-
-bool visible(const QByteArray& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == '\n' || (uchar(c) >= 0x20 && c != 0x7f); });
-}
 
 QList<QByteArray> linesOf(const QByteArray& bytes) {
     QList<QByteArray> lines;

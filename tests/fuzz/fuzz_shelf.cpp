@@ -16,40 +16,16 @@
 #include <optional>
 #include <set>
 
+#include "OqxFuzzRun.h"
 #include "core/CaseFold.h"
 #include "core/IndexItem.h"
 #include "core/Windows1252.h"
 #include "oqx/OqxRun.h"
 
 using namespace quorvel;
+using namespace quorvel::fuzzing;
 
 namespace {
-
-void require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "shelf rule broken: %s\n", what);
-        std::abort();
-    }
-}
-
-struct Run {
-    int status;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QStringList& args) {
-    QBuffer out, err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int status = oqx::runOqx(args, out, err);
-    return {status, out.data(), err.data()};
-}
-
-bool visible(const QByteArray& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == '\n' || (uchar(c) >= 0x20 && c != 0x7f); });
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
