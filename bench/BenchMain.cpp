@@ -9,6 +9,7 @@
 
 #include "BenchData.h"
 #include "core/IndexFile.h"
+#include "files/IndexFileOnDisk.h"
 
 namespace {
 

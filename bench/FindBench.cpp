@@ -8,6 +8,7 @@
 #include "BenchData.h"
 #include "core/FieldMatch.h"
 #include "core/IndexFile.h"
+#include "files/IndexFileOnDisk.h"
 
 namespace quorvel::bench {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "BenchData.h"
 #include "core/IndexFile.h"
+#include "files/IndexFileOnDisk.h"
 
 namespace quorvel::bench {
 namespace {

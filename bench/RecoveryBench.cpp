@@ -12,6 +12,7 @@
 #include "commands/RecoveryCopy.h"
 #include "commands/RecoveryKeeper.h"
 #include "core/IndexFile.h"
+#include "files/IndexFileOnDisk.h"
 
 namespace quorvel::bench {
 namespace {

@@ -23,6 +23,7 @@
 #include "edit/FindCommand.h"
 #include "edit/ModifyCommand.h"
 #include "edit/SortCommand.h"
+#include "files/IndexFileOnDisk.h"
 #include "platform/PrintGrid.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/testing/RecordingPorts.h"

@@ -10,6 +10,7 @@
 
 #include "BenchData.h"
 #include "core/IndexFile.h"
+#include "files/IndexFileOnDisk.h"
 
 namespace quorvel::bench {
 namespace {

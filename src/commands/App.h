@@ -9,6 +9,7 @@
 #include "commands/Session.h"
 #include "core/IndexFile.h"
 #include "core/IndexStore.h"
+#include "files/IndexFileOnDisk.h"
 #include "platform/Ports.h"
 
 namespace quorvel {

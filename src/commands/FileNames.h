@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/Backup.h"
+#include "files/Backup.h"
 
 namespace quorvel {
 

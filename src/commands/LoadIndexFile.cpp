@@ -4,9 +4,10 @@
 #include "commands/Captions.h"
 #include "commands/ErrorReport.h"
 #include "core/CaseFold.h"
-#include "core/FileIdentity.h"
 #include "core/IndexFile.h"
 #include "core/ReadOutcome.h"
+#include "files/FileIdentity.h"
+#include "files/IndexFileOnDisk.h"
 
 namespace quorvel {
 

@@ -12,7 +12,7 @@
 
 #include "core/IndexFile.h"
 #include "core/IndexItem.h"
-#include "core/NativePath.h"
+#include "files/NativePath.h"
 
 namespace quorvel {
 

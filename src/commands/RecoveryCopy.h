@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/FileIdentity.h"
 #include "core/IndexStore.h"
+#include "files/FileIdentity.h"
 
 namespace quorvel {
 

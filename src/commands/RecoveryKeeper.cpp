@@ -6,7 +6,7 @@
 #include <QtDebug>
 
 #include "core/IndexFile.h"
-#include "core/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "core/FileIdentity.h"
+#include "files/FileIdentity.h"
 
 namespace quorvel {
 

@@ -9,10 +9,11 @@
 #include "commands/IndexFileDialog.h"
 #include "commands/LoadIndexFile.h"
 #include "commands/Recovery.h"
-#include "core/Backup.h"
 #include "core/CaseFold.h"
-#include "core/FileIdentity.h"
 #include "core/IndexFile.h"
+#include "files/Backup.h"
+#include "files/FileIdentity.h"
+#include "files/IndexFileOnDisk.h"
 
 namespace quorvel {
 

@@ -5,11 +5,9 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
-#include <memory>
 
 #include "core/IndexStore.h"
 #include "core/Outcome.h"
-#include "core/ReplaceFile.h"
 
 namespace quorvel {
 
@@ -24,25 +22,10 @@ inline constexpr int MaxLineBytes = 261;
 // last line had no line end. The program does not ask; a tool that rewrites the file must.
 Outcome readIndex(QIODevice& device, IndexStore& store, bool* complete = nullptr);
 
-struct OpenedIndexFile {
-    std::unique_ptr<QIODevice> device;  // open for reading when the outcome is done
-    Outcome outcome;                    // Missing, NotAFile or CannotOpen, with the system's words
-};
-
-// Opens an index file without waiting: a pipe or device put in the place of the file
-// does not block the open, what was opened (not the path) must be a regular file, and
-// the device does not wait either, so a file that would block a read fails it.
-OpenedIndexFile openIndexFile(const QString& path);
-using IndexFileOpener = std::function<OpenedIndexFile(const QString& path)>;
-
 // A read's outcome, and whether the file was read whole.
 struct ReadResult : Outcome {
     bool complete = false;  // as readIndex tells it
 };
-
-// Opens and reads; on any failure the store is left empty.
-ReadResult readIndexFile(const QString& path, IndexStore& store,
-                         const IndexFileOpener& open = openIndexFile);
 
 enum class CheckOutcome { Accepted, Empty, Corrupted };
 
@@ -60,17 +43,6 @@ CheckResult checkIndex(const IndexStore& store,
 // Items 1..itemCount, each followed by CR LF. CannotWrite when any write does not take
 // all its bytes.
 Outcome writeIndex(QIODevice& device, const IndexStore& store);
-
-// Writes a new file that replaces the one at path only when everything was written and
-// synced (replaceFile); on any failure the old file stays whole. The new file keeps the
-// old one's owner, group and permission bits; where it cannot (the old file belongs to
-// someone else) nothing is written and the outcome says why. Copies that a killed save
-// left beside the file are removed first.
-Outcome saveIndexFile(const QString& path, const IndexStore& store);
-
-// The same safe save for any content: write gets the new file and tells whether all of
-// it went in.
-Outcome saveFileSafely(const QString& path, const FileWriter& write);
 
 // All the bytes, offered again as long as the device takes part of them; CannotWrite with
 // the device's words (a full disk, for a file) when a write takes nothing.

@@ -10,6 +10,7 @@
 #include "commands/LoadIndexFile.h"
 #include "commands/ReadCommand.h"
 #include "commands/WriteCommand.h"
+#include "files/IndexFileOnDisk.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

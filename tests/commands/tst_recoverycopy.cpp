@@ -11,7 +11,7 @@
 #include "CommandFixture.h"
 #include "commands/RecoveryCopy.h"
 #include "commands/RecoveryKeeper.h"
-#include "core/NativePath.h"
+#include "files/NativePath.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

@@ -13,8 +13,9 @@
 
 #include "TestDevices.h"
 #include "core/IndexFile.h"
-#include "core/NativePath.h"
 #include "core/ReadOutcome.h"
+#include "files/IndexFileOnDisk.h"
+#include "files/NativePath.h"
 
 using namespace quorvel;
 using quorvel::testing::PiecewiseDevice;

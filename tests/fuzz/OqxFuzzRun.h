@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "oqx/OqxRun.h"
+#include "oqx/Run.h"
 
 namespace quorvel::fuzzing {
 

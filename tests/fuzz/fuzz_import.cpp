@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "core/IndexItem.h"
-#include "oqx/OqxRun.h"
+#include "oqx/Run.h"
 
 using namespace quorvel;
 

@@ -14,7 +14,7 @@
 
 #include "OqxFuzzRun.h"
 #include "core/IndexItem.h"
-#include "oqx/OqxRun.h"
+#include "oqx/Run.h"
 
 using namespace quorvel;
 using namespace quorvel::fuzzing;

@@ -20,7 +20,7 @@
 #include "core/CaseFold.h"
 #include "core/IndexItem.h"
 #include "core/Windows1252.h"
-#include "oqx/OqxRun.h"
+#include "oqx/Run.h"
 
 using namespace quorvel;
 using namespace quorvel::fuzzing;

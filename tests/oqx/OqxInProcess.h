@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include "oqx/OqxRun.h"
+#include "oqx/Run.h"
 
 namespace quorvel::oqx::testing {
 

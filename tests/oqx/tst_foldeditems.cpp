@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "oqx/OqxFoldedItems.h"
+#include "oqx/csv/FoldedItems.h"
 
 using namespace quorvel::oqx;
 

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "oqx/OqxArguments.h"
+#include "oqx/Arguments.h"
 
 using namespace quorvel;
 using namespace quorvel::oqx;

@@ -12,7 +12,7 @@
 
 #include "OqxInProcess.h"
 #include "OqxShelfFixture.h"
-#include "core/NativePath.h"
+#include "files/NativePath.h"
 
 using namespace quorvel;
 using namespace quorvel::oqx;

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "oqx/OqxIndex.h"
+#include "oqx/Index.h"
 
 using namespace quorvel;
 using namespace quorvel::oqx;

@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "UtilityFixture.h"
-#include "core/NativePath.h"
+#include "files/FileOperations.h"
+#include "files/NativePath.h"
 #include "platform/dialogs/CopyFilesDialog.h"
-#include "platform/dialogs/FileOperations.h"
 #include "platform/dialogs/FilePicker.h"
 #include "platform/dialogs/KillFilesDialog.h"
 #include "platform/dialogs/RenameFileDialog.h"

@@ -29,9 +29,9 @@
 
 #include "Contrast.h"
 #include "UtilityFixture.h"
+#include "files/FileOperations.h"
 #include "platform/dialogs/CopyFilesDialog.h"
 #include "platform/dialogs/DirectoryDialog.h"
-#include "platform/dialogs/FileOperations.h"
 #include "platform/dialogs/FilePicker.h"
 #include "platform/dialogs/FreeSpaceDialog.h"
 #include "platform/dialogs/KillFilesDialog.h"

@@ -5,9 +5,9 @@
 #include <clocale>
 #include <cstdio>
 
-#include "core/NativePath.h"
-#include "oqx/OqxCommands.h"
-#include "oqx/OqxRun.h"
+#include "files/NativePath.h"
+#include "oqx/Run.h"
+#include "oqx/commands/Commands.h"
 
 // No QCoreApplication: oqx needs no event loop, plugins or settings, and building one
 // costs more than checking a small index file does. The messages of the system stay in

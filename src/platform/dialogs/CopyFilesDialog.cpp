@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/NativePath.h"
-#include "platform/dialogs/FileOperations.h"
+#include "files/FileOperations.h"
+#include "files/NativePath.h"
 #include "platform/dialogs/FilePicker.h"
 #include "platform/dialogs/FolderCompleter.h"
 

@@ -10,7 +10,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "platform/dialogs/FileOperations.h"
+#include "files/FileOperations.h"
 #include "platform/dialogs/FolderCompleter.h"
 
 namespace quorvel {

@@ -12,8 +12,8 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "core/NativePath.h"
-#include "platform/dialogs/FileOperations.h"
+#include "files/FileOperations.h"
+#include "files/NativePath.h"
 #include "platform/dialogs/FolderCompleter.h"
 #include "platform/dialogs/UtilityDialog.h"
 

@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-#include "core/NativePath.h"
-#include "platform/dialogs/FileOperations.h"
+#include "files/FileOperations.h"
+#include "files/NativePath.h"
+#include "files/Trash.h"
 #include "platform/dialogs/FilePicker.h"
-#include "platform/dialogs/Trash.h"
 
 namespace quorvel {
 

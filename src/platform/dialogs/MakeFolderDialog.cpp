@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/dialogs/FileOperations.h"
+#include "files/FileOperations.h"
 
 namespace quorvel {
 

@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "core/NativePath.h"
-#include "platform/dialogs/FileOperations.h"
+#include "files/FileOperations.h"
+#include "files/NativePath.h"
 #include "platform/dialogs/FilePicker.h"
 
 namespace quorvel {

@@ -12,7 +12,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 
-#include "core/NativePath.h"
+#include "files/NativePath.h"
 
 namespace quorvel {
 

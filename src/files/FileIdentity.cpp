@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/FileIdentity.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QHash>
+
+#include "files/NativePath.h"
+
+namespace quorvel {
+
+namespace {
+
+// The digest of an open regular file's bytes, or empty when a read fails.
+QByteArray digestOf(int fd) {
+    ChangeDigest digest;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) return digest.hex();
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return QByteArray();
+        }
+        digest.add(QByteArrayView(buffer, got));
+    }
+}
+
+}  // namespace
+
+void ChangeDigest::add(QByteArrayView piece) {
+    state_ = qHashBits(piece.data(), size_t(piece.size()), state_);
+}
+
+QByteArray ChangeDigest::hex() const {
+    return QByteArray::number(quint64(state_), 16).rightJustified(16, '0');
+}
+
+QByteArray contentDigest(QByteArrayView bytes) {
+    return QCryptographicHash::hash(bytes, DigestAlgorithm).toHex();
+}
+
+FileIdentity FileIdentity::of(const QString& path) {
+    FileIdentity identity;
+    // Non-blocking, so that a pipe put in the file's place cannot hold the caller.
+    const int fd = ::open(encodeNativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0) {
+        if (::stat(encodeNativePath(path).constData(), &st) != 0) return identity;
+    } else if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return identity;
+    }
+    identity.exists = true;
+    identity.device = quint64(st.st_dev);
+    identity.inode = quint64(st.st_ino);
+    identity.size = qint64(st.st_size);
+    identity.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (fd >= 0) {
+        if (S_ISREG(st.st_mode)) identity.digest = digestOf(fd);
+        ::close(fd);
+    }
+    return identity;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/FileOperations.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "files/FileIdentity.h"
+#include "files/NativePath.h"
+#include "files/ReplaceFile.h"
+
+namespace quorvel {
+
+namespace {
+
+QString reasonOf(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What tells one file from another, and a file from its changed self.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const Identity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+Identity identityOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+// A file opened for reading by its exact name, with what it was when opened.
+struct OpenedFile {
+    QFile file;
+    Identity identity;
+    mode_t mode = 0;
+    int error = 0;  // why it could not be opened, or 0
+};
+
+void openSource(const QString& path, OpenedFile& opened) {
+    const int fd = ::open(encodeNativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        opened.error = errno;
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        opened.error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return;
+    }
+    opened.identity = identityOf(status);
+    opened.mode = status.st_mode;
+    if (!opened.file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        opened.error = EIO;
+    }
+}
+
+// The content's digest, or nothing with the reason when the file cannot be read.
+std::optional<QByteArray> digestOf(const QString& path, int* error) {
+    OpenedFile opened;
+    openSource(path, opened);
+    if (opened.error != 0) {
+        *error = opened.error;
+        return std::nullopt;
+    }
+    QCryptographicHash hash(DigestAlgorithm);
+    if (!hash.addData(&opened.file)) {
+        *error = EIO;
+        return std::nullopt;
+    }
+    return hash.result();
+}
+
+Outcome copyOpened(OpenedFile& source, const QString& target, bool replace) {
+    Replacement how;
+    how.overwrite = replace;
+    how.newMode = unsigned(source.mode & 0777);
+    how.modified = source.identity.modified;
+    return replaceFile(
+        target, [&](QIODevice& file) { return copyContent(source.file, file); }, how);
+}
+
+// A failed system call: a missing source, an existing target, or anything else it refused.
+Outcome systemFailure(int code) {
+    const Failure failure = code == ENOENT   ? Failure::Missing
+                            : code == EEXIST ? Failure::Refused
+                                             : Failure::CannotWrite;
+    return Outcome::failed(failure, reasonOf(code));
+}
+
+// Both files are kept, for the reason given.
+Outcome bothKept(const QString& words) {
+    return Outcome::failed(Failure::Refused, words);
+}
+
+// After a copy across volumes: removes the source when it is still what was copied, or
+// says why both are kept.
+Outcome removeCopiedSource(const QString& source, const QString& target, const Identity& copied) {
+    struct stat now {};
+    if (::stat(encodeNativePath(source).constData(), &now) != 0) {
+        if (errno == ENOENT)
+            return bothKept(QStringLiteral(
+                "copied, but the original vanished during the copy; the copy is kept"));
+        return bothKept(QStringLiteral("copied, but the original could not be compared (") +
+                        reasonOf(errno) + QStringLiteral("); both are kept"));
+    }
+    if (!(identityOf(now) == copied))
+        return bothKept(
+            QStringLiteral("copied, but the original changed during the copy; both are kept"));
+    int error = 0;
+    const std::optional<QByteArray> original = digestOf(source, &error);
+    if (!original)
+        return bothKept(QStringLiteral("copied, but the original could not be compared (") +
+                        reasonOf(error) + QStringLiteral("); both are kept"));
+    const std::optional<QByteArray> copy = digestOf(target, &error);
+    if (!copy)
+        return bothKept(QStringLiteral("copied, but the copy could not be read back (") +
+                        reasonOf(error) + QStringLiteral("); both are kept"));
+    if (*copy != *original)
+        return bothKept(QStringLiteral("the copy differs from the original; both are kept"));
+    if (::unlink(encodeNativePath(source).constData()) != 0)
+        return Outcome::failed(
+            Failure::CannotWrite,
+            QStringLiteral("copied, but the original could not be removed: ") + reasonOf(errno));
+    return {};
+}
+
+}  // namespace
+
+Outcome copyFile(const QString& source, const QString& target, bool replace) {
+    OpenedFile opened;
+    openSource(source, opened);
+    if (opened.error != 0) return systemFailure(opened.error);
+    return copyOpened(opened, target, replace);
+}
+
+Outcome renameEntry(const QString& source, const QString& target, bool replace, bool* crossVolume) {
+    if (crossVolume) *crossVolume = false;
+    int error = 0;
+    const QByteArray from = encodeNativePath(source);
+    const QByteArray to = encodeNativePath(target);
+    if (replace) {
+        if (::rename(from.constData(), to.constData()) != 0) error = errno;
+    } else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+                           RENAME_NOREPLACE) != 0) {
+        error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            // The file system cannot rename without replacing: a link cannot replace either.
+            error = 0;
+            if (::link(from.constData(), to.constData()) != 0)
+                error = errno;
+            else if (::unlink(from.constData()) != 0) {
+                error = errno;
+                ::unlink(to.constData());
+            }
+        }
+    }
+    if (crossVolume) *crossVolume = error == EXDEV;
+    return error == 0 ? Outcome() : systemFailure(error);
+}
+
+Outcome moveFile(const QString& source, const QString& target, bool replace,
+                 const std::function<void()>& afterCopy) {
+    bool crossVolume = false;
+    Outcome renamed = renameEntry(source, target, replace, &crossVolume);
+    if (!crossVolume) return renamed;
+    OpenedFile opened;
+    openSource(source, opened);
+    if (opened.error != 0) return systemFailure(opened.error);
+    if (Outcome copied = copyOpened(opened, target, replace); !copied) return copied;
+    if (afterCopy) afterCopy();
+    return removeCopiedSource(source, target, opened.identity);
+}
+
+Outcome deleteFile(const QString& path) {
+    return ::unlink(encodeNativePath(path).constData()) == 0 ? Outcome() : systemFailure(errno);
+}
+
+Outcome makeFolders(const QString& path) {
+    if (entryExists(path))
+        return Outcome::failed(Failure::Refused, QStringLiteral("it exists already"));
+    QByteArray native = encodeNativePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    // Each missing folder from the top down.
+    for (qsizetype slash = native.indexOf('/', 1);; slash = native.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? native : native.left(slash);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) return systemFailure(errno);
+        if (slash < 0) return {};
+    }
+}
+
+Outcome checkNewName(const QString& name) {
+    const auto refused = [](const QString& words) {
+        return Outcome::failed(Failure::Refused, words);
+    };
+    if (name.trimmed().isEmpty()) return refused(QStringLiteral("Type the new name."));
+    if (name.contains(u'/') || name.contains(QDir::separator()) || name.contains(QChar(0)))
+        return refused(QStringLiteral("A name cannot hold a path separator."));
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return refused(QStringLiteral("\"") + name + QStringLiteral("\" is not a file name."));
+    return {};
+}
+
+QString asFolder(const QString& path) {
+    const QString native =
+        QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
+}
+
+bool entryExists(const QString& path) {
+    struct stat status {};
+    return ::lstat(encodeNativePath(path).constData(), &status) == 0;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(encodeNativePath(a).constData(), &first) == 0 &&
+           ::stat(encodeNativePath(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/IndexFileOnDisk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+#include "files/NativePath.h"
+#include "files/ReplaceFile.h"
+#include "files/SaveGuards.h"
+
+namespace quorvel {
+
+namespace {
+
+// Reading a directory, a pipe or a device as an index file makes no sense, and opening a
+// pipe would wait for a writer; such paths are refused before they are opened.
+Outcome refuseIfNotRegularFile(const QFileInfo& info) {
+    if (!info.exists() || info.isFile()) return {};
+    return Outcome::failed(Failure::NotAFile, info.isDir()
+                                                  ? QStringLiteral("Is a directory, not a file")
+                                                  : QStringLiteral("Is not a regular file"));
+}
+
+}  // namespace
+
+OpenedIndexFile openIndexFile(const QString& path) {
+    OpenedIndexFile opened;
+    const QByteArray native = encodeNativePath(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        const Failure failure = code == ENOENT || code == ENOTDIR ? Failure::Missing
+                                : code == ENXIO || code == EISDIR ? Failure::NotAFile
+                                                                  : Failure::CannotOpen;
+        opened.outcome = Outcome::failed(failure, QString::fromLocal8Bit(std::strerror(code)));
+        return opened;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        opened.outcome = Outcome::failed(Failure::NotAFile, QString());
+        return opened;
+    }
+    auto file = std::make_unique<QFile>();
+    // Unbuffered, so that no more of the file is read than readIndex asks for.
+    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        opened.outcome = Outcome::failed(Failure::CannotOpen, file->errorString());
+        return opened;
+    }
+    opened.device = std::move(file);
+    return opened;
+}
+
+ReadResult readIndexFile(const QString& path, IndexStore& store, const IndexFileOpener& open) {
+    OpenedIndexFile opened = open(path);
+    if (!opened.outcome) {
+        store.beginReplace();
+        return ReadResult{opened.outcome};
+    }
+    ReadResult result;
+    static_cast<Outcome&>(result) = readIndex(*opened.device, store, &result.complete);
+    if (!result) store.beginReplace();  // the count must match what is held: nothing
+    return result;
+}
+
+// The new file goes in place whole or not at all (replaceFile). A name that is a symbolic
+// link to the index stands for that file: the user's link stays and points at the new
+// content. Each write meets the file unbuffered and reports its own failure with the
+// reason (a full disk); any failure leaves the old file as it was.
+Outcome saveFileSafely(const QString& path, const FileWriter& write) {
+    if (Outcome refused = refuseIfNotRegularFile(QFileInfo(path)); !refused) return refused;
+    if (onReadOnlyFileSystem(path))
+        return Outcome::failed(Failure::CannotWrite, QStringLiteral("Read-only file system"));
+    Replacement how;
+    how.throughLink = true;
+    return replaceFile(path, write, how);
+}
+
+Outcome saveIndexFile(const QString& path, const IndexStore& store) {
+    return saveFileSafely(path, [&](QIODevice& file) { return writeIndex(file, store); });
+}
+
+}  // namespace quorvel

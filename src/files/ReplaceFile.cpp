@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/ReplaceFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "files/NativePath.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int TemporaryDigits = 8;
+
+QString reasonOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("No space left on the disk");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("Access denied");
+        default:
+            return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+struct NativeName {
+    QByteArray folder;  // ends with '/'
+    QByteArray base;
+};
+
+NativeName split(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return {QByteArray("./"), path};
+    return {path.left(slash + 1), path.mid(slash + 1)};
+}
+
+// The mode files are made with: what the umask leaves of rw for all.
+unsigned madeFileMode() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666u & ~unsigned(mask);
+}
+
+QByteArray temporarySuffix() {
+    return ".~" + QByteArray::number(QRandomGenerator::global()->generate(), 16)
+                      .rightJustified(TemporaryDigits, '0');
+}
+
+// Whole or partial files a killed replacement of base left: regular files of the saver's
+// own (or anyone's, for root), named base + the temporary suffix, nothing else.
+void removeLeftovers(const NativeName& name) {
+    DIR* folder = ::opendir(name.folder.constData());
+    if (!folder) return;
+    const QRegularExpression suffix(QRegularExpression::anchoredPattern(temporaryNamePattern()));
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArrayView entryName(entry->d_name);
+        if (!entryName.startsWith(name.base) || entryName.size() <= name.base.size()) continue;
+        const QString rest = QString::fromLatin1(entryName.sliced(name.base.size()));
+        if (!suffix.match(rest).hasMatch()) continue;
+        struct stat status {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(status.st_mode)) continue;
+        if (::geteuid() != 0 && status.st_uid != ::geteuid()) continue;
+        ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+// The link's file, when the name is a symbolic link to an existing file.
+QByteArray linkedFile(const QByteArray& path) {
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved) return path;  // dangling: the name itself is replaced
+    QByteArray target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+// Moves the temporary file to the name: over what is there, or only into a free name.
+int putInPlace(const QByteArray& from, const QByteArray& to, bool overwrite) {
+    if (overwrite) return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot rename without replacing: a link cannot replace either.
+    if (::link(from.constData(), to.constData()) != 0) return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
+void syncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // the rename reaches the disk with the content; failing here loses nothing
+    ::close(fd);
+}
+
+}  // namespace
+
+QString temporaryNameFor(const QString& path) {
+    return path + QString::fromLatin1(temporarySuffix());
+}
+
+void removeReplacementLeftovers(const QString& path) {
+    removeLeftovers(split(encodeNativePath(path)));
+}
+
+Outcome copyContent(QIODevice& from, QIODevice& to) {
+    constexpr qint64 ChunkBytes = 1 << 16;
+    QByteArray chunk(ChunkBytes, Qt::Uninitialized);
+    while (true) {
+        const qint64 got = from.read(chunk.data(), ChunkBytes);
+        if (got == 0) return {};
+        if (got < 0) return Outcome::failed(Failure::BrokeOff, from.errorString());
+        for (qint64 done = 0; done < got;) {
+            const qint64 written = to.write(chunk.constData() + done, got - done);
+            if (written <= 0) {
+                const auto* file = qobject_cast<const QFileDevice*>(&to);
+                return Outcome::failed(Failure::CannotWrite,
+                                       file && file->error() == QFileDevice::ResourceError
+                                           ? reasonOf(ENOSPC)
+                                           : to.errorString());
+            }
+            done += written;
+        }
+    }
+}
+
+QString temporaryNamePattern() {
+    return QStringLiteral("\\.~[0-9a-f]{%1}").arg(TemporaryDigits);
+}
+
+Outcome replaceFile(const QString& path, const FileWriter& write, const Replacement& how) {
+    QByteArray native = encodeNativePath(path);
+    if (how.throughLink) native = linkedFile(native);
+    const NativeName name = split(native);
+    removeLeftovers(name);
+
+    struct stat old {};
+    const bool exists = ::lstat(native.constData(), &old) == 0;
+    if (exists && !how.overwrite) return Outcome::failed(Failure::Refused, reasonOf(EEXIST));
+    if (exists && S_ISDIR(old.st_mode))
+        return Outcome::failed(Failure::NotAFile, QStringLiteral("Is a directory, not a file"));
+
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = name.folder + name.base + temporarySuffix();
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return Outcome::failed(Failure::CannotWrite, reasonOf(errno));
+    // Nothing of the attempt stays: the name keeps what it held.
+    const auto abandoned = [&](Outcome why) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.constData());
+        return why;
+    };
+    const auto fail = [&](const QString& text) {
+        return abandoned(Outcome::failed(Failure::CannotWrite, text));
+    };
+
+    std::optional<FileOwnership> owned = how.ownership;
+    if (!owned && exists && S_ISREG(old.st_mode))
+        owned = FileOwnership{old.st_uid, old.st_gid, unsigned(old.st_mode & 07777)};
+    if (owned) {
+        if (Outcome kept = keepOwnership(fd, *owned); !kept) return abandoned(kept);
+    } else if (::fchmod(fd, mode_t(how.newMode.value_or(madeFileMode()))) != 0) {
+        return fail(reasonOf(errno));
+    }
+
+    {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                       QFileDevice::DontCloseHandle))
+            return fail(file.errorString());
+        if (Outcome written = write(file); !written) return abandoned(written);
+    }
+    if (how.modified) {
+        const timespec times[2] = {{0, UTIME_OMIT}, *how.modified};
+        if (::futimens(fd, times) != 0) return fail(reasonOf(errno));
+    }
+    // The content is on the disk before the name points at it.
+    if (how.sync && ::fsync(fd) != 0) return fail(reasonOf(errno));
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail(reasonOf(errno));
+    if (const int failed = putInPlace(temporary, native, how.overwrite); failed != 0)
+        return fail(reasonOf(failed));
+    if (how.sync) syncFolder(name.folder);
+    return {};
+}
+
+Outcome syncFileAndFolder(const QString& path) {
+    const QByteArray native = encodeNativePath(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Outcome::failed(Failure::CannotWrite, reasonOf(errno));
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    const qsizetype slash = native.lastIndexOf('/');
+    syncFolder(slash > 0 ? native.left(slash) : QByteArray("."));
+    if (synced != 0) return Outcome::failed(Failure::CannotWrite, reasonOf(synced));
+    return {};
+}
+
+}  // namespace quorvel

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ItemSort.h"
+#include "files/IndexFileOnDisk.h"
+#include "oqx/Accepted.h"
+#include "oqx/Output.h"
+#include "oqx/commands/Commands.h"
+
+namespace quorvel::oqx {
+
+namespace {
+
+QString itemsText(int count) {
+    return QString::number(count) %
+           (count == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
+}
+
+}  // namespace
+
+// The program's Sort: compact, then sort in place; then the index as Write writes it.
+int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
+    LoadedIndex index;
+    if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
+    IndexStore& store = index.store;
+    if (!index.complete) {
+        // The program reads such a file without a word; rewriting it would lose the rest.
+        writeMessage(
+            err, index.name % QStringLiteral(": not all of the file was read (more than ") %
+                     QString::number(store.capacity()) %
+                     QStringLiteral(" items, or a last line without a line end); not sorted\n"));
+        return ExitRejected;
+    }
+    const int read = store.itemCount();
+    store.compact();
+    const int dropped = read - store.itemCount();
+    if (store.itemCount() == 0) {
+        // Write never makes an empty index file; neither does this.
+        writeMessage(
+            err,
+            index.name % QStringLiteral(": every item is marked for deletion, nothing written\n"));
+        return ExitRejected;
+    }
+    sortItems(store, args.field, args.descending ? SortOrder::Descending : SortOrder::Ascending);
+
+    if (args.outputPath.isEmpty()) {
+        const Outcome written = writeIndex(out, store);
+        if (written) return ExitDone;
+        writeMessage(
+            err, QStringLiteral("oqx: cannot write the sorted index: ") % written.words() % u'\n');
+        return ExitFailure;
+    }
+    if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
+        writeMessage(err, QStringLiteral("oqx: cannot write ") % args.outputPath %
+                              QStringLiteral(": ") % saved.words() % u'\n');
+        return ExitFailure;
+    }
+    writeMessage(out, QStringLiteral("Wrote ") % itemsText(store.itemCount()) %
+                          QStringLiteral(" to ") % args.outputPath % QStringLiteral(", dropped ") %
+                          QString::number(dropped) % QStringLiteral(" marked for deletion\n"));
+    return ExitDone;
+}
+
+}  // namespace quorvel::oqx
