@@ -160,6 +160,13 @@ void TestOqxArguments::rejectsWrongCommandLines_data() {
         << QStringList{u"import"_s, u"a.csv"_s, u"--descending"_s} << u"--descending"_s;
     QTest::newRow("-o on check") << QStringList{u"check"_s, u"a.oqx"_s, u"-o"_s, u"b.oqx"_s}
                                  << u"-o"_s;
+    QTest::newRow("--encoding on export")
+        << QStringList{u"export"_s, u"--encoding=windows-1252"_s, u"a.oqx"_s} << u"--encoding"_s;
+    QTest::newRow("--encoding without a name")
+        << QStringList{u"import"_s, u"a.csv"_s, u"--encoding"_s} << u"needs a name"_s;
+    QTest::newRow("--encoding of an unknown name")
+        << QStringList{u"import"_s, u"--encoding"_s, u"latin-9"_s, u"a.csv"_s}
+        << u"unknown encoding 'latin-9'"_s;
 }
 
 void TestOqxArguments::rejectsWrongCommandLines() {

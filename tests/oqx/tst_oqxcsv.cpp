@@ -98,6 +98,8 @@ private Q_SLOTS:
     void roundTrip();
     void writesRowsAsSpreadsheetsReadThem();
     void readsCsvAsSpreadsheetsWriteIt();
+    void readsCsvFromOtherLocales_data();
+    void readsCsvFromOtherLocales();
     void refusesRows_data();
     void refusesRows();
     void refusesFilesWithoutHeaderOrItems_data();
@@ -203,6 +205,65 @@ void TestOqxCsv::readsCsvAsSpreadsheetsWriteIt() {
                          item("Toast", "Breakfast", "Book", "3")}));
 }
 
+// What spreadsheets write in other locales: semicolons where the comma is the decimal
+// sign, CR alone as old Mac spreadsheets end lines, and Windows-1252 text.
+void TestOqxCsv::readsCsvFromOtherLocales_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<QByteArray>>("items");
+
+    const QByteArray soupHot = item("Soup, hot", "Starters", "Book; two", "7");
+    QTest::newRow("semicolons, a quoted semicolon, commas as text")
+        << QStringList{}
+        << "Recipe;Category;Source;Page\r\nSoup, hot;Starters;\"Book; two\";7\r\n"
+           "Apple pie;Desserts;Orchard Lane Almanac;12\r\n"_ba
+        << QList<QByteArray>{soupHot, Pie};
+    QTest::newRow("commas in the header: a semicolon is text")
+        << QStringList{}
+        << "Recipe,Category,Source,Page\r\n\"Soup, hot\",Starters,Book; two,7\r\n"_ba
+        << QList<QByteArray>{soupHot};
+    QTest::newRow("a quoted header with semicolons")
+        << QStringList{}
+        << "\"Recipe\";\"Category\";\"Source\";\"Page\"\nApple pie;Desserts;Orchard Lane Almanac;12\n"_ba
+        << QList<QByteArray>{Pie};
+    QTest::newRow("CR line ends, one after a quoted field")
+        << QStringList{}
+        << "Recipe,Category,Source,Page\rApple pie,Desserts,Orchard Lane Almanac,\"12\"\r"
+           "Soup,Starters,Book,7\r"_ba
+        << QList<QByteArray>{Pie, item("Soup", "Starters", "Book", "7")};
+    QTest::newRow("CR, LF and CR LF mixed")
+        << QStringList{}
+        << "Recipe;Category;Source;Page\rApple pie;Desserts;Orchard Lane Almanac;12\n"
+           "Soup;Starters;Book;7\r\nToast;Breakfast;Book;3"_ba
+        << QList<QByteArray>{Pie, item("Soup", "Starters", "Book", "7"),
+                             item("Toast", "Breakfast", "Book", "3")};
+    QTest::newRow("Windows-1252") << QStringList{u"--encoding"_s, u"windows-1252"_s}
+                                  << "Recipe;Category;Source;Page\r\nCr\xE8me br\xFBl\xE9"
+                                     "e;Desserts;Hollowmere Kitchen Book;219\r\n\x8C"
+                                     "ufs en cocotte;Starters;The Brindlewick Table;7\r\n"_ba
+                                  << QList<QByteArray>{Brulee, Oeufs};
+    QTest::newRow("Windows-1252, the name in any case and joined")
+        << QStringList{u"--encoding=Windows-1252"_s}
+        << "Recipe,Category,Source,Page\r\nTea \x80 5,Drinks,\xA0Kettle \xFF,\r\n"_ba
+        << QList<QByteArray>{NoPage};
+    QTest::newRow("UTF-8 named") << QStringList{u"--encoding=utf-8"_s} << Header + GoodRow
+                                 << QList<QByteArray>{Pie};
+}
+
+void TestOqxCsv::readsCsvFromOtherLocales() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, text);
+    QFETCH(QList<QByteArray>, items);
+    FixtureDir dir;
+    const QString csv = dir.write(u"sheet.csv"_s, text);
+
+    const Outcome imported = run(QStringList{u"import"_s} + options + QStringList{csv});
+    QCOMPARE(QString::fromUtf8(imported.err), u"Wrote %1 %2, skipped 0 rows\n"_s.arg(items.size())
+                                                  .arg(items.size() == 1 ? u"item"_s : u"items"_s));
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.out, indexBytes(items));
+}
+
 void TestOqxCsv::refusesRows_data() {
     QTest::addColumn<QByteArray>("rows");   // below the header and one good row (row 2)
     QTest::addColumn<QString>("refusals");  // %1 stands for the CSV's path
@@ -240,6 +301,8 @@ void TestOqxCsv::refusesRows_data() {
     QTest::newRow("blank Recipe") << "   ,a,b,1\r\n"_ba << u"%1:3: the Recipe is empty\n"_s;
     QTest::newRow("not UTF-8") << "\xE9t\xE9,a,b,1\r\n"_ba
                                << u"%1:3: the Recipe is not UTF-8 text\n"_s;
+    QTest::newRow("a CR inside a field ends the row")
+        << "Soup\rhot,a,b,1\r\n"_ba << u"%1:3: has 1 field, not 4\n"_s;
     QTest::newRow("text after a closing quote")
         << "\"Soup\" hot,a,b,1\r\n"_ba << u"%1:3: text after the closing quote of a field\n"_s;
     QTest::newRow("quote never closed") << "Soup,a,b,1\r\n\"Stew,a,b,1\r\nPie,a,b,1\r\n"_ba

@@ -53,6 +53,13 @@ bool isVersion(const QString& arg) {
     return arg == QLatin1String("--version");
 }
 
+std::optional<CsvEncoding> encodingNamed(const QString& word) {
+    if (word.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0) return CsvEncoding::Utf8;
+    if (word.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0)
+        return CsvEncoding::Windows1252;
+    return std::nullopt;
+}
+
 Arguments failed(Arguments args, QString error) {
     args.error = std::move(error);
     return args;
@@ -136,6 +143,19 @@ Arguments parseArguments(const QStringList& args) {
         } else if (arg == QLatin1String("--in-place")) {
             if (shape->command != Command::Rename) return doesNotApply(arg);
             result.inPlace = true;
+        } else if (arg == QLatin1String("--encoding") ||
+                   arg.startsWith(QLatin1String("--encoding="))) {
+            if (shape->command != Command::Import)
+                return failed(result, QStringLiteral("--encoding does not apply to ") % name);
+            const bool joined = arg.size() > 10;
+            if (!joined && ++i >= args.size())
+                return failed(result, QStringLiteral("--encoding needs a name"));
+            const QString word = joined ? arg.sliced(11) : args.at(i);
+            const std::optional<CsvEncoding> encoding = encodingNamed(word);
+            if (!encoding)
+                return failed(result, QStringLiteral("unknown encoding '") % word %
+                                          QStringLiteral("' (utf-8 or windows-1252)"));
+            result.encoding = *encoding;
         } else if (arg == QLatin1String("-o")) {
             if (!shape->writes) return doesNotApply(arg);
             if (++i < args.size() && !args.at(i).isEmpty()) {

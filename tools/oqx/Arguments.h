@@ -13,6 +13,9 @@ namespace quorvel::oqx {
 
 enum class Command { Check, List, Find, Sort, Export, Import, Merge, Rename, Duplicates };
 
+// What the bytes of a CSV to import are.
+enum class CsvEncoding { Utf8, Windows1252 };
+
 struct Arguments {
     std::optional<Command> command;  // empty for a bare "oqx --help" or "oqx --version"
     bool help = false;
@@ -24,9 +27,10 @@ struct Arguments {
     QString outputPath;  // sort, export, import, merge, rename -o; empty: standard output
     bool raw = false;
     bool descending = false;
-    bool recursive = false;  // -r: folders among files are walked for *.oqx
-    bool inPlace = false;    // rename --in-place
-    QByteArray oldText;      // rename: OLD and NEW as Windows-1252 bytes; NEW as stored
+    bool recursive = false;                    // -r: folders among files are walked for *.oqx
+    bool inPlace = false;                      // rename --in-place
+    CsvEncoding encoding = CsvEncoding::Utf8;  // import --encoding
+    QByteArray oldText;  // rename: OLD and NEW as Windows-1252 bytes; NEW as stored
     QByteArray newText;
     QString error;  // not empty: the command line is wrong, nothing is run
 };

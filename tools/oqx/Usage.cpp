@@ -18,7 +18,7 @@ QString synopsis(Command command) {
         case Command::Export:
             return QStringLiteral("oqx export FILE [-o OUT]\n");
         case Command::Import:
-            return QStringLiteral("oqx import CSV [-o OUT]\n");
+            return QStringLiteral("oqx import [--encoding windows-1252] CSV [-o OUT]\n");
         case Command::Merge:
             return QStringLiteral("oqx merge [-r] FILE... -o OUT\n");
         case Command::Rename:
@@ -78,11 +78,13 @@ QString description(Command command) {
         case Command::Import:
             return QStringLiteral(
                 "Reads a CSV as oqx export or a spreadsheet writes it (UTF-8, a byte-order\n"
-                "mark or none, CR LF or LF, quoted fields) and writes the index to\n"
-                "standard output or to OUT. The header row is required; each row gives\n"
-                "one item: the text as given, without trailing blanks; the page as Modify\n"
-                "takes it (a number right-aligned, anything else as typed). A row is\n"
-                "refused when it has not 4 fields, a field is longer than its columns\n"
+                "mark or none, CR LF, LF or CR, quoted fields, commas or semicolons between\n"
+                "the fields: whichever the header row has first) and writes the index to\n"
+                "standard output or to OUT. With --encoding windows-1252 the CSV is read\n"
+                "as Windows-1252 text, not UTF-8. The header row is required; each row\n"
+                "gives one item: the text as given, without trailing blanks; the page as\n"
+                "Modify takes it (a number right-aligned, anything else as typed). A row\n"
+                "is refused when it has not 4 fields, a field is longer than its columns\n"
                 "(28, 16, 25, 3), a character is a control character or has no\n"
                 "Windows-1252 byte, or the Recipe is empty; so is every item after the\n"
                 "16000th. Each refused row is named as CSV:ROW: reason (rows counted as a\n"
@@ -156,6 +158,8 @@ const QString& commonNotes() {
         "                 replaced only once it is written whole\n"
         "  -r             walk the folders among the files for *.oqx files\n"
         "  --in-place     rename: rewrite each file, keeping a backup\n"
+        "  --encoding windows-1252\n"
+        "                 import: read the CSV as Windows-1252, not UTF-8\n"
         "  -h, --help     show this help (oqx COMMAND --help for one command)\n"
         "  --version      show the version\n"
         "\nWithout --raw, control characters in items are shown as \\xHH (ESC as \\x1b,\n"

@@ -4,6 +4,7 @@
 
 #include "core/IndexFile.h"
 #include "files/IndexFileOnDisk.h"
+#include "oqx/CodePage.h"
 #include "oqx/Files.h"
 #include "oqx/Output.h"
 #include "oqx/commands/Commands.h"
@@ -33,7 +34,13 @@ QString counted(int count, const QString& one, const QString& many) {
 int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
     const QString& csvPath = args.file;
     QString error;
-    const std::optional<QByteArray> text = readCapped(csvPath, MaxCsvBytes, error);
+    std::optional<QByteArray> text = readCapped(csvPath, MaxCsvBytes, error);
+    if (text && args.encoding == CsvEncoding::Windows1252) {
+        // Every byte has its character, so the rows are then read as any UTF-8 CSV.
+        QByteArray utf8;
+        appendUtf8(utf8, *text);
+        text = std::move(utf8);
+    }
     if (!text) {
         writeMessage(err, QStringLiteral("oqx: cannot read ") % csvPath % QStringLiteral(": ") %
                               error % u'\n');
@@ -43,7 +50,7 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
         return csvPath % u':' % QString::number(row) % QStringLiteral(": ");
     };
 
-    CsvReader reader(*text);
+    CsvReader reader(*text, csvSeparator(*text));
     CsvRecord record;
     if (!reader.next(record) || !record.error.isEmpty() || !isCsvHeader(record.fields)) {
         writeMessage(err, where(1) % QStringLiteral("the first row must be the header ") %

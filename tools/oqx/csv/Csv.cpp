@@ -3,18 +3,33 @@
 
 namespace quorvel::oqx {
 
-CsvReader::CsvReader(QByteArrayView text) : text_(text) {
+char csvSeparator(QByteArrayView text) {
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            if (c == ',' || c == ';') return c;
+            if (c == '\n' || c == '\r') break;
+        }
+    }
+    return ',';
+}
+
+CsvReader::CsvReader(QByteArrayView text, char separator) : text_(text), separator_(separator) {
     if (text_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
 }
 
 bool CsvReader::atLineEnd() const {
     if (pos_ >= text_.size()) return false;
     const char c = text_[pos_];
-    return c == '\n' || (c == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
+    return c == '\n' || c == '\r';
 }
 
+// CR LF, LF or CR alone.
 void CsvReader::skipLineEnd() {
-    pos_ += text_[pos_] == '\r' ? 2 : 1;
+    const bool crLf = text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n';
+    pos_ += crLf ? 2 : 1;
 }
 
 // A field in quotes is most often a plain text between them: then it is the text itself;
@@ -23,7 +38,7 @@ QByteArrayView CsvReader::readQuoted(QByteArray& buffer, CsvRecord& record) {
     const qsizetype start = pos_ + 1;  // after the opening quote
     if (const qsizetype quote = text_.indexOf('"', start); quote >= 0) {
         pos_ = quote + 1;
-        if (pos_ == text_.size() || text_[pos_] == ',' || atLineEnd())
+        if (pos_ == text_.size() || text_[pos_] == separator_ || atLineEnd())
             return text_.sliced(start, quote - start);
     }
     pos_ = start;
@@ -43,7 +58,7 @@ QByteArrayView CsvReader::readQuoted(QByteArray& buffer, CsvRecord& record) {
             ++pos_;
             continue;
         }
-        if (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) {
+        if (pos_ < text_.size() && text_[pos_] != separator_ && !atLineEnd()) {
             // Keep the rest up to the next separator, so that the count of fields holds.
             if (record.error.isEmpty())
                 record.error = QStringLiteral("text after the closing quote of a field");
@@ -56,8 +71,8 @@ QByteArrayView CsvReader::readQuoted(QByteArray& buffer, CsvRecord& record) {
 QByteArrayView CsvReader::readPlain() {
     const char* data = text_.data();
     qsizetype end = pos_;
-    while (end < text_.size() && data[end] != ',' && data[end] != '\n') ++end;
-    if (end < text_.size() && data[end] == '\n' && end > pos_ && data[end - 1] == '\r') --end;
+    while (end < text_.size() && data[end] != separator_ && data[end] != '\n' && data[end] != '\r')
+        ++end;
     const QByteArrayView field = text_.sliced(pos_, end - pos_);
     pos_ = end;
     return field;
@@ -72,11 +87,11 @@ bool CsvReader::next(CsvRecord& record) {
         if (buffers_.size() <= record.fields.size()) buffers_.append(QByteArray());
         QByteArray& buffer = buffers_[record.fields.size()];
         record.fields.append(text_[pos_] == '"' ? readQuoted(buffer, record) : readPlain());
-        if (pos_ < text_.size() && text_[pos_] == ',') {
+        if (pos_ < text_.size() && text_[pos_] == separator_) {
             ++pos_;
             if (pos_ < text_.size()) continue;
             record.fields.append(
-                QByteArrayView());  // a comma at the very end: one more, empty field
+                QByteArrayView());  // a separator at the very end: one more, empty field
         } else if (pos_ < text_.size()) {
             skipLineEnd();
         }
