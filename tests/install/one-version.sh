@@ -14,7 +14,7 @@ echo "debian/changelog: $version"
 
 shown=$("$quorvel" --version)
 [ "$shown" = "quorvel $version" ] || fail "quorvel --version shows \"$shown\""
-shown=$("$oqx" --version)
+shown=$("$oqx" --version | head -n1)
 [ "$shown" = "oqx $version" ] || fail "oqx --version shows \"$shown\""
 
 metainfo="$source_dir/share/linux/org.quorvel.Quorvel.metainfo.xml"

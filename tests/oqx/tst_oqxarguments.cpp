@@ -91,6 +91,19 @@ void TestOqxArguments::parsesCommands_data() {
     QTest::newRow("import") << QStringList{u"import"_s, u"a.csv"_s, u"-o"_s, u"a.oqx"_s}
                             << importCsv << recipe << none << u"a.csv"_s << u"a.oqx"_s << false
                             << false;
+    // The output file as GNU tools take a value: attached, after "=", or the next word.
+    for (const QStringList& output :
+         {QStringList{u"-oout.oqx"_s}, QStringList{u"--output=out.oqx"_s},
+          QStringList{u"--output"_s, u"out.oqx"_s}, QStringList{u"-o"_s, u"out.oqx"_s}})
+        QTest::addRow("sort %s", qPrintable(output.join(u' ')))
+            << QStringList{u"sort"_s, u"recipe"_s} + output + QStringList{u"a.oqx"_s} << sort
+            << recipe << none << u"a.oqx"_s << u"out.oqx"_s << false << false;
+    QTest::newRow("an output name that begins with a dash, attached")
+        << QStringList{u"export"_s, u"--output=-x.csv"_s, u"a.oqx"_s} << exportCsv << recipe << none
+        << u"a.oqx"_s << u"-x.csv"_s << false << false;
+    QTest::newRow("a lone dash is standard input")
+        << QStringList{u"list"_s, u"-"_s} << list << recipe << none << u"-"_s << QString() << false
+        << false;
 }
 
 void TestOqxArguments::parsesCommands() {
@@ -102,18 +115,18 @@ void TestOqxArguments::parsesCommands() {
     QFETCH(QString, output);
     QFETCH(bool, raw);
     QFETCH(bool, descending);
-    const Arguments parsed = parseArguments(args);
-    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
-    QVERIFY(!parsed.help);
-    QVERIFY(parsed.command.has_value());
-    QCOMPARE(int(*parsed.command), command);
-    if (*parsed.command == Command::Find || *parsed.command == Command::Sort)
-        QCOMPARE(int(parsed.field), field);
-    QCOMPARE(parsed.query, query);
-    QCOMPARE(parsed.file, file);
-    QCOMPARE(parsed.outputPath, output);
-    QCOMPARE(parsed.raw, raw);
-    QCOMPARE(parsed.descending, descending);
+    const Expected<Arguments> parsed = parseArguments(args);
+    QVERIFY2(parsed, qPrintable(parsed.error().words()));
+    QVERIFY(!parsed->help);
+    QVERIFY(parsed->command.has_value());
+    QCOMPARE(int(*parsed->command), command);
+    if (*parsed->command == Command::Find || *parsed->command == Command::Sort)
+        QCOMPARE(int(parsed->field), field);
+    QCOMPARE(parsed->query, query);
+    QCOMPARE(parsed->file, file);
+    QCOMPARE(parsed->outputPath, output);
+    QCOMPARE(parsed->raw, raw);
+    QCOMPARE(parsed->descending, descending);
 }
 
 void TestOqxArguments::rejectsWrongCommandLines_data() {
@@ -163,50 +176,70 @@ void TestOqxArguments::rejectsWrongCommandLines_data() {
     QTest::newRow("--encoding on export")
         << QStringList{u"export"_s, u"--encoding=windows-1252"_s, u"a.oqx"_s} << u"--encoding"_s;
     QTest::newRow("--encoding without a name")
-        << QStringList{u"import"_s, u"a.csv"_s, u"--encoding"_s} << u"needs a name"_s;
+        << QStringList{u"import"_s, u"a.csv"_s, u"--encoding"_s} << u"--encoding needs NAME"_s;
     QTest::newRow("--encoding of an unknown name")
         << QStringList{u"import"_s, u"--encoding"_s, u"latin-9"_s, u"a.csv"_s}
         << u"unknown encoding 'latin-9'"_s;
+    QTest::newRow("--output= without name")
+        << QStringList{u"export"_s, u"a.oqx"_s, u"--output="_s} << u"--output needs OUT"_s;
+    QTest::newRow("--output on check") << QStringList{u"check"_s, u"a.oqx"_s, u"--output=b.oqx"_s}
+                                       << u"--output does not apply to check"_s;
+    QTest::newRow("a switch given a value")
+        << QStringList{u"list"_s, u"--raw=yes"_s, u"a.oqx"_s} << u"--raw takes no value"_s;
+    QTest::newRow("switches are not bundled")
+        << QStringList{u"find"_s, u"-rh"_s, u"recipe"_s, u"a"_s, u"b"_s}
+        << u"unknown option '-rh'"_s;
+    QTest::newRow("help of an unknown command")
+        << QStringList{u"help"_s, u"show"_s} << u"unknown command 'show'"_s;
+    QTest::newRow("help of two commands")
+        << QStringList{u"help"_s, u"find"_s, u"sort"_s} << u"too many arguments for help"_s;
 }
 
 void TestOqxArguments::rejectsWrongCommandLines() {
     QFETCH(QStringList, args);
     QFETCH(QString, errorPart);
-    const Arguments parsed = parseArguments(args);
-    QVERIFY2(parsed.error.contains(errorPart),
-             qPrintable(u"error: \""_s % parsed.error % u"\", expected to contain "_s % errorPart));
+    const Expected<Arguments> parsed = parseArguments(args);
+    QVERIFY(!parsed);
+    QVERIFY2(parsed.error().words().contains(errorPart),
+             qPrintable(u"error: \""_s % parsed.error().words() % u"\", expected to contain "_s %
+                        errorPart));
 }
 
 void TestOqxArguments::parsesShelfCommands() {
-    const Arguments find =
+    const Expected<Arguments> find =
         parseArguments({u"find"_s, u"recipe"_s, u"pie"_s, u"a.oqx"_s, u"-r"_s, u"shelf"_s});
-    QVERIFY2(find.error.isEmpty(), qPrintable(find.error));
-    QCOMPARE(find.files, (QStringList{u"a.oqx"_s, u"shelf"_s}));
-    QVERIFY(find.recursive);
+    QVERIFY2(find, qPrintable(find.error().words()));
+    QCOMPARE(find->files, (QStringList{u"a.oqx"_s, u"shelf"_s}));
+    QVERIFY(find->recursive);
+    const Expected<Arguments> recursive =
+        parseArguments({u"duplicates"_s, u"--recursive"_s, u"shelf"_s});
+    QVERIFY2(recursive, qPrintable(recursive.error().words()));
+    QVERIFY(recursive->recursive);
 
-    const Arguments merge =
+    const Expected<Arguments> merge =
         parseArguments({u"merge"_s, u"a.oqx"_s, u"b.oqx"_s, u"-o"_s, u"c.oqx"_s});
-    QVERIFY2(merge.error.isEmpty(), qPrintable(merge.error));
-    QCOMPARE(merge.files, (QStringList{u"a.oqx"_s, u"b.oqx"_s}));
-    QCOMPARE(merge.outputPath, u"c.oqx"_s);
+    QVERIFY2(merge, qPrintable(merge.error().words()));
+    QCOMPARE(merge->files, (QStringList{u"a.oqx"_s, u"b.oqx"_s}));
+    QCOMPARE(merge->outputPath, u"c.oqx"_s);
 
-    const Arguments rename =
+    const Expected<Arguments> rename =
         parseArguments({u"rename"_s, u"Source"_s, u"old book "_s, u"  Cr\u00E8me Book  "_s,
                         u"a.oqx"_s, u"b.oqx"_s, u"--in-place"_s});
-    QVERIFY2(rename.error.isEmpty(), qPrintable(rename.error));
-    QCOMPARE(int(rename.field), int(FieldKind::Source));
-    QCOMPARE(rename.oldText, "old book "_ba);
-    QCOMPARE(rename.newText, "Cr\xE8me Book"_ba);
-    QVERIFY(rename.inPlace);
+    QVERIFY2(rename, qPrintable(rename.error().words()));
+    QCOMPARE(int(rename->field), int(FieldKind::Source));
+    QCOMPARE(rename->oldText, "old book "_ba);
+    QCOMPARE(rename->newText, "Cr\xE8me Book"_ba);
+    QVERIFY(rename->inPlace);
 
-    const Arguments widest = parseArguments(
+    const Expected<Arguments> widest = parseArguments(
         {u"rename"_s, u"category"_s, u"a"_s, u"sixteen letters!"_s, u"a.oqx"_s, u"-o"_s, u"b"_s});
-    QVERIFY2(widest.error.isEmpty(), qPrintable(widest.error));
-    QCOMPARE(widest.newText, "sixteen letters!"_ba);
+    QVERIFY2(widest, qPrintable(widest.error().words()));
+    QCOMPARE(widest->newText, "sixteen letters!"_ba);
 
-    const Arguments duplicates = parseArguments({u"duplicates"_s, u"--raw"_s, u"a.oqx"_s});
-    QVERIFY2(duplicates.error.isEmpty(), qPrintable(duplicates.error));
-    QCOMPARE(duplicates.files, QStringList{u"a.oqx"_s});
+    const Expected<Arguments> duplicates =
+        parseArguments({u"duplicates"_s, u"--raw"_s, u"a.oqx"_s});
+    QVERIFY2(duplicates, qPrintable(duplicates.error().words()));
+    QCOMPARE(duplicates->files, QStringList{u"a.oqx"_s});
 }
 
 void TestOqxArguments::rejectsWrongShelfCommandLines_data() {
@@ -244,6 +277,9 @@ void TestOqxArguments::rejectsWrongShelfCommandLines_data() {
         << u"give either -o OUT or --in-place, not both"_s;
     QTest::newRow("-r on sort") << QStringList{u"sort"_s, u"-r"_s, u"recipe"_s, u"a.oqx"_s}
                                 << u"-r does not apply to sort"_s;
+    QTest::newRow("--recursive on sort")
+        << QStringList{u"sort"_s, u"--recursive"_s, u"recipe"_s, u"a.oqx"_s}
+        << u"--recursive does not apply to sort"_s;
     QTest::newRow("--in-place on merge")
         << QStringList{u"merge"_s, u"a.oqx"_s, u"--in-place"_s, u"-o"_s, u"b.oqx"_s}
         << u"--in-place does not apply to merge"_s;
@@ -254,7 +290,7 @@ void TestOqxArguments::rejectsWrongShelfCommandLines_data() {
 void TestOqxArguments::rejectsWrongShelfCommandLines() {
     QFETCH(QStringList, args);
     QFETCH(QString, error);
-    QCOMPARE(parseArguments(args).error, error);
+    QCOMPARE(parseArguments(args).error().words(), error);
 }
 
 void TestOqxArguments::helpNeedsNoOtherArguments_data() {
@@ -265,15 +301,17 @@ void TestOqxArguments::helpNeedsNoOtherArguments_data() {
     QTest::newRow("-h") << QStringList{u"-h"_s} << false;
     QTest::newRow("find --help") << QStringList{u"find"_s, u"--help"_s} << true;
     QTest::newRow("sort field --help") << QStringList{u"sort"_s, u"recipe"_s, u"-h"_s} << true;
+    QTest::newRow("help") << QStringList{u"help"_s} << false;
+    QTest::newRow("help find") << QStringList{u"help"_s, u"find"_s} << true;
 }
 
 void TestOqxArguments::helpNeedsNoOtherArguments() {
     QFETCH(QStringList, args);
     QFETCH(bool, hasCommand);
-    const Arguments parsed = parseArguments(args);
-    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
-    QVERIFY(parsed.help);
-    QCOMPARE(parsed.command.has_value(), hasCommand);
+    const Expected<Arguments> parsed = parseArguments(args);
+    QVERIFY2(parsed, qPrintable(parsed.error().words()));
+    QVERIFY(parsed->help);
+    QCOMPARE(parsed->command.has_value(), hasCommand);
 }
 
 QTEST_GUILESS_MAIN(TestOqxArguments)

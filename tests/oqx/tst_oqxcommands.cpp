@@ -463,6 +463,12 @@ void TestOqxCommands::helpAndUsageErrors() {
     QVERIFY(findHelp.out.startsWith(
         "usage: oqx find [--raw] [-r] recipe|category|source QUERY FILE...\n"));
 
+    // "oqx help COMMAND" is the command's own help.
+    const Outcome helpFind = run({u"help"_s, u"find"_s});
+    QCOMPARE(helpFind.status, 0);
+    QCOMPARE(helpFind.out, findHelp.out);
+    QCOMPARE(run({u"help"_s}).out, help.out);
+
     const Outcome wrong = run({u"find"_s, u"title"_s, u"pie"_s, u"a.oqx"_s});
     QCOMPARE(wrong.status, 2);
     QCOMPARE(wrong.out, QByteArray());

@@ -506,7 +506,13 @@ void TestOqxCsv::showsTheVersion() {
          {QStringList{u"--version"_s}, QStringList{u"import"_s, u"--version"_s}}) {
         const Outcome version = run(args);
         QCOMPARE(version.status, 0);
-        QVERIFY2(QRegularExpression(u"^oqx \\d+\\.\\d+\n$"_s)
+        // The version line, then the licence as GNU tools state it.
+        QVERIFY2(QRegularExpression(u"^oqx \\d+\\.\\d+\nCopyright \\(C\\) \\d{4} .+\n"
+                                    u"License GPLv3\\+: GNU GPL version 3 or later "
+                                    u"<https://gnu.org/licenses/gpl.html>.\n"
+                                    u"This is free software: you are free to change and "
+                                    u"redistribute it.\n"
+                                    u"There is NO WARRANTY, to the extent permitted by law.\n$"_s)
                      .match(QString::fromUtf8(version.out))
                      .hasMatch(),
                  version.out.constData());

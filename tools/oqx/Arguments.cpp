@@ -1,42 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oqx/Arguments.h"
 
-#include <array>
 #include <utility>
 
 #include "core/Windows1252.h"
+#include "oqx/CommandRows.h"
 #include "oqx/FieldText.h"
 
 namespace quorvel::oqx {
 
 namespace {
 
-struct CommandShape {
-    Command command;
-    QLatin1StringView name;
-    int leading;       // words before the file: find FIELD QUERY, sort FIELD, rename FIELD OLD NEW
-    bool manyFiles;    // takes FILE... (files and folders), and -r
-    bool writes;       // takes -o OUT
-    bool needsOutput;  // -o OUT is required
-};
-
-constexpr std::array<CommandShape, 9> Commands{{
-    {Command::Check, QLatin1String("check"), 0, false, false, false},
-    {Command::List, QLatin1String("list"), 0, false, false, false},
-    {Command::Find, QLatin1String("find"), 2, true, false, false},
-    {Command::Sort, QLatin1String("sort"), 1, false, true, false},
-    {Command::Export, QLatin1String("export"), 0, false, true, false},
-    {Command::Import, QLatin1String("import"), 0, false, true, false},
-    {Command::Merge, QLatin1String("merge"), 0, true, true, true},
-    {Command::Rename, QLatin1String("rename"), 3, true, true, false},
-    {Command::Duplicates, QLatin1String("duplicates"), 0, true, false, false},
-}};
-
-const CommandShape* shapeNamed(const QString& word) {
-    for (const CommandShape& shape : Commands) {
-        if (word == shape.name) return &shape;
-    }
-    return nullptr;
+Outcome wrong(QString words) {
+    return Outcome::failed(Failure::Refused, std::move(words));
 }
 
 std::optional<FieldKind> fieldNamed(const QString& word) {
@@ -53,54 +29,133 @@ bool isVersion(const QString& arg) {
     return arg == QLatin1String("--version");
 }
 
-std::optional<CsvEncoding> encodingNamed(const QString& word) {
-    if (word.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0) return CsvEncoding::Utf8;
-    if (word.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0)
-        return CsvEncoding::Windows1252;
-    return std::nullopt;
+const OptionRow* optionWithLongName(QStringView name) {
+    for (const OptionRow& row : optionRows()) {
+        if (name == row.longName) return &row;
+    }
+    return nullptr;
 }
 
-Arguments failed(Arguments args, QString error) {
-    args.error = std::move(error);
-    return args;
+const OptionRow* optionWithShortName(QChar name) {
+    for (const OptionRow& row : optionRows()) {
+        if (row.shortName != '\0' && name == QLatin1Char(row.shortName)) return &row;
+    }
+    return nullptr;
 }
+
+// Reads the options of one command line; what is not an option is an operand.
+class OptionReader {
+public:
+    OptionReader(const CommandRow& command, const QStringList& args, Arguments& result)
+        : command_(command), args_(args), result_(result) {}
+
+    // The words that are not options, in their order.
+    Expected<QStringList> read() {
+        QStringList operands;
+        bool optionsEnded = false;
+        for (i_ = 1; i_ < args_.size(); ++i_) {
+            const QString& arg = args_.at(i_);
+            if (optionsEnded || arg.size() < 2 || !arg.startsWith(u'-')) {
+                operands.append(arg);
+            } else if (arg == QLatin1String("--")) {
+                optionsEnded = true;
+            } else if (Outcome taken = option(arg); !taken) {
+                return taken;
+            }
+        }
+        return operands;
+    }
+
+private:
+    // --name, --name=VALUE, --name VALUE; -x, -xVALUE, -x VALUE.
+    Outcome option(const QString& arg) {
+        const bool isLong = arg.startsWith(QLatin1String("--"));
+        QString spelled;
+        std::optional<QString> attached;
+        const OptionRow* row = nullptr;
+        if (isLong) {
+            const qsizetype equals = arg.indexOf(u'=');
+            spelled = equals < 0 ? arg : arg.left(equals);
+            if (equals >= 0) attached = arg.mid(equals + 1);
+            row = optionWithLongName(QStringView(spelled).sliced(2));
+        } else {
+            spelled = arg.left(2);
+            row = optionWithShortName(arg.at(1));
+            if (row && *row->value != '\0' && arg.size() > 2) attached = arg.mid(2);
+            if (row && *row->value == '\0' && arg.size() > 2) row = nullptr;  // no bundles
+        }
+        if (!row) return wrong(QStringLiteral("unknown option '") % arg % u'\'');
+        if ((optionsOf(command_) & quint32(row->option)) == 0)
+            return wrong(spelled % QStringLiteral(" does not apply to ") % command_.name);
+        if (*row->value == '\0') {
+            if (attached) return wrong(spelled % QStringLiteral(" takes no value"));
+            result_.*(row->flag) = true;
+            return {};
+        }
+        if (!attached && i_ + 1 < args_.size()) attached = args_.at(++i_);
+        if (!attached || attached->isEmpty())
+            return wrong(spelled % QStringLiteral(" needs ") % QLatin1String(row->value));
+        return row->take(result_, *attached);
+    }
+
+    const CommandRow& command_;
+    const QStringList& args_;
+    Arguments& result_;
+    qsizetype i_ = 1;
+};
 
 // rename: the field, OLD as it is compared and NEW as the item form would take it.
-Arguments withRenameTexts(Arguments result, const QStringList& words) {
+Expected<Arguments> withRenameTexts(Arguments result, const QStringList& words) {
     if (result.field == FieldKind::Recipe)
-        return failed(result, QStringLiteral("rename takes category or source, not recipe"));
+        return wrong(QStringLiteral("rename takes category or source, not recipe"));
     const std::optional<QByteArray> old = toWindows1252(words.at(1));
     if (!old)
-        return failed(result, QStringLiteral("OLD holds ") % firstUnencodable(words.at(1)) %
-                                  QStringLiteral(", which has no Windows-1252 byte"));
-    const FieldText typed = typedFieldText(words.at(2), result.field);
-    if (!typed.error.isEmpty()) return failed(result, typed.error);
+        return wrong(QStringLiteral("OLD holds ") % firstUnencodable(words.at(1)) %
+                     QStringLiteral(", which has no Windows-1252 byte"));
+    Expected<QByteArray> typed = typedFieldText(words.at(2), result.field);
+    if (!typed) return typed.error();
     result.oldText = *old;
-    result.newText = typed.bytes;
+    result.newText = std::move(*typed);
     return result;
 }
 
 // rename writes to standard output, to OUT or over each file.
-Arguments withRenameOutput(Arguments result) {
+Outcome renameOutputFits(const Arguments& result) {
     if (result.inPlace && !result.outputPath.isEmpty())
-        return failed(result, QStringLiteral("give either -o OUT or --in-place, not both"));
+        return wrong(QStringLiteral("give either -o OUT or --in-place, not both"));
     if (!result.inPlace && (result.files.size() > 1 || result.recursive))
-        return failed(result, QStringLiteral("rename of several files needs --in-place"));
+        return wrong(QStringLiteral("rename of several files needs --in-place"));
+    if (result.inPlace && result.files.contains(StandardInputName))
+        return wrong(QStringLiteral("--in-place cannot rewrite standard input (-)"));
+    return {};
+}
+
+Outcome filesFit(const QStringList& files) {
+    for (const QString& file : files) {
+        if (file.isEmpty()) return wrong(QStringLiteral("the file name is empty"));
+    }
+    if (files.count(StandardInputName) > 1)
+        return wrong(QStringLiteral("standard input (-) can be read only once"));
+    return {};
+}
+
+// oqx help [COMMAND]: the help of oqx, or of the command.
+Expected<Arguments> helpRequest(Arguments result, const QStringList& operands) {
+    result.help = true;
+    result.command.reset();
+    if (operands.size() > 1) return wrong(QStringLiteral("too many arguments for help"));
+    if (operands.isEmpty()) return result;
+    const CommandRow* named = commandRowNamed(operands.front());
+    if (!named) return wrong(QStringLiteral("unknown command '") % operands.front() % u'\'');
+    result.command = named->command;
     return result;
 }
 
 }  // namespace
 
-QString commandName(Command command) {
-    for (const CommandShape& shape : Commands) {
-        if (shape.command == command) return shape.name;
-    }
-    return {};
-}
-
-Arguments parseArguments(const QStringList& args) {
+Expected<Arguments> parseArguments(const QStringList& args) {
     Arguments result;
-    if (args.isEmpty()) return failed(result, QStringLiteral("missing command"));
+    if (args.isEmpty()) return wrong(QStringLiteral("missing command"));
     if (isHelp(args.front())) {
         result.help = true;
         return result;
@@ -109,95 +164,47 @@ Arguments parseArguments(const QStringList& args) {
         result.version = true;
         return result;
     }
-    const CommandShape* shape = shapeNamed(args.front());
-    if (!shape) return failed(result, QStringLiteral("unknown command '") % args.front() % u'\'');
-    result.command = shape->command;
-    const QString name = shape->name;
-    const auto doesNotApply = [&](const QString& arg) {
-        return failed(result, arg % QStringLiteral(" does not apply to ") % name);
-    };
+    const CommandRow* row = commandRowNamed(args.front());
+    if (!row) return wrong(QStringLiteral("unknown command '") % args.front() % u'\'');
+    result.command = row->command;
+    const QString name = row->name;
 
-    QStringList positionals;
-    bool optionsEnded = false;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (optionsEnded || arg.size() < 2 || !arg.startsWith(u'-')) {
-            positionals.append(arg);
-        } else if (arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (isHelp(arg)) {
-            result.help = true;
-        } else if (isVersion(arg)) {
-            result.version = true;
-        } else if (arg == QLatin1String("--raw")) {
-            if (shape->command != Command::List && shape->command != Command::Find &&
-                shape->command != Command::Duplicates)
-                return failed(result, QStringLiteral("--raw does not apply to ") % name);
-            result.raw = true;
-        } else if (arg == QLatin1String("--descending")) {
-            if (shape->command != Command::Sort) return doesNotApply(arg);
-            result.descending = true;
-        } else if (arg == QLatin1String("-r") || arg == QLatin1String("--recursive")) {
-            if (!shape->manyFiles) return doesNotApply(arg);
-            result.recursive = true;
-        } else if (arg == QLatin1String("--in-place")) {
-            if (shape->command != Command::Rename) return doesNotApply(arg);
-            result.inPlace = true;
-        } else if (arg == QLatin1String("--encoding") ||
-                   arg.startsWith(QLatin1String("--encoding="))) {
-            if (shape->command != Command::Import)
-                return failed(result, QStringLiteral("--encoding does not apply to ") % name);
-            const bool joined = arg.size() > 10;
-            if (!joined && ++i >= args.size())
-                return failed(result, QStringLiteral("--encoding needs a name"));
-            const QString word = joined ? arg.sliced(11) : args.at(i);
-            const std::optional<CsvEncoding> encoding = encodingNamed(word);
-            if (!encoding)
-                return failed(result, QStringLiteral("unknown encoding '") % word %
-                                          QStringLiteral("' (utf-8 or windows-1252)"));
-            result.encoding = *encoding;
-        } else if (arg == QLatin1String("-o")) {
-            if (!shape->writes) return doesNotApply(arg);
-            if (++i < args.size() && !args.at(i).isEmpty()) {
-                result.outputPath = args.at(i);
-            } else {
-                return failed(result, QStringLiteral("-o needs a file name"));
-            }
-        } else {
-            return failed(result, QStringLiteral("unknown option '") % arg % u'\'');
-        }
-    }
+    const Expected<QStringList> read = OptionReader(*row, args, result).read();
+    if (!read) return read.error();
+    const QStringList& positionals = *read;
     if (result.help || result.version) return result;
+    if (row->command == Command::Help) return helpRequest(std::move(result), positionals);
 
-    if (positionals.size() < shape->leading + 1)
-        return failed(result, QStringLiteral("missing arguments for ") % name);
-    if (!shape->manyFiles && positionals.size() > shape->leading + 1)
-        return failed(result, QStringLiteral("too many arguments for ") % name);
-    if (shape->needsOutput && result.outputPath.isEmpty())
-        return failed(result, name % QStringLiteral(" needs -o OUT"));
+    const int leading = leadingWords(*row);
+    if (positionals.size() < leading + 1)
+        return wrong(QStringLiteral("missing arguments for ") % name);
+    if (row->operands != Operands::Many && positionals.size() > leading + 1)
+        return wrong(QStringLiteral("too many arguments for ") % name);
+    if (row->needsOutput && result.outputPath.isEmpty())
+        return wrong(name % QStringLiteral(" needs -o OUT"));
 
-    result.files = positionals.mid(shape->leading);
-    for (const QString& file : std::as_const(result.files)) {
-        if (file.isEmpty()) return failed(result, QStringLiteral("the file name is empty"));
-    }
+    result.files = positionals.mid(leading);
+    if (Outcome fit = filesFit(result.files); !fit) return fit;
     result.file = result.files.front();
-    if (shape->command == Command::Rename) result = withRenameOutput(std::move(result));
-    if (!result.error.isEmpty() || shape->leading == 0) return result;
+    if (row->command == Command::Rename) {
+        if (Outcome fit = renameOutputFits(result); !fit) return fit;
+    }
+    if (row->field == FieldWord::None) return result;
 
     const std::optional<FieldKind> field = fieldNamed(positionals.front());
     if (!field)
-        return failed(result, QStringLiteral("unknown field '") % positionals.front() %
-                                  QStringLiteral("' (recipe, category or source)"));
+        return wrong(QStringLiteral("unknown field '") % positionals.front() %
+                     QStringLiteral("' (recipe, category or source)"));
     result.field = *field;
 
-    if (shape->command == Command::Rename) return withRenameTexts(std::move(result), positionals);
-    if (shape->command == Command::Find) {
+    if (row->command == Command::Rename) return withRenameTexts(std::move(result), positionals);
+    if (row->command == Command::Find) {
         const QString& query = positionals.at(1);
-        if (query.isEmpty()) return failed(result, QStringLiteral("the query is empty"));
+        if (query.isEmpty()) return wrong(QStringLiteral("the query is empty"));
         const std::optional<QByteArray> bytes = toWindows1252(query);
         if (!bytes)
-            return failed(result, QStringLiteral("the query holds ") % firstUnencodable(query) %
-                                      QStringLiteral(", which has no Windows-1252 byte"));
+            return wrong(QStringLiteral("the query holds ") % firstUnencodable(query) %
+                         QStringLiteral(", which has no Windows-1252 byte"));
         result.query = *bytes;
     }
     return result;

@@ -21,6 +21,10 @@ QByteArrayView trimmedBlanks(QByteArrayView text) {
     return text;
 }
 
+Outcome refused(QString why) {
+    return Outcome::failed(Failure::Refused, std::move(why));
+}
+
 }  // namespace
 
 QString firstUnencodable(const QString& text) {
@@ -30,33 +34,29 @@ QString firstUnencodable(const QString& text) {
     return {};
 }
 
-FieldText typedFieldText(const QString& text, FieldKind kind) {
+Expected<QByteArray> typedFieldText(const QString& text, FieldKind kind) {
     const QString name = fieldLabel(kind);
     const std::optional<QByteArray> bytes = toWindows1252(text);
     if (!bytes) {
-        return {{},
-                QStringLiteral("the new ") % name % QStringLiteral(" holds ") %
-                    firstUnencodable(text) % QStringLiteral(", which has no Windows-1252 byte")};
+        return refused(QStringLiteral("the new ") % name % QStringLiteral(" holds ") %
+                       firstUnencodable(text) % QStringLiteral(", which has no Windows-1252 byte"));
     }
     for (char byte : *bytes) {
         if (isControlByte(byte))
-            return {
-                {},
-                QStringLiteral("the new ") % name % QStringLiteral(" holds a control character")};
+            return refused(QStringLiteral("the new ") % name %
+                           QStringLiteral(" holds a control character"));
     }
     const QByteArray stored = trimmedBlanks(*bytes).toByteArray();
     const int width = fieldWindow(kind).length;
     if (stored.size() > width) {
-        return {{},
-                QStringLiteral("the new ") % name % QStringLiteral(" has ") %
-                    QString::number(stored.size()) % QStringLiteral(" characters, more than ") %
-                    QString::number(width)};
+        return refused(QStringLiteral("the new ") % name % QStringLiteral(" has ") %
+                       QString::number(stored.size()) % QStringLiteral(" characters, more than ") %
+                       QString::number(width));
     }
     if (isMarkedDeleted(stored))
-        return {{},
-                QStringLiteral("the new ") % name %
-                    QStringLiteral(" begins with the deletion mark \u00FB")};
-    return {stored, {}};
+        return refused(QStringLiteral("the new ") % name %
+                       QStringLiteral(" begins with the deletion mark \u00FB"));
+    return stored;
 }
 
 }  // namespace quorvel::oqx

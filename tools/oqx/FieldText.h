@@ -8,20 +8,17 @@
 #include <optional>
 
 #include "core/IndexItem.h"
+#include "core/Outcome.h"
 
 namespace quorvel::oqx {
 
 // The first character the code page cannot hold, as "C (U+XXXX)"; empty when there is none.
 QString firstUnencodable(const QString& text);
 
-struct FieldText {
-    QByteArray bytes;  // the text without blanks at either end, as it would be stored
-    QString error;     // not empty: the text cannot go into the field, and why
-};
-
 // A field's new text as the item form takes it: blanks at both ends dropped, every
 // character one the code page holds and no control character, no more than the field's
 // columns, and not beginning with the deletion mark (which would read as a marked item).
-FieldText typedFieldText(const QString& text, FieldKind kind);
+// The bytes as they would be stored, or why the text cannot go into the field.
+Expected<QByteArray> typedFieldText(const QString& text, FieldKind kind);
 
 }  // namespace quorvel::oqx

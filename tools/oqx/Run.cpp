@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oqx/Run.h"
 
+#include "oqx/CommandRows.h"
 #include "oqx/Output.h"
 #include "oqx/Usage.h"
 #include "oqx/commands/Commands.h"
@@ -8,42 +9,24 @@
 namespace quorvel::oqx {
 
 int runOqx(const QStringList& args, QIODevice& out, QIODevice& err) {
-    const Arguments parsed = parseArguments(args);
-    if (!parsed.error.isEmpty()) {
-        writeMessage(err, QStringLiteral("oqx: ") % parsed.error % u'\n' %
-                              usageText(parsed.command) %
+    const Expected<Arguments> parsed = parseArguments(args);
+    if (!parsed) {
+        // The usage of the command named, when one is; else of all.
+        const CommandRow* row = args.isEmpty() ? nullptr : commandRowNamed(args.front());
+        writeMessage(err, QStringLiteral("oqx: ") % parsed.error().words() % u'\n' %
+                              usageText(row ? std::optional(row->command) : std::nullopt) %
                               QStringLiteral("Try 'oqx --help' for more.\n"));
         return ExitFailure;
     }
-    if (parsed.help) {
-        writeMessage(out, helpText(parsed.command));
+    if (parsed->help) {
+        writeMessage(out, helpText(parsed->command));
         return ExitDone;
     }
-    if (parsed.version) {
+    if (parsed->version) {
         writeMessage(out, versionText());
         return ExitDone;
     }
-    switch (*parsed.command) {
-        case Command::Check:
-            return runCheck(parsed, out, err);
-        case Command::List:
-            return runList(parsed, out, err);
-        case Command::Find:
-            return runFind(parsed, out, err);
-        case Command::Sort:
-            return runSort(parsed, out, err);
-        case Command::Export:
-            return runExport(parsed, out, err);
-        case Command::Import:
-            return runImport(parsed, out, err);
-        case Command::Merge:
-            return runMerge(parsed, out, err);
-        case Command::Rename:
-            return runRename(parsed, out, err);
-        case Command::Duplicates:
-            return runDuplicates(parsed, out, err);
-    }
-    return ExitFailure;
+    return commandRow(*parsed->command).run(*parsed, out, err);
 }
 
 }  // namespace quorvel::oqx
