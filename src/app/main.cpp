@@ -13,6 +13,7 @@
 #include "commands/RecoveryKeeper.h"
 #include "edit/widgets/QtItemWindows.h"
 #include "platform/dialogs/QtVelkit.h"
+#include "platform/qt/LineEditAccessible.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtPrinter.h"
 #include "shell/Dispatcher.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ICON_1.png")));
     QApplication::setQuitOnLastWindowClosed(false);  // only confirmQuit ends the program
     using namespace quorvel;
+    installLineEditAccessibility();
     DesktopHost host;
     if (const auto status = takeCommandLine(application, host.installedDataDirectory()))
         return *status;

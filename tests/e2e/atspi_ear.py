@@ -175,3 +175,31 @@ def lines_of(node):
         lines.append(line.rstrip("\n"))
         offset = end
     return lines
+
+
+def gathered_by_runs(node):
+    """The text a screen reader gathers of a field run by run: from offset 0, each attribute
+    run taken whole, until a run does not end beyond where it was asked. Fails naming the
+    first offset that no run covers."""
+    text = node.queryText()
+    count = text.characterCount
+    for offset in range(count):
+        _, start, end = text.getAttributeRun(offset, False)
+        if not start <= offset < end:
+            fail("the attribute run at %d of %r (%r) is [%d, %d)" % (offset, node.name, text.getText(0, -1),
+                                                                     start, end))
+    gathered = ""
+    offset = 0
+    while offset < count:
+        _, start, end = text.getAttributeRun(offset, False)
+        gathered += text.getText(offset, end)
+        offset = end
+    return gathered
+
+
+def check_runs(node, typed, what):
+    """The field's runs cover every character of what was typed into it."""
+    gathered = gathered_by_runs(node)
+    if gathered != typed:
+        fail("%s: read run by run as %r, typed %r" % (what, gathered, typed))
+    print("ok: %s: its runs cover every character of %r" % (what, typed))

@@ -10,7 +10,7 @@ import time
 
 import pyatspi
 
-from atspi_ear import (Ear, announced, announcement, application, fail, focused, lines_of, press,
+from atspi_ear import (Ear, announced, announcement, application, check_runs, fail, focused, lines_of, press,
                        shown, type_text, wait_for_pid, with_role, window_of)
 
 listening, pid_file = sys.argv[1], sys.argv[2]
@@ -195,10 +195,13 @@ ear.wait("Esc did not give the focus back to the main window", main_focused, lam
 # Find's matches in the viewer.
 cakes = [item_line(i) for i in range(3, ITEMS + 1, 3)]
 popup_opens_on("f", "Recipe")
-press("c")
+query = ear.wait("Find's prompt did not take the focus", focused(pyatspi.ROLE_TEXT), lambda: press("c"))
 focus_window("QuorvelW - Find")
+ear.wait("the query did not reach Find's prompt", lambda heard: query.queryText().getText(0, -1) == "cakes",
+         lambda: type_text("cakes"))
+check_runs(query, "cakes", "Find's prompt")
 opened = ear.mark()
-page = page_of_viewer("Quorvel.oqx", opened, lambda: (type_text("cakes"), press("Return")))
+page = page_of_viewer("Quorvel.oqx", opened, lambda: press("Return"))
 lines = check_page(page, cakes, "Find")
 if len(lines) != len(cakes):
     fail("Find's %d matches read as %d lines" % (len(cakes), len(lines)))
@@ -270,6 +273,10 @@ if whole != typed or any(reading != typed for reading in readings):
     fail("the focused field's text is read as %r, its line as %r" % (whole, readings))
 print("ok: the focused field reads %r whole and as its line at 0, %d and %d"
       % (whole, text.caretOffset - 1, text.caretOffset))
+check_runs(field, typed, "the form's Recipe")
+page_field = with_role(window_of(field), pyatspi.ROLE_TEXT)
+page_field = next(f for f in page_field if f.name == "Page #")
+check_runs(page_field, "123", "the form's Page #")
 ear.wait("Esc did not close the entry form", shown(pyatspi.ROLE_TEXT, "Recipe", 0), lambda: press("Escape"))
 
 # Modify's form says the item's number and how to delete it.
@@ -290,8 +297,12 @@ ear.wait("Alt+A did not end Modify", shown(pyatspi.ROLE_TEXT, "Recipe", 0), lamb
 popup_opens_on("u", "Free Space")
 opened = ear.mark()
 ear.wait("Make Folder did not open", focused(pyatspi.ROLE_TEXT, "Folder name"), lambda: press("m"))
+folder = ear.wait("Make Folder's field is not focused", focused(pyatspi.ROLE_TEXT, "Folder name"), since=opened)
+ear.wait("the name did not reach Make Folder's field",
+         lambda heard: folder.queryText().getText(0, -1) == "Quorvel.oqx/sub", lambda: type_text("Quorvel.oqx/sub"))
+check_runs(folder, "Quorvel.oqx/sub", "Make Folder's field")
 failure = ear.wait("Make Folder's failure was not said", announcement(lambda text: "Quorvel.oqx/sub could not be created: " in text),
-                   lambda: (type_text("Quorvel.oqx/sub"), press("Return")))
+                   lambda: press("Return"))
 dialog = window_focused_on(pyatspi.ROLE_TEXT, "Folder name", opened)
 labels = [label.name for label in with_role(dialog, pyatspi.ROLE_LABEL)]
 if failure not in labels:

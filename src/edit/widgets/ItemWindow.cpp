@@ -12,6 +12,7 @@
 #include "platform/Colours.h"
 #include "platform/qt/Announcer.h"
 #include "platform/qt/DialogFrame.h"
+#include "platform/qt/LineEditAccessible.h"
 #include "platform/qt/WindowAccessible.h"
 
 namespace quorvel {
@@ -43,6 +44,7 @@ ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWi
       title_(new QLabel(content.titleLine, this)),
       announcer_(new Announcer(this)) {
     installWindowAccessibility();
+    installLineEditAccessibility();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(content.caption);
     setAccessibleName(content.caption);

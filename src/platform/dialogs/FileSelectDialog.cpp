@@ -12,6 +12,8 @@
 #include <QMimeDatabase>
 #include <QTreeView>
 
+#include "platform/qt/LineEditAccessible.h"
+
 namespace quorvel {
 namespace {
 
@@ -110,6 +112,7 @@ QFileDialog* makeFileSelectDialog(QWidget* owner, const QString& startDirectory,
     // A dialog starts listing the directory it is made with at once, with the library's
     // provider: the root holds folders, which it types without reading anything. The start
     // directory is listed only once the provider is ours.
+    installLineEditAccessibility();
     auto* dialog = new QFileDialog(owner, title, QDir::rootPath());
     dialog->setObjectName(QStringLiteral("fileSelect"));
     dialog->setAccessibleName(title);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "platform/qt/LineEditAccessible.h"
 #include "platform/qt/Windows1252Validator.h"
 
 namespace quorvel {
@@ -15,6 +16,7 @@ InputStringDialog::InputStringDialog(const QString& title, const QString& hint,
                                      const QString& prompt, const QString& defaultText,
                                      int maxLength, QWidget* owner)
     : QDialog(owner), edit_(new QLineEdit(this)) {
+    installLineEditAccessibility();
     setObjectName(QStringLiteral("inputString"));
     setAccessibleName(title);
     setWindowTitle(title);

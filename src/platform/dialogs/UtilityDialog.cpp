@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/Announcer.h"
+#include "platform/qt/LineEditAccessible.h"
 
 namespace quorvel {
 
@@ -17,6 +18,7 @@ UtilityDialog::UtilityDialog(const QString& name, const QString& title, const QS
       failure_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       announcer_(new Announcer(this)) {
+    installLineEditAccessibility();
     setObjectName(name);
     setWindowTitle(title);
     setAccessibleName(title);

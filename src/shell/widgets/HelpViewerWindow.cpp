@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/Announcer.h"
+#include "platform/qt/LineEditAccessible.h"
 #include "platform/qt/WindowAccessible.h"
 
 namespace quorvel {
@@ -52,6 +53,7 @@ HelpViewerWindow::HelpViewerWindow(QWidget* owner)
       find_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("helpViewer"));
     installWindowAccessibility();
+    installLineEditAccessibility();
     setAccessibleName(DefaultTitle);
     setWindowTitle(DefaultTitle);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
