@@ -17,9 +17,9 @@ namespace {
 constexpr char UserFolderOption[] = "--user-folder";
 
 constexpr char HelpText[] =
-    "usage: quorvel [--user-folder]\n"
-    "Keeps an index of your recipes. Reads Quorvel.oqx from the folder it works in:\n"
-    "the current one, or with --user-folder the per-user folder.\n\n"
+    "usage: quorvel [--user-folder] [FILE]\n"
+    "Keeps an index of your recipes. Reads FILE, else Quorvel.oqx from the folder it\n"
+    "works in: the current one, or with --user-folder the per-user folder.\n\n"
     "  --user-folder  work in $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else\n"
     "                 ~/.local/share/quorvel (created when missing, with a copy\n"
     "                 of the sample index)\n"
@@ -61,25 +61,39 @@ std::optional<int> answerInfoOption(int argc, char** argv) {
     return std::nullopt;
 }
 
-std::optional<int> takeCommandLine(const QApplication& application, const QString& installedData) {
+StartRequest takeCommandLine(const QStringList& arguments, const QString& installedData) {
     bool inUserFolder = false;
-    for (const QString& arg : application.arguments().mid(1)) {
-        if (arg == QLatin1String(UserFolderOption)) {
+    bool optionsEnded = false;
+    QStringList files;
+    for (const QString& arg : arguments.mid(1)) {
+        if (!optionsEnded && arg == QLatin1String(UserFolderOption)) {
             inUserFolder = true;
+        } else if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if ((optionsEnded || !arg.startsWith(u'-')) && !arg.isEmpty()) {
+            files.append(arg);
         } else {
             std::fprintf(stderr, "quorvel: unknown argument '%s'\n%s", qPrintable(arg), HelpText);
-            return 2;
+            return {2, {}};
         }
     }
-    if (!inUserFolder) return std::nullopt;
+    if (files.size() > 1) {
+        std::fprintf(stderr, "quorvel: one index file at a time, not %d\n%s", int(files.size()),
+                     HelpText);
+        return {2, {}};
+    }
+    // Before the folder changes, so that a relative name means what the caller meant.
+    StartRequest request{std::nullopt,
+                         files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath()};
+    if (!inUserFolder) return request;
 
     const QString folder = userFolder(QProcessEnvironment::systemEnvironment());
     const QString sample = installedData + QLatin1String(DefaultIndexFileName);
-    if (prepareUserFolder(folder, sample) && QDir::setCurrent(folder)) return std::nullopt;
+    if (prepareUserFolder(folder, sample) && QDir::setCurrent(folder)) return request;
     QMessageBox::critical(nullptr, QStringLiteral("Quorvel"),
                           QStringLiteral("Cannot work in the folder ") +
                               QDir::toNativeSeparators(folder) + QStringLiteral("."));
-    return 1;
+    return {1, {}};
 }
 
 }  // namespace quorvel

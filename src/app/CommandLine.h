@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's command line: --help, --version, and --user-folder, which the desktop
+// The program's command line: --help, --version, --user-folder, which the desktop
 // menu's launcher gives so that the program works in the per-user folder (the one
-// scripts/run uses) instead of the folder it happens to be started in.
+// scripts/run uses) instead of the folder it happens to be started in, and an index file
+// to read in place of the folder's Quorvel.oqx (a file manager opens one so).
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -23,10 +24,16 @@ bool prepareUserFolder(const QString& folder, const QString& sampleIndex);
 // the exit status then; nothing when the program is to start.
 std::optional<int> answerInfoOption(int argc, char** argv);
 
+struct StartRequest {
+    // Set when the program cannot start (a wrong option, a folder that cannot be made),
+    // after saying why.
+    std::optional<int> exitStatus;
+    QString indexFile;  // absolute; empty: the working folder's Quorvel.oqx
+};
+
 // The arguments Qt leaves: with --user-folder, prepares the per-user folder (the sample
 // index is the one in installedData, which ends with a separator) and makes it the
-// current one. The exit status when the program cannot start
-// (a wrong option, a folder that cannot be made), after saying why; nothing when it can.
-std::optional<int> takeCommandLine(const QApplication& application, const QString& installedData);
+// current one; a FILE is made absolute before that.
+StartRequest takeCommandLine(const QStringList& arguments, const QString& installedData);
 
 }  // namespace quorvel

@@ -33,8 +33,9 @@ int main(int argc, char* argv[]) {
     using namespace quorvel;
     installLineEditAccessibility();
     DesktopHost host;
-    if (const auto status = takeCommandLine(application, host.installedDataDirectory()))
-        return *status;
+    const StartRequest request =
+        takeCommandLine(QApplication::arguments(), host.installedDataDirectory());
+    if (request.exitStatus) return *request.exitStatus;
 
     QtClock clock;
     QtUi ui(clock);
@@ -56,20 +57,23 @@ int main(int argc, char* argv[]) {
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 480;
-    const bool started = startUp(app, screenHeight, [&] {
-        window =
-            std::make_unique<MainWindow>(ui, host, app.display.dateText, app.display.mainHeight);
-        QObject::connect(window.get(), &MainWindow::commandRequested, window.get(),
-                         [&runner](int id) { runner.command(id); });
-        QObject::connect(window.get(), &MainWindow::quitRequested, window.get(),
-                         [&runner](bool confirm) { runner.quitRequest(confirm); });
-        ui.setMainWindow(window.get());
-        velkit.setSurface(window.get());
-        itemWindows.setSurface(window.get());
-        indexViewer.setSurface(window.get());
-        window->show();
-        window->redraw();
-    });
+    const bool started = startUp(
+        app, screenHeight,
+        [&] {
+            window = std::make_unique<MainWindow>(ui, host, app.display.dateText,
+                                                  app.display.mainHeight);
+            QObject::connect(window.get(), &MainWindow::commandRequested, window.get(),
+                             [&runner](int id) { runner.command(id); });
+            QObject::connect(window.get(), &MainWindow::quitRequested, window.get(),
+                             [&runner](bool confirm) { runner.quitRequest(confirm); });
+            ui.setMainWindow(window.get());
+            velkit.setSurface(window.get());
+            itemWindows.setSurface(window.get());
+            indexViewer.setSurface(window.get());
+            window->show();
+            window->redraw();
+        },
+        request.indexFile);
     if (!started) return 0;
     return application.exec();
 }

@@ -24,7 +24,8 @@ QString defaultFileIn(const QString& directory, const QString& name) {
 
 }  // namespace
 
-bool startUp(App& app, int screenHeight, const std::function<void()>& createMainWindow) {
+bool startUp(App& app, int screenHeight, const std::function<void()>& createMainWindow,
+             const QString& indexFile) {
     Ui& ui = app.ui();
     Host& host = app.host();
     ui.setCursor(CursorShape::Arrow);
@@ -44,8 +45,21 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
 
     aboutBox(app);
     Session& session = app.session;
-    const QString defaultFile = defaultFileIn(session.startDirectory, session.currentFileName);
-    if (!defaultFile.isEmpty()) {
+    if (!indexFile.isEmpty()) {
+        // Asked for by name, so it is read even when missing: the report then says why. Its
+        // folder takes the place of the start folder, as the default file's folder is, so
+        // that Write and the utilities open where the file is.
+        const QFileInfo file(indexFile);
+        const CommandTitle title(session, QStringLiteral("Read"));
+        session.currentFileName = file.fileName();
+        session.currentFileDir = file.absolutePath() + QLatin1Char('/');
+        session.startDirectory = session.currentFileDir;
+        session.currentFilePath = file.absoluteFilePath();
+        loadIndexFile(app, LoadMode::MessageBox);
+        offerRecoveryCopy(app, LoadMode::MessageBox);
+    } else if (const QString defaultFile =
+                   defaultFileIn(session.startDirectory, session.currentFileName);
+               !defaultFile.isEmpty()) {
         const CommandTitle title(session, QStringLiteral("Read"));
         session.currentFileName = defaultFile;
         session.currentFilePath = session.startDirectory + defaultFile;

@@ -22,6 +22,9 @@ private Q_SLOTS:
     void preparedFolder_data();
     void preparedFolder();
     void folderThatCannotBeMade();
+    void indexFileGiven_data();
+    void indexFileGiven();
+    void relativeFileBeforeTheUserFolder();
 };
 
 void TestCommandLine::userFolder_data() {
@@ -127,6 +130,48 @@ void TestCommandLine::folderThatCannotBeMade() {
     QVERIFY(writeFile(root.filePath(QStringLiteral("data")), "not a folder"));
     QVERIFY(!prepareUserFolder(root.filePath(QStringLiteral("data/quorvel")),
                                root.filePath(QStringLiteral("none.oqx"))));
+}
+
+void TestCommandLine::indexFileGiven_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");    // -1: the program starts
+    QTest::addColumn<QString>("file");  // relative to the current folder; empty: none
+    QTest::newRow("none") << QStringList{} << -1 << QString();
+    QTest::newRow("a relative name") << QStringList{"soups.oqx"} << -1 << "soups.oqx";
+    QTest::newRow("a name in a folder") << QStringList{"old/../cakes.oqx"} << -1 << "cakes.oqx";
+    QTest::newRow("an absolute name") << QStringList{"/srv/a.oqx"} << -1 << "/srv/a.oqx";
+    QTest::newRow("a name after --") << QStringList{"--", "-odd.oqx"} << -1 << "-odd.oqx";
+    QTest::newRow("two files") << QStringList{"a.oqx", "b.oqx"} << 2 << QString();
+    QTest::newRow("an unknown option") << QStringList{"--read", "a.oqx"} << 2 << QString();
+    QTest::newRow("an empty name") << QStringList{""} << 2 << QString();
+}
+
+// The FILE a file manager passes: taken absolute, one at most.
+void TestCommandLine::indexFileGiven() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, file);
+    const StartRequest request =
+        takeCommandLine(QStringList{"quorvel"} + args, QStringLiteral("/nowhere/"));
+    QCOMPARE(request.exitStatus.value_or(-1), status);
+    QCOMPARE(request.indexFile,
+             file.isEmpty() ? QString() : QDir::current().absoluteFilePath(file));
+}
+
+// --user-folder changes the current folder; a relative FILE still names the file it named.
+void TestCommandLine::relativeFileBeforeTheUserFolder() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString before = QDir::currentPath();
+    qputenv("QUORVEL_HOME", root.filePath(QStringLiteral("home")).toUtf8());
+    const StartRequest request = takeCommandLine(
+        QStringList{"quorvel", "--user-folder", "cakes.oqx"}, root.filePath(QStringLiteral("x/")));
+    const QString after = QDir::currentPath();
+    QDir::setCurrent(before);
+    qunsetenv("QUORVEL_HOME");
+    QVERIFY(!request.exitStatus);
+    QCOMPARE(after, QDir(root.filePath(QStringLiteral("home"))).canonicalPath());
+    QCOMPARE(request.indexFile, QDir(before).absoluteFilePath(QStringLiteral("cakes.oqx")));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

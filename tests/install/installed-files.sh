@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 id=org.quorvel.Quorvel
 for file in bin/quorvel bin/oqx share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/man/man1/quorvel.1 share/man/man1/oqx.1 \
-    share/quorvel/QUORVEL.HLP share/quorvel/Quorvel.oqx; do
+    share/quorvel/QUORVEL.HLP share/quorvel/Quorvel.oqx share/mime/packages/$id.xml; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/quorvel" ] && [ -x "$prefix/bin/oqx" ] || fail "the programs are not executable"
@@ -31,12 +31,18 @@ done
 echo "ok: every file is installed"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
-grep -qx "Exec=quorvel --user-folder" "$prefix/share/applications/$id.desktop" ||
-  fail "the menu entry does not start the program in the per-user folder"
+grep -qx "Exec=quorvel --user-folder %f" "$prefix/share/applications/$id.desktop" ||
+  fail "the menu entry does not start the program in the per-user folder with the file opened"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the entry names another icon"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo launches another entry"
+for tag in '<project_license>GPL-3.0-or-later</project_license>' '<developer id=' \
+    '<content_rating type="oars-1.1"' '<mediatype>application/x-quorvel-index</mediatype>'; do
+  grep -qF "$tag" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo lacks $tag"
+done
+grep -qx "MimeType=application/x-quorvel-index;" "$prefix/share/applications/$id.desktop" ||
+  fail "the menu entry does not open index files"
 echo "ok: desktop entry and metainfo are valid"
 
 for page in quorvel oqx; do
@@ -44,6 +50,14 @@ for page in quorvel oqx; do
   [ -z "$warnings" ] || fail "$page.1: $warnings"
   LC_ALL=C.UTF-8 man -l "$prefix/share/man/man1/$page.1" 2>/dev/null | grep -q "EXAMPLES\|OPTIONS" ||
     fail "$page.1 renders empty"
+done
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/man1/quorvel.1" 2>/dev/null)
+for section in "EXIT STATUS" ENVIRONMENT FILES; do
+  grep -qx "$section" <<<"$rendered" || fail "quorvel.1 has no $section"
+done
+for name in QUORVEL_HOME XDG_DATA_HOME XDG_STATE_HOME /usr/share/quorvel/QUORVEL.HLP \
+    '~/.local/state/quorvel/recovery/'; do
+  grep -qF -- "$name" <<<"$rendered" || fail "quorvel.1 does not name $name"
 done
 echo "ok: both man pages render without a warning"
 

@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 # Sourced after tests/support/x-session.sh, by the tests of an installed program.
 # start_as_the_menu_does ENTRY starts the program by the Exec line of the desktop entry
-#   ENTRY, under a virtual X server, with an empty home ($work/home: no per-user folder yet)
+#   ENTRY (its field codes dropped, as a menu does when it passes no file), under a virtual X server, with an empty home ($work/home: no per-user folder yet)
 #   and from a folder that holds neither an index nor a help file. It passes the about
 #   box, sees the read notice of the sample index and the main window (its id in $main),
 #   and checks that the program works in the per-user folder it made ($user_folder).
@@ -11,7 +11,7 @@
 
 start_as_the_menu_does() {
   local exec_line command
-  exec_line=$(sed -n 's/^Exec=//p' "$1")
+  exec_line=$(sed -n 's/^Exec=//p' "$1" | sed 's/ %[fFuU]//g')
   read -r -a command <<<"$exec_line"
   start_x_server
   unset QUORVEL_HOME XDG_DATA_HOME XDG_CONFIG_HOME XDG_STATE_HOME XDG_CACHE_HOME

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void withoutDefaultFileSaysNothing();
     void defaultFileLetterCaseAside_data();
     void defaultFileLetterCaseAside();
+    void readsTheFileGivenInstead();
+    void reportsAGivenFileThatIsMissing();
     void mouseWarning_data();
     void mouseWarning();
     void windowHeight_data();
@@ -115,6 +117,42 @@ void StartUpTest::defaultFileLetterCaseAside() {
         QCOMPARE(f.app.session.currentFileName, read);
     }
     QCOMPARE(f.app.store.itemCount(), items);
+}
+
+// quorvel FILE: that file, not the start folder's Quorvel.oqx, and its folder is where
+// the next file dialog opens.
+void StartUpTest::readsTheFileGivenInstead() {
+    CommandFixture f;
+    f.writeFile(u"Quorvel.oqx"_s, indexFileOf(12));
+    QVERIFY(QDir(f.dirPath()).mkdir(u"kitchen"_s));
+    f.writeFile(u"kitchen/Cakes.oqx"_s, indexFileOf(3));
+
+    QVERIFY(startUp(f.app, 768, {}, f.pathOf(u"kitchen/Cakes.oqx"_s)));
+
+    QCOMPARE(f.rec.transcript.last(),
+             u"box Notice | QuorvelW - Read | CAKES.OQX contains 3 items! -> Ok"_s);
+    QCOMPARE(f.app.store.itemCount(), 3);
+    const Session& session = f.app.session;
+    QCOMPARE(session.currentFilePath, f.pathOf(u"kitchen/Cakes.oqx"_s));
+    QCOMPARE(session.currentFileName, u"Cakes.oqx"_s);
+    QCOMPARE(session.currentFileDir, f.pathOf(u"kitchen/"_s));
+    QCOMPARE(session.startDirectory, f.pathOf(u"kitchen/"_s));
+    QCOMPARE(session.initialDirectory, f.dirPath());
+    QCOMPARE(session.commandTitle(), u"Read"_s);
+}
+
+// Unlike the default file, a file asked for by name is reported when it is not there.
+void StartUpTest::reportsAGivenFileThatIsMissing() {
+    CommandFixture f;
+    f.writeFile(u"Quorvel.oqx"_s, indexFileOf(12));
+
+    QVERIFY(startUp(f.app, 768, {}, f.pathOf(u"Gone.oqx"_s)));
+
+    QCOMPARE(f.rec.transcript.mid(f.rec.transcript.size() - 2),
+             (QStringList{u"sound WAVE_2"_s,
+                          u"box Notice | QuorvelW - Read | Error #53/GONE.OQX cannot be opened: "
+                          "there is no such file. -> Ok"_s}));
+    QCOMPARE(f.app.store.itemCount(), 0);
 }
 
 void StartUpTest::mouseWarning_data() {
