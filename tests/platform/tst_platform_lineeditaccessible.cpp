@@ -64,8 +64,8 @@ void LineEditAccessibleTest::runsCoverEveryCharacter_data() {
     QTest::newRow("form, full width")
         << QStringLiteral("form") << QStringLiteral("Hollowmere Kitchen Book 12x");
     QTest::newRow("path") << QStringLiteral("plain") << QStringLiteral("/home/cook/INDEX/Q.oqx");
-    QTest::newRow("read-only view") << QStringLiteral("read-only")
-                                    << QStringLiteral("Winter Kitchen           ");
+    QTest::newRow("read-only view")
+        << QStringLiteral("read-only") << QStringLiteral("Winter Kitchen           ");
 }
 
 void LineEditAccessibleTest::runsCoverEveryCharacter() {
@@ -79,7 +79,8 @@ void LineEditAccessibleTest::runsCoverEveryCharacter() {
     } else {
         edit->setFocus();
         for (QChar c : typed)  // one key each, accents included
-            QTest::sendKeyEvent(QTest::Click, edit.get(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, edit.get(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
     }
     QCOMPARE(edit->text(), typed);
 
@@ -92,7 +93,8 @@ void LineEditAccessibleTest::runsCoverEveryCharacter() {
         int start = -1, end = -1;
         text->attributes(offset, &start, &end);
         QVERIFY2(start <= offset && end > offset,
-                 qPrintable(QStringLiteral("the run at %1 is [%2, %3)").arg(offset).arg(start).arg(end)));
+                 qPrintable(
+                     QStringLiteral("the run at %1 is [%2, %3)").arg(offset).arg(start).arg(end)));
     }
     QCOMPARE(gatheredByRuns(text), typed);
     QCOMPARE(field->text(QAccessible::Value), typed);
