@@ -26,6 +26,7 @@
 #include "files/IndexFileOnDisk.h"
 #include "platform/PrintGrid.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/SoundPlayer.h"
 #include "platform/testing/RecordingPorts.h"
 #include "shell/widgets/DesktopHost.h"
 #include "shell/widgets/MainWindow.h"
@@ -42,6 +43,7 @@ const char NoMatch[] = "zzqx";  // tests every item, shows no viewer, reads noth
 class NoWait final : public Clock {
 public:
     void waitTicks(int) override {}
+    void waitMs(int) override {}
 };
 
 void loadStore(IndexStore& store) {
@@ -53,7 +55,8 @@ void loadStore(IndexStore& store) {
 // questions a query asks are answered by the recording velkit.
 struct ShownApp {
     NoWait clock;
-    QtUi ui{clock};
+    SoundPlayer silence{[] { return nullptr; }};
+    QtUi ui{clock, silence};
     DesktopHost host;
     testing::RecordingPorts rec;
     MainWindow window{ui, host, QStringLiteral("Mon, Dec 21/26"), 480};

@@ -13,9 +13,11 @@
 #include "commands/RecoveryKeeper.h"
 #include "edit/widgets/QtItemWindows.h"
 #include "platform/dialogs/QtVelkit.h"
+#include "platform/qt/DeviceLoader.h"
 #include "platform/qt/LineEditAccessible.h"
+#include "platform/qt/LoadedPrinter.h"
 #include "platform/qt/QtClock.h"
-#include "platform/qt/QtPrinter.h"
+#include "platform/qt/SoundPlayer.h"
 #include "shell/Dispatcher.h"
 #include "shell/StartUp.h"
 #include "shell/widgets/DesktopHost.h"
@@ -37,10 +39,14 @@ int main(int argc, char* argv[]) {
         takeCommandLine(QApplication::arguments(), host.installedDataDirectory());
     if (request.exitStatus) return *request.exitStatus;
 
+    // The sound device and the printer come from a module loaded at the first cue and at
+    // the first Print; start-up does not load them.
+    DeviceLoader devices;
+    SoundPlayer sounds([&devices] { return devices.soundOutput(); });
+    LoadedPrinter printer(devices);
     QtClock clock;
-    QtUi ui(clock);
+    QtUi ui(clock, sounds);
     QtVelkit velkit;
-    QtPrinter printer;
     QtItemWindows itemWindows;
     IndexViewerWindow indexViewer;
     // Saves what is still waiting when the program ends normally.

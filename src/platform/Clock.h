@@ -11,6 +11,8 @@ public:
     virtual ~Clock() = default;
     // Waits ticks x 55 ms. Painting goes on; user input is taken only afterwards.
     virtual void waitTicks(int ticks) = 0;
+    // Waits that many milliseconds in the same way: the hold of a sound cue.
+    virtual void waitMs(int ms) = 0;
 };
 
 }  // namespace quorvel

@@ -20,6 +20,9 @@ for file in bin/quorvel bin/oqx share/applications/$id.desktop share/metainfo/$i
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/quorvel" ] && [ -x "$prefix/bin/oqx" ] || fail "the programs are not executable"
+# The sound and printing module, a private library of the program's own.
+compgen -G "$prefix/lib*/quorvel/libquorvel-devices.so" >/dev/null ||
+  compgen -G "$prefix/lib/*/quorvel/libquorvel-devices.so" >/dev/null || fail "the device module is not installed"
 for size in 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ -s "$png" ] || fail "no ${size}x${size} icon"

@@ -15,6 +15,11 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 PATH="$work/prefix/bin:$PATH" start_as_the_menu_does \
   "$work/prefix/share/applications/org.quorvel.Quorvel.desktop"
 holds_the_sample "$work/prefix/share/quorvel/Quorvel.oqx"
+# The about box's cue loaded the device module installed beside the program, not another.
+module=$(grep -o '/[^ ]*/libquorvel-devices\.so$' "/proc/$app_pid/maps" | sort -u)
+[[ "$module" == "$work/prefix/"*/quorvel/libquorvel-devices.so ]] ||
+  fail "the first cue loaded ${module:-no device module}, not the installed one"
+echo "ok: the first cue loaded the installed device module"
 
 press "$main" c
 window_named "Quorvel Help" >/dev/null || fail "c did not open the installed help"

@@ -23,6 +23,9 @@ class FakeClock final : public Clock {
 public:
     explicit FakeClock(CallLog& log) : log_(log) {}
     void waitTicks(int ticks) override { log_ << QStringLiteral("wait ") + QString::number(ticks); }
+    void waitMs(int ms) override {
+        log_ << QStringLiteral("wait ") + QString::number(ms) + QStringLiteral(" ms");
+    }
 
 private:
     CallLog& log_;

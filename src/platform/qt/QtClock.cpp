@@ -7,9 +7,13 @@
 namespace quorvel {
 
 void QtClock::waitTicks(int ticks) {
-    if (ticks <= 0) return;
+    if (ticks > 0) waitMs(ticks * TickMs);
+}
+
+void QtClock::waitMs(int ms) {
+    if (ms <= 0) return;
     QEventLoop loop;
-    QTimer::singleShot(ticks * TickMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

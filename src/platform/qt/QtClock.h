@@ -10,6 +10,7 @@ namespace quorvel {
 class QtClock final : public Clock {
 public:
     void waitTicks(int ticks) override;
+    void waitMs(int ms) override;
 };
 
 }  // namespace quorvel

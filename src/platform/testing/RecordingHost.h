@@ -48,6 +48,9 @@ public:
         log_.record(QStringLiteral("wait ") + QString::number(ticks));
         waitedTicks += ticks;
     }
+    void waitMs(int ms) override {
+        log_.record(QStringLiteral("wait ") + QString::number(ms) + QStringLiteral(" ms"));
+    }
 
 private:
     Transcript& log_;

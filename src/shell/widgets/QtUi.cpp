@@ -8,12 +8,13 @@
 #include "platform/Clock.h"
 #include "platform/qt/ChoicePopup.h"
 #include "platform/qt/MessageBoxes.h"
+#include "platform/qt/SoundPlayer.h"
 #include "shell/widgets/AboutDialog.h"
 #include "shell/widgets/MainWindow.h"
 
 namespace quorvel {
 
-QtUi::QtUi(Clock& clock) : clock_(clock) {}
+QtUi::QtUi(Clock& clock, SoundPlayer& sounds) : clock_(clock), sounds_(sounds) {}
 
 QWidget* QtUi::dialogOwner() const {
     return window_;
@@ -58,7 +59,8 @@ int QtUi::choicePopup(const QString& choices, QPoint centre) {
 }
 
 void QtUi::playSound(SoundId sound) {
-    sounds_.play(sound);
+    // The sound plays out on its own; the program holds for its length only.
+    if (const int holdMs = sounds_.start(sound); holdMs > 0) clock_.waitMs(holdMs);
 }
 
 void QtUi::beep() {

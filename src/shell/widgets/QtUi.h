@@ -5,7 +5,6 @@
 // window; the about box.
 
 #include "platform/Ui.h"
-#include "platform/qt/SoundPlayer.h"
 
 class QWidget;
 
@@ -13,10 +12,12 @@ namespace quorvel {
 
 class Clock;
 class MainWindow;
+class SoundPlayer;
 
 class QtUi final : public Ui {
 public:
-    explicit QtUi(Clock& clock);
+    // Each cue is started by the player and held for on the clock.
+    QtUi(Clock& clock, SoundPlayer& sounds);
 
     // The main window, once it exists. Until then boxes have no owner and the status line,
     // redraw, flash and close do nothing.
@@ -41,7 +42,7 @@ public:
 private:
     Clock& clock_;
     MainWindow* window_ = nullptr;
-    SoundPlayer sounds_;
+    SoundPlayer& sounds_;
     bool waitCursorShown_ = false;
 };
 

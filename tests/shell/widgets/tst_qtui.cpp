@@ -8,6 +8,8 @@
 
 #include "WindowFixture.h"
 #include "WindowTestHelpers.h"
+#include "platform/qt/SoundOutput.h"
+#include "platform/qt/SoundPlayer.h"
 #include "shell/widgets/AboutDialog.h"
 #include "shell/widgets/QtUi.h"
 #include "shell/widgets/StatusPanelWidget.h"
@@ -27,6 +29,9 @@ public:
         log_ << QStringLiteral("wait ") + QString::number(ticks) + QStringLiteral(" | ") +
                     fixture_.work().statusLine()->text();
     }
+    void waitMs(int ms) override {
+        log_ << QStringLiteral("wait ") + QString::number(ms) + QStringLiteral(" ms");
+    }
 
 private:
     CallLog& log_;
@@ -40,6 +45,7 @@ class TestQtUi : public QObject {
 
     CallLog log;
     FakeClock clock{log};
+    SoundPlayer silence{[] { return nullptr; }};
 
 private Q_SLOTS:
     void init() { log.clear(); }
@@ -87,7 +93,7 @@ void TestQtUi::messageBoxHasTheKindsButtonsAndIcon() {
     QFETCH(int, buttons);
     QFETCH(int, icon);
     QFETCH(QString, name);
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     bool seen = false;
     onNextModal([&](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
@@ -141,7 +147,7 @@ void TestQtUi::messageBoxAnswers() {
     QFETCH(Leave, leave);
     QFETCH(int, button);
     QFETCH(Answer, answer);
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     onNextModal([&](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         QVERIFY(box);
@@ -161,7 +167,7 @@ void TestQtUi::messageBoxAnswers() {
 }
 
 void TestQtUi::messageBoxShowsTheTextAsStored() {
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     QString shown;
     onNextModal([&](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
@@ -187,7 +193,7 @@ void TestQtUi::messageBoxIsAsWideAsItsCaption_data() {
 void TestQtUi::messageBoxIsAsWideAsItsCaption() {
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     int width = 0, textWidth = 0;
     onNextModal([&](QWidget* widget) {
         width = widget->width();
@@ -204,7 +210,7 @@ void TestQtUi::messageBoxIsAsWideAsItsCaption() {
 }
 
 void TestQtUi::boxesAreOwnedByTheMainWindowOnceItExists() {
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     WindowFixture main;
     QList<QWidget*> owners;
     const auto answerAndNoteOwner = [&] {
@@ -222,7 +228,7 @@ void TestQtUi::boxesAreOwnedByTheMainWindowOnceItExists() {
 }
 
 void TestQtUi::statusGoesToTheMainWindowOnceItExists() {
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     WindowFixture main;
     const StatusPanelWidget& status = *main.work().statusLine();
     // Before the main window is handed over, the window half does nothing.
@@ -250,7 +256,7 @@ void TestQtUi::statusGoesToTheMainWindowOnceItExists() {
 void TestQtUi::showStatusWritesWaitsAndClears() {
     WindowFixture main;
     StatusPeekingClock peeking(log, main);
-    QtUi ui(peeking);
+    QtUi ui(peeking, silence);
     ui.setMainWindow(main.window.get());
     ui.showStatus(QStringLiteral("PRINTER not ready!"), colours::DarkRed, 35);
     QCOMPARE(log, CallLog{QStringLiteral("wait 35 | PRINTER not ready!")});
@@ -258,7 +264,7 @@ void TestQtUi::showStatusWritesWaitsAndClears() {
 }
 
 void TestQtUi::waitCursorsDoNotStack() {
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     QVERIFY(!QApplication::overrideCursor());
     ui.setCursor(CursorShape::Arrow);  // nothing to undo
     QVERIFY(!QApplication::overrideCursor());
@@ -297,7 +303,7 @@ void TestQtUi::choicePopupReturnsThePosition() {
     QFETCH(QString, choices);
     QFETCH(QList<int>, keys);
     QFETCH(int, result);
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     onNextPopup([&](QMenu* menu) {
         QVERIFY(menu);
         QTRY_VERIFY(menu->activeAction());
@@ -309,7 +315,7 @@ void TestQtUi::choicePopupReturnsThePosition() {
 }
 
 void TestQtUi::choicePopupIsCentredByTheEstimate() {
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     QPoint topLeft;
     QStringList texts;
     QPoint expected;
@@ -330,7 +336,7 @@ void TestQtUi::choicePopupIsCentredByTheEstimate() {
 }
 
 void TestQtUi::aboutBoxShowsTitleFirstLineAndOtherText() {
-    QtUi ui(clock);
+    QtUi ui(clock, silence);
     WindowFixture main;
     QList<QWidget*> owners;
     const auto checkAndClose = [&] {
@@ -355,16 +361,36 @@ void TestQtUi::aboutBoxShowsTitleFirstLineAndOtherText() {
 }
 
 void TestQtUi::soundsReturnAndChangeNothingElse() {
-    // Whether or not this machine has an audio device, every sound returns and the flow goes
-    // on; a missing resource plays nothing.
-    QtUi ui(clock);
+    // An output that takes every sound: each cue is held on the clock for the sound's own
+    // length (WAVE_1 0.52 s, WAVE_2 0.48 s, WAVE_3 0.06 s); nothing else happens meanwhile.
+    struct Taking final : SoundOutput {
+        bool start(const QByteArray&) override { return true; }
+    } taking;
+    SoundPlayer sounds([&taking] { return &taking; });
+    QtUi ui(clock, sounds);
     WindowFixture main;
     ui.setMainWindow(main.window.get());
-    for (SoundId sound : {SoundId::Wave1, SoundId::Wave2, SoundId::Wave3, SoundId::Wave1})
-        ui.playSound(sound);
-    QCOMPARE(log, CallLog{});
+    const QList<SoundId> cues{SoundId::Wave1, SoundId::Wave2, SoundId::Wave3};
+    const QList<int> lengths{520, 480, 60};
+    for (SoundId sound : cues) ui.playSound(sound);
+    QCOMPARE(log.size(), cues.size());
+    for (qsizetype i = 0; i < cues.size(); ++i) {
+        const QStringList words = log[i].split(u' ');
+        QCOMPARE(words.size(), 3);
+        QCOMPARE(words[0], QStringLiteral("wait"));
+        QCOMPARE(words[2], QStringLiteral("ms"));
+        // Less only by the time the start took, never more than the sound.
+        const int held = words[1].toInt();
+        QVERIFY2(held <= lengths[i] + 1 && held >= lengths[i] - 50, qPrintable(log[i]));
+    }
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(!QApplication::activeModalWidget());
+
+    // Silence (no output, as here without the module or a device): no hold at all.
+    log.clear();
+    QtUi silent(clock, silence);
+    silent.playSound(SoundId::Wave1);
+    QCOMPARE(log, CallLog{});
 }
 
 QTEST_MAIN(TestQtUi)

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/DeviceLoader.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "platform/qt/DeviceModule.h"
+
+namespace quorvel {
+
+DeviceLoader::DeviceLoader() : DeviceLoader(installedModulePath()) {}
+
+DeviceLoader::DeviceLoader(QString modulePath) : path_(std::move(modulePath)) {}
+
+DeviceLoader::~DeviceLoader() {
+    // What the module made goes before the module; the module itself stays mapped until
+    // the process ends, as the libraries it loaded keep their own state.
+    sound_.reset();
+    printer_.reset();
+}
+
+QString DeviceLoader::installedModulePath() {
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/" QUORVEL_MODULE_FROM_BIN "/" QUORVEL_MODULE_FILE);
+}
+
+DeviceModule* DeviceLoader::module() {
+    if (tried_) return module_;
+    tried_ = true;
+    if (path_.isEmpty()) return nullptr;
+    library_.setFileName(path_);
+    const auto entry = reinterpret_cast<DeviceModuleEntry>(library_.resolve(DeviceModuleEntryName));
+    if (entry) module_ = entry();
+    if (!module_)
+        std::fprintf(stderr, "quorvel: no sound and no printing: %s\n",
+                     qPrintable(library_.errorString()));
+    return module_;
+}
+
+SoundOutput* DeviceLoader::soundOutput() {
+    if (!sound_ && module()) sound_ = module_->openSoundOutput();
+    return sound_.get();
+}
+
+Printer* DeviceLoader::printer() {
+    if (!printer_ && module()) printer_ = module_->makePrinter();
+    return printer_.get();
+}
+
+}  // namespace quorvel
