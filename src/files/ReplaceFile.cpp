@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/DiskSync.h"
 #include "files/NativePath.h"
 
 namespace quorvel {
@@ -105,7 +106,7 @@ int putInPlace(const QByteArray& from, const QByteArray& to, bool overwrite) {
 void syncFolder(const QByteArray& folder) {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);  // the rename reaches the disk with the content; failing here loses nothing
+    syncToDisk(fd);  // the rename reaches the disk with the content; failing here loses nothing
     ::close(fd);
 }
 
@@ -196,7 +197,7 @@ Outcome replaceFile(const QString& path, const FileWriter& write, const Replacem
         if (::futimens(fd, times) != 0) return fail(reasonOf(errno));
     }
     // The content is on the disk before the name points at it.
-    if (how.sync && ::fsync(fd) != 0) return fail(reasonOf(errno));
+    if (how.sync && syncToDisk(fd) != 0) return fail(reasonOf(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(reasonOf(errno));
@@ -210,7 +211,7 @@ Outcome syncFileAndFolder(const QString& path) {
     const QByteArray native = encodeNativePath(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Outcome::failed(Failure::CannotWrite, reasonOf(errno));
-    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int synced = syncToDisk(fd) == 0 ? 0 : errno;
     ::close(fd);
     const qsizetype slash = native.lastIndexOf('/');
     syncFolder(slash > 0 ? native.left(slash) : QByteArray("."));

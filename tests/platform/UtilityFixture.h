@@ -3,7 +3,6 @@
 // What the utility dialogs' tests share: a small folder tree, driving a dialog from the
 // keyboard, answering its questions, an unprivileged child, a small volume.
 
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "SmallVolume.h"
 #include "WindowTestHelpers.h"
 #include "platform/dialogs/UtilityDialog.h"
 
@@ -122,26 +122,6 @@ inline int asUnprivilegedUser(const std::function<int()>& body) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 99) return -1;
     return WEXITSTATUS(status);
 }
-
-// A small file system (16 KiB unless told) mounted in the folder while it lives, where
-// mounting is allowed.
-struct SmallVolume {
-    QString path;
-    bool mounted = false;
-    explicit SmallVolume(const QString& where, const QByteArray& size = "16k") : path(where) {
-        QDir().mkpath(path);
-        mounted = mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0,
-                        QByteArray("size=" + size).constData()) == 0;
-    }
-    ~SmallVolume() {
-        if (mounted) umount(QFile::encodeName(path).constData());
-    }
-    // Mounted again read-only, as a write-protected stick or a read-only share is.
-    bool makeReadOnly() const {
-        return mount(nullptr, QFile::encodeName(path).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                     nullptr) == 0;
-    }
-};
 
 // Environment variables set while it lives, then put back.
 class EnvironmentFor {

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The safe replacement as a power cut or a failing disk would test it: the new file is on
+// the disk before its name points at it and the folder's entry after, and a read that
+// breaks off part way through a copy fails the copy instead of ending it.
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <climits>
+
+#include "TestDevices.h"
+#include "files/Backup.h"
+#include "files/DiskSync.h"
+#include "files/FileOperations.h"
+#include "files/IndexFileOnDisk.h"
+#include "files/NativePath.h"
+#include "files/ReplaceFile.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+QString contentAt(const QByteArray& path) {
+    QFile file(decodeNativePath(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll())
+                                          : QStringLiteral("<none>");
+}
+
+// Every sync, as what was synced and what the watched name held at that moment: a sync of
+// the new file while the name still holds the old one shows the content went to the disk
+// before the rename, a sync of the folder while the name holds the new one shows the
+// rename went after it.
+struct SyncLog {
+    static inline QByteArray watched;  // the name replaced, its real path
+    static inline QStringList calls;
+
+    static int record(int fd) {
+        struct stat status {};
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(
+            QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target, PATH_MAX);
+        const QByteArray path(target, std::max<ssize_t>(length, 0));
+        const QString name = QStringLiteral(", name holding ") + contentAt(watched);
+        if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+            const QByteArray folder = watched.left(watched.lastIndexOf('/'));
+            calls << (path == folder ? QStringLiteral("folder of the name")
+                                     : QStringLiteral("folder ") + QString::fromLocal8Bit(path)) +
+                         name;
+        } else {
+            const QString which = path == watched ? QStringLiteral("the name")
+                                  : path.startsWith(QByteArray(watched + ".~"))
+                                      ? QStringLiteral("a temporary")
+                                      : QString::fromLocal8Bit(path);
+            calls << which + QStringLiteral(" holding ") + contentAt(path) + name;
+        }
+        return ::fsync(fd);
+    }
+};
+
+// Records every sync of the files layer while it lives.
+struct RecordedSyncs {
+    DiskSyncCall previous;
+    explicit RecordedSyncs(const QString& watched) {
+        SyncLog::watched = encodeNativePath(watched);
+        SyncLog::calls.clear();
+        previous = replaceDiskSync(&SyncLog::record);
+    }
+    ~RecordedSyncs() { replaceDiskSync(previous); }
+};
+
+void writeAt(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+FileWriter bytesWriter(const QByteArray& bytes) {
+    return [bytes](QIODevice& file) {
+        return file.write(bytes) == bytes.size()
+                   ? Outcome()
+                   : Outcome::failed(Failure::CannotWrite, file.errorString());
+    };
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// A file that opens as a regular file and fails its first read (EIO): the process's own
+// memory, whose first page is never mapped.
+const QString FailingRead = QStringLiteral("/proc/self/mem");
+
+bool readOfFailingFileFails() {
+    QFile file(FailingRead);
+    char byte = 0;
+    return file.open(QIODevice::ReadOnly) && file.read(&byte, 1) < 0;
+}
+
+enum class Way { Save, SaveThroughLink, Copy };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class SafeReplaceTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theContentIsSyncedBeforeTheRenameAndTheFolderAfter_data();
+    void theContentIsSyncedBeforeTheRenameAndTheFolderAfter();
+    void anUnsyncedReplacementIsSyncedWhenAsked();
+    void aReadThatBreaksOffFailsTheReplacement();
+    void aFileWhoseReadFailsIsNotCopied_data();
+    void aFileWhoseReadFailsIsNotCopied();
+};
+
+void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("save over a file") << Way::Save << true;
+    QTest::newRow("save to a new name") << Way::Save << false;
+    QTest::newRow("save through a link, in the linked file's folder")
+        << Way::SaveThroughLink << true;
+    QTest::newRow("copy over a file") << Way::Copy << true;
+    QTest::newRow("copy to a new name") << Way::Copy << false;
+}
+
+void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter() {
+    QFETCH(Way, way);
+    QFETCH(bool, existing);
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    QDir(root).mkpath(QStringLiteral("real"));
+    const QString name = root + QStringLiteral("/Quorvel.oqx");
+    const QString replaced =
+        way == Way::SaveThroughLink ? root + QStringLiteral("/real/Quorvel.oqx") : name;
+    if (existing) writeAt(replaced, "OLD");
+    if (way == Way::SaveThroughLink)
+        QCOMPARE(
+            ::symlink(encodeNativePath(replaced).constData(), encodeNativePath(name).constData()),
+            0);
+    writeAt(root + QStringLiteral("/source"), "NEW");
+
+    Outcome done;
+    {
+        RecordedSyncs syncs(replaced);
+        done = way == Way::Copy ? copyFile(root + QStringLiteral("/source"), name, true)
+                                : saveFileSafely(name, bytesWriter("NEW"));
+    }
+
+    QVERIFY2(done, qPrintable(done.words()));
+    QCOMPARE(contentAt(encodeNativePath(replaced)), QStringLiteral("NEW"));
+    const QString before = existing ? QStringLiteral("OLD") : QStringLiteral("<none>");
+    QCOMPARE(SyncLog::calls, (QStringList{"a temporary holding NEW, name holding " + before,
+                                          "folder of the name, name holding NEW"}));
+}
+
+// The recovery copy is put in place first and synced afterwards: nothing is synced before
+// it is asked for, then the file and its folder.
+void SafeReplaceTest::anUnsyncedReplacementIsSyncedWhenAsked() {
+    QTemporaryDir dir;
+    const QString name = QDir(dir.path()).canonicalPath() + QStringLiteral("/copy.oqx");
+    writeAt(name, "OLD");
+    RecordedSyncs syncs(name);
+    Replacement quickly;
+    quickly.sync = false;
+
+    QVERIFY(replaceFile(name, bytesWriter("NEW"), quickly));
+    QCOMPARE(SyncLog::calls, QStringList());
+    QCOMPARE(contentAt(encodeNativePath(name)), QStringLiteral("NEW"));
+
+    QVERIFY(syncFileAndFolder(name));
+    QCOMPARE(SyncLog::calls, (QStringList{"the name holding NEW, name holding NEW",
+                                          "folder of the name, name holding NEW"}));
+}
+
+// A disk that breaks off after a few pieces: what was read is not a whole file.
+void SafeReplaceTest::aReadThatBreaksOffFailsTheReplacement() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("Quorvel.oqx"));
+    writeAt(name, "OLD");
+    PiecewiseDevice breaking(QByteArray(100000, 'x'), 7000, 70000);
+
+    const Outcome copied = replaceFile(
+        name, [&](QIODevice& file) { return copyContent(breaking, file); }, Replacement());
+
+    QCOMPARE(copied.failure(), Failure::BrokeOff);
+    QCOMPARE(breaking.served(), 70000);  // it got that far, and no further
+    QCOMPARE(contentAt(encodeNativePath(name)), QStringLiteral("OLD"));
+    QCOMPARE(entriesOf(dir.path()), QStringList{"Quorvel.oqx"});
+}
+
+void SafeReplaceTest::aFileWhoseReadFailsIsNotCopied_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("copy to a new name") << "copy" << false;
+    QTest::newRow("copy over a file") << "copy" << true;
+    QTest::newRow("move across volumes to a new name") << "move" << false;
+    QTest::newRow("backup copy over an older backup") << "backup" << true;
+}
+
+// The copy, the move across volumes and the backup of a file that cannot be read (a bad
+// sector): the outcome says so and the target keeps what it held, or stays absent.
+void SafeReplaceTest::aFileWhoseReadFailsIsNotCopied() {
+    QFETCH(QString, operation);
+    QFETCH(bool, existing);
+    if (!readOfFailingFileFails()) QSKIP("no file here whose read fails");
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("target.oqx"));
+    if (existing) writeAt(target, "OLD");
+    QStringList expected;
+    if (existing) expected << QStringLiteral("target.oqx");
+
+    Outcome done;
+    if (operation == QLatin1String("copy")) {
+        done = copyFile(FailingRead, target, true);
+    } else if (operation == QLatin1String("move")) {
+        done = moveFile(FailingRead, target, false);  // /proc is a volume of its own
+    } else {
+        const QString index = dir.filePath(QStringLiteral("index.oqx"));
+        QVERIFY(QFile::link(FailingRead, index));  // a link is backed up by copying
+        expected.prepend(QStringLiteral("index.oqx"));
+        done = keepBackup(index, target);
+    }
+
+    QCOMPARE(done.failure(), Failure::BrokeOff);
+    QCOMPARE(entriesOf(dir.path()), expected);
+    if (existing) QCOMPARE(contentAt(encodeNativePath(target)), QStringLiteral("OLD"));
+}
+
+QTEST_MAIN(SafeReplaceTest)
+#include "tst_safereplace.moc"
