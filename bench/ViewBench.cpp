@@ -226,7 +226,7 @@ void Print_IndexToPdf(benchmark::State& state) {
     NoWait clock;
     App app(Ports{rec.ui, rec.velkit, printer, rec.host, clock, rec.itemWindows, rec.viewer});
     loadStore(app.store);
-    app.session.currentFileName = QStringLiteral("BENCH.OQX");
+    app.session.file.chosen(QString(), QStringLiteral("BENCH.OQX"));
     const CommandTitle title(app.session, QStringLiteral("Print"));
     for (auto _ : state) {
         rec.clearTranscript();

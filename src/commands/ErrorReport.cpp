@@ -31,8 +31,8 @@ void reportError(App& app, const CommandFailure& failure) {
     ui.messageBox(BoxKind::Notice, captionFor(app),
                   QStringLiteral("Error #") + QString::number(int(failure.number)) +
                       QLatin1Char('/') + failure.description);
-    app.session.currentFileName.clear();
-    app.session.startDirectory = app.session.currentFileDir;
+    app.session.file.nameDropped();
+    app.session.startDirectory = app.session.file.folder();
 }
 
 }  // namespace quorvel

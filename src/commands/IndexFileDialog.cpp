@@ -2,6 +2,7 @@
 #include "commands/IndexFileDialog.h"
 
 #include "commands/Captions.h"
+#include "commands/FileNames.h"
 
 namespace quorvel {
 
@@ -10,9 +11,12 @@ bool chooseIndexFile(App& app, FileMode mode) {
     const FileChoice choice = app.velkit().fileSelect(
         session.startDirectory, QString(), captionFor(app), QStringLiteral("oqx"),
         app.display.mainWidth, app.ui().clientTopLeft().y(), mode);
-    session.currentFileDir = choice.directory;
-    session.currentFileName = choice.name;
-    return !choice.name.isEmpty();
+    // Write names its file with the extension forced; the name chosen is that one.
+    const bool named = !choice.name.isEmpty();
+    session.file.chosen(choice.directory, named && mode == FileMode::Write
+                                              ? withIndexExtension(choice.name)
+                                              : choice.name);
+    return named;
 }
 
 }  // namespace quorvel

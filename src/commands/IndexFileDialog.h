@@ -6,8 +6,9 @@
 
 namespace quorvel {
 
-// The file dialog of Read and Write, starting in the start directory: the directory and
-// name it returns become the current ones. False when no name was chosen.
+// The file dialog of Read and Write, starting in the start directory: the folder and name
+// it returns become the chosen ones (for Write with the index extension forced). False
+// when no name was chosen.
 bool chooseIndexFile(App& app, FileMode mode);
 
 }  // namespace quorvel

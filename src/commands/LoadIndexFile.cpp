@@ -29,49 +29,53 @@ void report(App& app, LoadMode mode, SoundId sound, const QString& text, Rgb col
 
 }  // namespace
 
-void readIntoStore(App& app) {
-    const QString& path = app.session.currentFilePath;
-    const ReadResult result = readIndexFile(path, app.store, app.openIndexFile);
-    if (result) return;
+// The words of the error report for a read that failed.
+CommandFailure readFailure(const ReadResult& result, const QString& path) {
     const ErrorNumber number = result.failure() == Failure::NotAFile   ? ErrorNumber::NotAFile
                                : result.failure() == Failure::BrokeOff ? ErrorNumber::CannotRead
                                                                        : ErrorNumber::CannotOpen;
-    const QString description = describeReadFailure(result, shownName(path)) + QLatin1Char('.');
-    app.session.currentFilePath.clear();  // nothing of the file is held, so no file is current
-    fail(number, description);
+    return {number, describeReadFailure(result, shownName(path)) + QLatin1Char('.')};
 }
 
-void loadIndexFile(App& app, LoadMode mode) {
+void loadIndexFile(App& app, LoadMode mode, const QString path) {
     runGuarded(app, [&] {
         IndexStore& store = app.store;
         Session& session = app.session;
         Ui& ui = app.ui();
         store.clearAll();
         ui.setCursor(CursorShape::Wait);
-        readIntoStore(app);
-        app.session.readIdentity = FileIdentity::of(app.session.currentFilePath);
+        // Taken before the items: a change while they are read is then seen by Write.
+        const FileIdentity identity = FileIdentity::of(path);
+        const ReadResult result = readIndexFile(path, store, app.openIndexFile);
 
-        const QString name = foldUpper(session.currentFileName);
-        const QString title = session.commandTitle() + QStringLiteral("/Verify ... ") + name;
-        meter(app, 0, title);
+        const QString name = foldUpper(session.file.name());
+        CheckResult check;
         const int count = store.itemCount();
-        const CheckResult check = checkIndex(
-            store, [&](int k) { meter(app, int((qint64(k) - 1) * 100 / count), title); });
-        meter(app, 100, title);
-        ui.setCursor(CursorShape::Arrow);
-        ui.redrawMainWindow();
+        if (result) {
+            const QString title = session.commandTitle() + QStringLiteral("/Verify ... ") + name;
+            meter(app, 0, title);
+            check = checkIndex(
+                store, [&](int k) { meter(app, int((qint64(k) - 1) * 100 / count), title); });
+            meter(app, 100, title);
+            ui.setCursor(CursorShape::Arrow);
+            ui.redrawMainWindow();
+        }
+        // The file is in hand only when its items are held.
+        if (result && check.outcome == CheckOutcome::Accepted)
+            session.file.read(path, identity, result.complete);
+        else
+            session.file.forgotten();
+        if (!result) throw readFailure(result, path);
 
         switch (check.outcome) {
             case CheckOutcome::Corrupted:
                 report(app, mode, SoundId::Wave2, checkOutcomeText(check, name, count),
                        colours::Red);
                 store.clearAll();
-                session.currentFilePath.clear();
                 break;
             case CheckOutcome::Empty:
                 report(app, mode, SoundId::Wave2, checkOutcomeText(check, name, count),
                        colours::Red);
-                session.currentFilePath.clear();
                 break;
             case CheckOutcome::Accepted:
                 report(app, mode, SoundId::Wave1, checkOutcomeText(check, name, count),

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reads the current index file into the store, checks it and reports the outcome.
+// Reads an index file into the store, checks it and reports the outcome.
 
 #include "commands/App.h"
 #include "core/IndexFile.h"
@@ -12,12 +12,10 @@ enum class LoadMode {
     StatusLine,
 };
 
-// Runs under the error guard: a file that cannot be opened or read ends in the error
-// report and leaves the store empty.
-void loadIndexFile(App& app, LoadMode mode);
-
-// Reads the current file into the store, refusing anything but a regular file; fails with
-// the error report's number and words, leaving the store empty and no file current.
-void readIntoStore(App& app);
+// Reads the file at path into the store; once its items are held, it is the file in
+// hand. Runs under the error guard: a file that cannot be opened or read (anything but a
+// regular file is refused) ends in the error report and leaves the store empty and no
+// file in hand, as an empty or corrupted file does.
+void loadIndexFile(App& app, LoadMode mode, QString path);
 
 }  // namespace quorvel

@@ -26,8 +26,7 @@ void readCommand(App& app) {
             reportAborted(app);
             return;
         }
-        session.currentFilePath = session.currentFileDir + session.currentFileName;
-        loadIndexFile(app, LoadMode::StatusLine);
+        loadIndexFile(app, LoadMode::StatusLine, session.file.folder() + session.file.name());
         offerRecoveryCopy(app, LoadMode::StatusLine);
     });
 }

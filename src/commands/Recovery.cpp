@@ -69,14 +69,7 @@ Answer offer(App& app, LoadMode mode, const QString& name, RecoveryNote note,
         store.beginReplace();
         for (int n = 1; n <= restored.itemCount(); ++n) store.takeLine(restored.lineView(n));
         app.session.modified = true;
-        app.session.currentFilePath = note.originalPath;
-        if (!note.originalPath.isEmpty()) {
-            const QFileInfo file(note.originalPath);
-            app.session.currentFileName = file.fileName();
-            app.session.currentFileDir = file.absolutePath() + QLatin1Char('/');
-        }
-        app.session.readIdentity = note.original;
-        app.session.recoveryName = name;
+        app.session.file.restored(note.originalPath, note.original, name);
         confirmRestored(app, mode, note);
     } else if (answer == Answer::No) {
         keeper.remove(name);
@@ -89,13 +82,14 @@ Answer offer(App& app, LoadMode mode, const QString& name, RecoveryNote note,
 void keepRecoveryCopy(App& app) {
     if (!app.recovery) return;
     const IndexStore& store = app.store;
-    const QString name = recoveryNameFor(app.session.currentFilePath);
-    if (!app.session.recoveryName.isEmpty() && app.session.recoveryName != name)
-        app.recovery->remove(app.session.recoveryName);
-    app.session.recoveryName = name;
+    const FileInHand& file = app.session.file;
+    const QString name = recoveryNameFor(file.path());
+    if (!file.recoveryName().isEmpty() && file.recoveryName() != name)
+        app.recovery->remove(file.recoveryName());
+    app.session.file.recoveryKept(name);
     RecoveryNote note;
-    note.originalPath = app.session.currentFilePath;
-    note.original = app.session.readIdentity;
+    note.originalPath = file.path();
+    note.original = file.identity();
     note.savedAt = QDateTime::currentDateTimeUtc();
     note.itemCount = store.itemCount();
     const quint64 ticket = app.recovery->keep(name, indexFileBytes(store), note);
@@ -106,15 +100,16 @@ void keepRecoveryCopy(App& app) {
 }
 
 void dropRecoveryCopy(App& app) {
-    if (!app.recovery || app.session.recoveryName.isEmpty()) return;
-    app.recovery->remove(app.session.recoveryName);
-    app.session.recoveryName.clear();
+    if (!app.recovery || app.session.file.recoveryName().isEmpty()) return;
+    app.recovery->remove(app.session.file.recoveryName());
+    app.session.file.recoveryDropped();
 }
 
 void offerRecoveryCopy(App& app, LoadMode mode) {
-    if (!app.recovery || app.session.currentFilePath.isEmpty()) return;
+    const FileInHand& file = app.session.file;
+    if (!app.recovery || file.path().isEmpty()) return;
     const QString folder = app.recovery->folder();
-    const QString name = recoveryNameFor(app.session.currentFilePath);
+    const QString name = recoveryNameFor(file.path());
     if (!QFileInfo::exists(recoveryNotePath(folder, name)) &&
         !QFileInfo::exists(recoveryCopyPath(folder, name)))
         return;
@@ -124,9 +119,9 @@ void offerRecoveryCopy(App& app, LoadMode mode) {
             reportUnusable(app, folder, name, found.problem);
             return;
         }
-        const QString shown = shownName(app.session.currentFilePath);
+        const QString shown = shownName(file.path());
         const QString about =
-            found.note->original == app.session.readIdentity
+            found.note->original == file.identity()
                 ? QString()
                 : QLatin1Char(' ') + shown +
                       QStringLiteral(" has changed on disk since they were made.");
@@ -138,9 +133,8 @@ void offerRecoveryCopy(App& app, LoadMode mode) {
 void offerOtherRecoveryCopies(App& app) {
     if (!app.recovery) return;
     const QString folder = app.recovery->folder();
-    const QString current = app.session.currentFilePath.isEmpty()
-                                ? QString()
-                                : recoveryNameFor(app.session.currentFilePath);
+    const QString& path = app.session.file.path();
+    const QString current = path.isEmpty() ? QString() : recoveryNameFor(path);
     for (const FoundRecovery& found : findRecoveryCopies(folder)) {
         if (found.name == current) continue;  // offered with its file
         if (!found.note) {

@@ -5,13 +5,11 @@
 
 namespace quorvel {
 
-void Session::begin(const QString& initialDirectory) {
+void Session::begin(const QString& initialDirectory, const QString& defaultFile) {
     modified = false;
     this->initialDirectory = initialDirectory;
     startDirectory = initialDirectory;
-    currentFileName = QLatin1String(DefaultIndexFileName);
-    currentFileDir.clear();
-    currentFilePath = startDirectory + currentFileName;
+    file.begin(startDirectory, defaultFile);
 }
 
 CommandTitle::CommandTitle(Session& session, const QString& title)

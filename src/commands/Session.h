@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program knows of the run beside the items: whether they changed since the last
-// read or write, the directories, the current index file, and the title of the command
+// read or write, the directories, the index file in hand, and the title of the command
 // that runs. The items themselves are the store's.
 
 #include <QString>
 
-#include "files/FileIdentity.h"
+#include "commands/FileInHand.h"
 
 namespace quorvel {
 
@@ -15,17 +15,15 @@ inline constexpr char DefaultIndexFileName[] = "Quorvel.oqx";
 
 class Session {
 public:
-    // The start values; initialDirectory ends with a separator.
-    void begin(const QString& initialDirectory);
+    // The start values; initialDirectory ends with a separator. defaultFile is the name
+    // under which the default index file is there (another letter case, say).
+    void begin(const QString& initialDirectory,
+               const QString& defaultFile = QLatin1String(DefaultIndexFileName));
 
-    bool modified = false;      // items changed since the last read or write
-    QString initialDirectory;   // the current directory at start-up, given back at quit
-    QString startDirectory;     // where the file dialogs and the utilities open
-    QString currentFileName;    // the index file's name as chosen
-    QString currentFileDir;     // the folder the last file dialog left, with a separator
-    QString currentFilePath;    // what Read and Find's reload read; empty: no file held
-    FileIdentity readIdentity;  // what that file was when it was last read
-    QString recoveryName;       // the recovery copy that holds the unsaved changes, if any
+    bool modified = false;     // items changed since the last read or write
+    QString initialDirectory;  // the current directory at start-up, given back at quit
+    QString startDirectory;    // where the file dialogs and the utilities open
+    FileInHand file;           // the index file in hand
 
     // The title of the command that runs, for captions and status texts; "Read" between
     // commands, as at start-up. Only a CommandTitle sets it.

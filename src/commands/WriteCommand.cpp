@@ -21,14 +21,14 @@ namespace {
 
 // The existing file is asked about; Cancel ends the command (false), Yes keeps a backup.
 bool offerBackup(App& app, const QString& path) {
-    const Session& session = app.session;
+    const FileInHand& file = app.session.file;
     app.ui().playSound(SoundId::Wave2);
     const Answer answer = app.ui().messageBox(
         BoxKind::ThreeWay, captionFor(app),
-        foldUpper(session.currentFileName) + QStringLiteral(" already exists! Back it up?"));
+        foldUpper(file.name()) + QStringLiteral(" already exists! Back it up?"));
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::Yes) {
-        const QString backup = session.currentFileDir + backupNameFor(session.currentFileName);
+        const QString backup = file.folder() + backupNameFor(file.name());
         const Outcome kept = keepBackup(path, backup);
         if (!kept)
             fail(ErrorNumber::CannotBackUp, QStringLiteral("The backup ") + shownName(backup) +
@@ -41,9 +41,9 @@ bool offerBackup(App& app, const QString& path) {
 // The file to be replaced is the one last read, and another program (or another copy of
 // this one) changed its content since. A file only touched, or saved again with the same
 // bytes, has not changed.
-bool changedOnDisk(const App& app, const QString& readPath, const QString& path) {
-    const FileIdentity& read = app.session.readIdentity;
-    if (!read.exists || readPath != path) return false;
+bool changedOnDisk(const App& app, const QString& path) {
+    const FileIdentity& read = app.session.file.identity();
+    if (!read.exists || app.session.file.path() != path) return false;
     const FileIdentity now = FileIdentity::of(path);
     return now.exists && (now.size != read.size || now.digest != read.digest);
 }
@@ -66,27 +66,25 @@ void writeCommand(App& app) {
             ui.playSound(SoundId::Wave2);
             const Answer answer =
                 ui.messageBox(BoxKind::Question, captionFor(app),
-                              foldUpper(session.currentFileName) +
+                              foldUpper(session.file.name()) +
                                   QStringLiteral(" has NOT been modified! Save anyways?"));
             if (answer != Answer::Yes) return;
         }
-        const QString readPath = session.currentFilePath;
         if (!chooseIndexFile(app, FileMode::Write)) {
             reportAborted(app);
             ui.setCursor(CursorShape::Arrow);
             return;
         }
-        session.currentFileName = withIndexExtension(session.currentFileName);
-        session.currentFilePath = session.currentFileDir + session.currentFileName;
-        const QString& path = session.currentFilePath;
-        const QString name = foldUpper(session.currentFileName);
+        // The file in hand stays the one read until the new one is in place.
+        const QString path = session.file.folder() + session.file.name();
+        const QString name = foldUpper(session.file.name());
 
         const QFileInfo existing(path);
         if (existing.exists() && !existing.isFile())
             fail(ErrorNumber::NotAFile,
                  name +
                      QStringLiteral(" cannot be written: a folder, pipe or device has that name."));
-        if (existing.exists() && changedOnDisk(app, readPath, path)) {
+        if (existing.exists() && changedOnDisk(app, path)) {
             ui.playSound(SoundId::Wave2);
             const Answer answer = ui.messageBox(
                 BoxKind::QuestionNo, captionFor(app),
@@ -105,8 +103,9 @@ void writeCommand(App& app) {
             fail(ErrorNumber::CannotWrite, name + QStringLiteral(" could not be written: ") +
                                                saved.words() +
                                                QStringLiteral(". The file on disk is unchanged."));
+        session.file.written(path, FileIdentity::of(path));
         dropRecoveryCopy(app);  // the changes are on disk now
-        loadIndexFile(app, LoadMode::StatusLine);
+        loadIndexFile(app, LoadMode::StatusLine, path);
         ui.setCursor(CursorShape::Arrow);
     });
 }

@@ -37,9 +37,9 @@ int collectMatches(App& app, const SearchQuery& query, bool& listWritten) {
 }
 
 void reload(App& app) {
-    app.ui().writeStatus(QStringLiteral("Reloading ... ") + shownName(app.session.currentFileName),
+    app.ui().writeStatus(QStringLiteral("Reloading ... ") + shownName(app.session.file.name()),
                          colours::Blue);
-    loadIndexFile(app, LoadMode::StatusLine);
+    loadIndexFile(app, LoadMode::StatusLine, app.session.file.path());
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void findCommand(App& app, FieldKind field) {
     });
     // A failure with matches written over items: the file's items come back, or the store
     // is emptied by the failed read, which says so; never a mix.
-    if (listWritten && !restored) loadIndexFile(app, LoadMode::StatusLine);
+    if (listWritten && !restored) loadIndexFile(app, LoadMode::StatusLine, app.session.file.path());
 }
 
 }  // namespace quorvel

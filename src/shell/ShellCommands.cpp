@@ -21,12 +21,12 @@ void klearQuestion(App& app) {
     ui.playSound(SoundId::Wave1);
     const Answer answer =
         ui.messageBox(BoxKind::Question, captionFor(app),
-                      session.commandTitle() + QLatin1Char(' ') +
-                          shownName(session.currentFilePath) + QStringLiteral(" from memory?"));
+                      session.commandTitle() + QLatin1Char(' ') + shownName(session.file.path()) +
+                          QStringLiteral(" from memory?"));
     if (answer == Answer::Yes) {
         dropRecoveryCopy(app);
         app.store.clearAll();
-        session.currentFilePath.clear();
+        session.file.forgotten();
     } else {
         ui.playSound(SoundId::Wave2);
     }

@@ -41,7 +41,10 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
     app.display.mainHeight = DisplaySettings::mainHeightFor(screenHeight);
     app.display.dateText = formatDate(host.now().date());
     app.store.initialise(host.freeMemoryBytes());
-    app.session.begin(host.currentDirectory());
+    const QString start = host.currentDirectory();
+    const QString defaultFile = defaultFileIn(start, QLatin1String(DefaultIndexFileName));
+    app.session.begin(start,
+                      defaultFile.isEmpty() ? QLatin1String(DefaultIndexFileName) : defaultFile);
 
     aboutBox(app);
     Session& session = app.session;
@@ -49,21 +52,14 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
         // Asked for by name, so it is read even when missing: the report then says why. Its
         // folder takes the place of the start folder, as the default file's folder is, so
         // that Write and the utilities open where the file is.
-        const QFileInfo file(indexFile);
         const CommandTitle title(session, QStringLiteral("Read"));
-        session.currentFileName = file.fileName();
-        session.currentFileDir = file.absolutePath() + QLatin1Char('/');
-        session.startDirectory = session.currentFileDir;
-        session.currentFilePath = file.absoluteFilePath();
-        loadIndexFile(app, LoadMode::MessageBox);
+        session.file.namedAtStart(QFileInfo(indexFile).absoluteFilePath());
+        session.startDirectory = session.file.folder();
+        loadIndexFile(app, LoadMode::MessageBox, session.file.path());
         offerRecoveryCopy(app, LoadMode::MessageBox);
-    } else if (const QString defaultFile =
-                   defaultFileIn(session.startDirectory, session.currentFileName);
-               !defaultFile.isEmpty()) {
+    } else if (!defaultFile.isEmpty()) {
         const CommandTitle title(session, QStringLiteral("Read"));
-        session.currentFileName = defaultFile;
-        session.currentFilePath = session.startDirectory + defaultFile;
-        loadIndexFile(app, LoadMode::MessageBox);
+        loadIndexFile(app, LoadMode::MessageBox, session.file.path());
         offerRecoveryCopy(app, LoadMode::MessageBox);
     }
     offerOtherRecoveryCopies(app);

@@ -11,8 +11,8 @@ void runFileUtility(App& app, const QString& title, FileUtilityDialog dialog) {
     Ui& ui = app.ui();
     ui.playSound(SoundId::Wave1);
     ui.writeStatus(title, colours::Black);
-    app.session.currentFileDir = app.session.startDirectory;
-    (app.velkit().*dialog)(app.session.currentFileDir, app.display.mainWidth, utilityDialogY(app));
+    app.session.file.handedToUtility(app.session.startDirectory);
+    (app.velkit().*dialog)(app.session.file.folder(), app.display.mainWidth, utilityDialogY(app));
     ui.clearStatus();
 }
 

@@ -11,8 +11,8 @@ QString indexPageHeader(App& app, int page) {
     const IndexStore& store = app.store;
     QString row(HeaderWidth, QLatin1Char(' '));
     writeAt(row, 1,
-            app.session.currentFileName + QStringLiteral(" (") +
-                QString::number(store.itemCount()) + QStringLiteral(" files)"));
+            app.session.file.name() + QStringLiteral(" (") + QString::number(store.itemCount()) +
+                QStringLiteral(" files)"));
     writeAt(row, 42, QLatin1Char('-') + QString::number(page) + QLatin1Char('-'));
     writeAt(row, 60, headerTime(app));
     return row;
@@ -21,7 +21,7 @@ QString indexPageHeader(App& app, int page) {
 void printIndex(App& app) {
     const IndexStore& store = app.store;
     const CommandTitle title(app.session, app.session.commandTitle() + QStringLiteral(" Index"));
-    if (!openPrint(app, QStringLiteral("Printing ... ") + foldUpper(app.session.currentFileName)))
+    if (!openPrint(app, QStringLiteral("Printing ... ") + foldUpper(app.session.file.name())))
         return;
     Printer& printer = app.ports.printer;
     int page = 1;

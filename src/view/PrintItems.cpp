@@ -23,7 +23,7 @@ QString trimmedField(const IndexStore& store, int n, FieldWindow window) {
 }
 
 QString sheetHeader(App& app) {
-    const QString& path = app.session.currentFilePath;
+    const QString& path = app.session.file.path();
     QString row(HeaderWidth, QLatin1Char(' '));
     writeAt(row, 1,
             path.mid(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral(" (") +

@@ -17,7 +17,7 @@ namespace {
 bool offerWrite(App& app) {
     const Answer answer = app.ui().messageBox(
         BoxKind::Question, captionFor(app),
-        foldUpper(app.session.currentFileName) + QStringLiteral(" has changed! WRITE it first?"));
+        foldUpper(app.session.file.name()) + QStringLiteral(" has changed! WRITE it first?"));
     if (answer != Answer::Yes) return false;
     writeCommand(app);
     return true;
@@ -50,7 +50,7 @@ void runIndexViewer(App& app, IndexList list) {
     const std::vector<QByteArray> lines = displayLines(app.store, list);
     const int count = int(lines.size());
 
-    viewer.open(app.session.currentFileName, lines);
+    viewer.open(app.session.file.name(), lines);
     const auto closing = qScopeGuard([&viewer] { viewer.close(); });  // also when a step fails
     app.ui().playSound(SoundId::Wave1);
     ViewerPage page;

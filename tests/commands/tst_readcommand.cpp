@@ -63,7 +63,7 @@ void ReadCommandTest::startUpModeShowsNotices() {
     f.writeFile(QStringLiteral("Quorvel.oqx"), bytes);
     f.app.session.modified = true;
 
-    loadIndexFile(f.app, LoadMode::MessageBox);
+    loadIndexFile(f.app, LoadMode::MessageBox, f.app.session.file.path());
 
     QCOMPARE(f.rec.lines(QStringLiteral("sound")), QStringList{QStringLiteral("sound ") + sound});
     QCOMPARE(f.rec.lines(QStringLiteral("box")),
@@ -72,7 +72,7 @@ void ReadCommandTest::startUpModeShowsNotices() {
     QVERIFY(f.rec.lines(QStringLiteral("show-status")).isEmpty());
     QCOMPARE(f.app.store.itemCount(), count);
     QCOMPARE(f.app.session.modified, false);
-    QCOMPARE(f.app.session.currentFilePath.isEmpty(), count == 0);
+    QCOMPARE(f.app.session.file.path().isEmpty(), count == 0);
 }
 
 void ReadCommandTest::statusModeOutcomes_data() {
@@ -121,10 +121,9 @@ void ReadCommandTest::statusModeOutcomes() {
     CommandFixture f;
     f.initialise();
     f.writeFile(QStringLiteral("notes.oqx"), bytes);
-    f.app.session.currentFileName = QStringLiteral("notes.oqx");
-    f.app.session.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
+    f.app.session.file.chosen(f.dirPath(), QStringLiteral("notes.oqx"));
 
-    loadIndexFile(f.app, LoadMode::StatusLine);
+    loadIndexFile(f.app, LoadMode::StatusLine, f.pathOf(QStringLiteral("notes.oqx")));
 
     QCOMPARE(f.rec.transcript, expected);
 }
@@ -137,14 +136,14 @@ void ReadCommandTest::meterCountsItemsUpToTheBadOne() {
     bytes.insert(3 * 77 + 10, 'x');  // item 4 has 76 characters
     f.writeFile(QStringLiteral("Quorvel.oqx"), bytes);
 
-    loadIndexFile(f.app, LoadMode::StatusLine);
+    loadIndexFile(f.app, LoadMode::StatusLine, f.app.session.file.path());
 
     QStringList percents;
     for (const QString& line : f.rec.lines(QStringLiteral("meter")))
         percents << line.mid(meterPrefix.size()).section(QLatin1Char(' '), 0, 0);
     QCOMPARE(percents, (QStringList{"0", "0", "20", "40", "100"}));
     QCOMPARE(f.app.store.itemCount(), 0);
-    QVERIFY(f.app.session.currentFilePath.isEmpty());
+    QVERIFY(f.app.session.file.path().isEmpty());
 }
 
 void ReadCommandTest::readRefusedWhileItemsHeld_data() {
@@ -176,7 +175,7 @@ void ReadCommandTest::readRefusedWhileItemsHeld() {
 void ReadCommandTest::cancelledDialog() {
     CommandFixture f;
     f.initialise();
-    const QString path = f.app.session.currentFilePath;
+    const QString path = f.app.session.file.path();
     f.runUnderTitle(QStringLiteral("Size"));  // an earlier command's: Read names itself
     f.rec.velkit.fileChoices = {FileChoice{QStringLiteral("/elsewhere/"), QString()}};
 
@@ -188,9 +187,9 @@ void ReadCommandTest::cancelledDialog() {
                          QStringLiteral(" | QuorvelW - Read | oqx | 552 | 30 -> /elsewhere/ | "),
                      QStringLiteral("sound WAVE_2"),
                      QStringLiteral("show-status red 35 | Nothing marked orREAD aborted!")}));
-    QVERIFY(f.app.session.currentFileName.isEmpty());
-    QCOMPARE(f.app.session.currentFileDir, QStringLiteral("/elsewhere/"));
-    QCOMPARE(f.app.session.currentFilePath, path);
+    QVERIFY(f.app.session.file.name().isEmpty());
+    QCOMPARE(f.app.session.file.folder(), QStringLiteral("/elsewhere/"));
+    QCOMPARE(f.app.session.file.path(), path);
 }
 
 // Any file is read and judged by its lines alone, whatever its extension.
@@ -206,8 +205,8 @@ void ReadCommandTest::chosenFileIsLoaded() {
     QCOMPARE(f.rec.transcript.last(),
              QStringLiteral("show-status blue 35 | LIST.TXT contains 3 items!"));
     QCOMPARE(f.app.store.itemCount(), 3);
-    QCOMPARE(f.app.session.currentFilePath, f.pathOf(QStringLiteral("list.txt")));
-    QCOMPARE(f.app.session.currentFileName, QStringLiteral("list.txt"));
+    QCOMPARE(f.app.session.file.path(), f.pathOf(QStringLiteral("list.txt")));
+    QCOMPARE(f.app.session.file.name(), QStringLiteral("list.txt"));
     QCOMPARE(f.app.session.modified, false);
 }
 
@@ -246,7 +245,7 @@ void ReadCommandTest::unreadableFileIsReported() {
                           QStringLiteral("box Notice | QuorvelW - Read | ") + error +
                               QStringLiteral(" -> Ok")}));
     QCOMPARE(f.app.store.itemCount(), 0);
-    QVERIFY(f.app.session.currentFileName.isEmpty());
+    QVERIFY(f.app.session.file.name().isEmpty());
     QCOMPARE(f.app.session.startDirectory, f.dirPath());
 }
 
@@ -269,7 +268,7 @@ void ReadCommandTest::readBrokenOffLeavesNothingToSave() {
                  "box Notice | QuorvelW - Read | Error #57/Reading NOTES.OQX broke off: "
                  "Input/output error. -> Ok")});
     QCOMPARE(f.app.store.itemCount(), 0);
-    QCOMPARE(f.app.session.currentFilePath, QString());
+    QCOMPARE(f.app.session.file.path(), QString());
 
     f.rec.clearTranscript();
     writeCommand(f.app);

@@ -19,18 +19,19 @@ void SessionTest::beginSetsStartValues() {
     Session session;
     session.modified = true;
     session.startDirectory = QStringLiteral("/elsewhere/");
-    session.currentFileDir = QStringLiteral("/elsewhere/");
-    session.currentFileName = QStringLiteral("OTHER.OQX");
-    session.currentFilePath.clear();
+    session.file.chosen(QStringLiteral("/elsewhere/"), QStringLiteral("OTHER.OQX"));
+    session.file.forgotten();
+    session.file.recoveryKept(QStringLiteral("a copy"));
 
     session.begin(QStringLiteral("/home/cook/index/"));
 
     QCOMPARE(session.modified, false);
     QCOMPARE(session.initialDirectory, QStringLiteral("/home/cook/index/"));
     QCOMPARE(session.startDirectory, QStringLiteral("/home/cook/index/"));
-    QCOMPARE(session.currentFileName, QStringLiteral("Quorvel.oqx"));
-    QCOMPARE(session.currentFileDir, QString());
-    QCOMPARE(session.currentFilePath, QStringLiteral("/home/cook/index/Quorvel.oqx"));
+    QCOMPARE(session.file.name(), QStringLiteral("Quorvel.oqx"));
+    QCOMPARE(session.file.folder(), QString());
+    QCOMPARE(session.file.path(), QStringLiteral("/home/cook/index/Quorvel.oqx"));
+    QCOMPARE(session.file.recoveryName(), QString());
     QCOMPARE(session.commandTitle(), QStringLiteral("Read"));
 }
 

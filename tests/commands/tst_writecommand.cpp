@@ -36,6 +36,7 @@ private Q_SLOTS:
     void backupQuestionCancelled();
     void fileChangedSinceReadIsAskedAbout_data();
     void fileChangedSinceReadIsAskedAbout();
+    void failedWriteKeepsTheFileInHand();
     void backupOfALinkedFileKeepsTheOldContent();
     void backupNameTakenByAFolder();
     void writeHandsNothingToTheSaver_data();
@@ -92,7 +93,7 @@ void WriteCommandTest::unmodifiedStoreAsksFirst() {
     CommandFixture f;
     typedItems(f, 2);
     f.app.session.modified = false;
-    f.app.session.currentFileName = name;
+    f.app.session.file.chosen(f.dirPath(), name);
     f.rec.ui.boxAnswers = {Answer::No};
 
     writeCommand(f.app);
@@ -105,7 +106,7 @@ void WriteCommandTest::unmodifiedStoreAsksFirst() {
 void WriteCommandTest::cancelledDialog() {
     CommandFixture f;
     typedItems(f, 2);
-    const QString path = f.app.session.currentFilePath;
+    const QString path = f.app.session.file.path();
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QString()}};
 
     writeCommand(f.app);
@@ -114,8 +115,8 @@ void WriteCommandTest::cancelledDialog() {
              (QStringList{fileSelect(f, f.dirPath(), QString()), QStringLiteral("sound WAVE_2"),
                           QStringLiteral("show-status red 35 | Nothing marked orWRITE aborted!"),
                           QStringLiteral("cursor arrow")}));
-    QVERIFY(f.app.session.currentFileName.isEmpty());
-    QCOMPARE(f.app.session.currentFilePath, path);
+    QVERIFY(f.app.session.file.name().isEmpty());
+    QCOMPARE(f.app.session.file.path(), path);
     QCOMPARE(f.app.session.modified, true);
 }
 
@@ -141,7 +142,7 @@ void WriteCommandTest::extensionIsForced() {
 
     writeCommand(f.app);
 
-    QCOMPARE(f.app.session.currentFileName, written);
+    QCOMPARE(f.app.session.file.name(), written);
     QCOMPARE(f.readFile(written).size(), 77);
     QVERIFY(!QFile::exists(f.pathOf(chosen)) || chosen == written);
 }
@@ -167,7 +168,7 @@ void WriteCommandTest::newFileIsWrittenAndReadBack() {
     QCOMPARE(f.readFile(QStringLiteral("notes.oqx")), expected);
     QCOMPARE(f.app.store.itemCount(), 3);
     QCOMPARE(f.app.session.modified, false);
-    QCOMPARE(f.app.session.currentFilePath, f.pathOf(QStringLiteral("notes.oqx")));
+    QCOMPARE(f.app.session.file.path(), f.pathOf(QStringLiteral("notes.oqx")));
 
     f.rec.clearTranscript();
     readCommand(f.app);  // the store is saved now: Read asks to clear, not to write
@@ -296,6 +297,45 @@ void WriteCommandTest::fileChangedSinceReadIsAskedAbout() {
     }
 }
 
+// A Write into a folder that does not exist fails; the file in hand is still the one read,
+// so the next Write over it still sees another program's item and asks.
+void WriteCommandTest::failedWriteKeepsTheFileInHand() {
+    CommandFixture f;
+    f.initialise();
+    const QByteArray read = indexFileOf(2);
+    f.writeFile(QStringLiteral("Quorvel.oqx"), read);
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    readCommand(f.app);
+    QVERIFY(f.app.store.append(item(QStringLiteral("Typed"))));
+    f.app.session.modified = true;
+    const FileIdentity readAs = f.app.session.file.identity();
+    f.rec.velkit.fileChoices = {
+        FileChoice{f.pathOf(QStringLiteral("no-such-folder/")), QStringLiteral("Quorvel.oqx")}};
+
+    writeCommand(f.app);
+
+    QVERIFY2(f.rec.transcript.last().startsWith(QStringLiteral(
+                 "box Notice | QuorvelW - Write | Error #61/QUORVEL.OQX could not be written: ")),
+             qPrintable(f.rec.transcript.last()));
+    QCOMPARE(f.app.session.file.path(), f.pathOf(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(f.app.session.file.identity(), readAs);
+
+    const QByteArray theirs = read + item(QStringLiteral("Theirs")) + "\r\n";
+    f.writeFile(QStringLiteral("Quorvel.oqx"), theirs);
+    f.rec.clearTranscript();
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::No};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.lines(QStringLiteral("box")),
+             QStringList{QStringLiteral("box QuestionNo | QuorvelW - Write | QUORVEL.OQX has "
+                                        "changed on disk since it was read! Replace it anyway? "
+                                        "-> No")});
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), theirs);
+    QCOMPARE(f.app.session.modified, true);
+}
+
 // The index reached through a symbolic link: the backup must hold the old content, not
 // a second name for the file that is about to be rewritten.
 void WriteCommandTest::backupOfALinkedFileKeepsTheOldContent() {
@@ -410,7 +450,7 @@ void WriteCommandTest::notARegularFileIsRefused() {
                            "a folder, pipe or device has that name. -> Ok")}));
     QCOMPARE(f.app.store.itemCount(), 2);
     QCOMPARE(f.app.session.modified, true);
-    QVERIFY(f.app.session.currentFileName.isEmpty());
+    QVERIFY(f.app.session.file.name().isEmpty());
     QCOMPARE(f.app.session.startDirectory, f.dirPath());
 }
 

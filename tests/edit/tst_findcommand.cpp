@@ -40,9 +40,8 @@ QByteArray threeItemFile() {
 void readFile(CommandFixture& f, const QByteArray& bytes) {
     f.initialise();
     f.writeFile(QStringLiteral("notes.oqx"), bytes);
-    f.app.session.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
-    f.app.session.currentFileName = QStringLiteral("notes.oqx");
-    loadIndexFile(f.app, LoadMode::StatusLine);
+    f.app.session.file.chosen(f.dirPath(), QStringLiteral("notes.oqx"));
+    loadIndexFile(f.app, LoadMode::StatusLine, f.pathOf(QStringLiteral("notes.oqx")));
     f.rec.clearTranscript();
     f.runUnderTitle(QStringLiteral("Find"));
 }
@@ -137,7 +136,7 @@ void FindCommandTest::noMatchLeavesTheStore() {
                           QStringLiteral("show-status dark red 18 | NO matches found!"),
                           QStringLiteral("cursor arrow")}));
     QCOMPARE(storeLines(f.app.store), before);
-    QCOMPARE(f.app.session.currentFileName, QStringLiteral("notes.oqx"));
+    QCOMPARE(f.app.session.file.name(), QStringLiteral("notes.oqx"));
 }
 
 void FindCommandTest::emptyQuery() {
@@ -184,11 +183,10 @@ void FindCommandTest::reloadReadsTheFullPath() {
     CommandFixture f;
     readFile(f, threeItemFile());
     // As at start-up: the default file by its full path, the process now elsewhere.
-    f.app.session.currentFileName = QStringLiteral("Quorvel.oqx");
     f.rec.host.directory = QStringLiteral("/");
     QVERIFY(QFile::rename(f.pathOf(QStringLiteral("notes.oqx")),
                           f.pathOf(QStringLiteral("Quorvel.oqx"))));
-    f.app.session.currentFilePath = f.pathOf(QStringLiteral("Quorvel.oqx"));
+    f.holdFile(QStringLiteral("Quorvel.oqx"));
     f.rec.velkit.inputAnswers = {QStringLiteral("onion")};
     f.rec.viewer.events = {viewerKey(ViewerKey::Escape)};
 

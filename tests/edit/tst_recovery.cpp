@@ -54,22 +54,18 @@ struct RecoveryFixture {
     // Reads NAME (with n items) as start-up or Read does, then forgets the transcript.
     void read(const QString& name, int n) {
         f.writeFile(name, indexFileOf(n));
-        f.app.session.currentFileName = name;
-        f.app.session.currentFilePath = f.pathOf(name);
-        loadIndexFile(f.app, LoadMode::StatusLine);
+        f.app.session.file.chosen(f.dirPath(), name);
+        loadIndexFile(f.app, LoadMode::StatusLine, f.pathOf(name));
         f.rec.clearTranscript();
     }
     // The program ended without writing: the next run starts with an empty store.
     void nextRun() {
         keeper.waitUntilWritten();
         f.app.store.clearAll();
-        f.app.session.modified = false;
-        f.app.session.currentFilePath.clear();
-        f.app.session.recoveryName.clear();
-        f.app.session.readIdentity = FileIdentity();
+        f.app.session.begin(f.dirPath());
         f.rec.clearTranscript();
     }
-    QString copyName() const { return recoveryNameFor(f.app.session.currentFilePath); }
+    QString copyName() const { return recoveryNameFor(f.app.session.file.path()); }
     // The copy of the current file as it is on disk once the keeper is done; empty if none.
     QByteArray copyOnDisk() {
         keeper.waitUntilWritten();
@@ -201,9 +197,8 @@ void RecoveryTest::readOffersTheCopy() {
     const QByteArray copy = r.copyOnDisk();
     r.nextRun();  // which reads the same file
     r.f.rec.ui.boxAnswers = {answer};
-    r.f.app.session.currentFilePath = r.f.pathOf(QStringLiteral("Quorvel.oqx"));
 
-    loadIndexFile(r.f.app, LoadMode::StatusLine);
+    loadIndexFile(r.f.app, LoadMode::StatusLine, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
     offerRecoveryCopy(r.f.app, LoadMode::StatusLine);
 
     const QStringList& t = r.f.rec.transcript;
@@ -227,7 +222,7 @@ void RecoveryTest::readOffersTheCopy() {
     QCOMPARE(r.folderEntries().isEmpty(), !kept);
     if (answer == Answer::Yes) {
         QCOMPARE(indexFileBytes(r.f.app.store), copy);
-        QCOMPARE(r.f.app.session.currentFilePath, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
+        QCOMPARE(r.f.app.session.file.path(), r.f.pathOf(QStringLiteral("Quorvel.oqx")));
         // Writing the restored items ends with the copy gone.
         r.f.rec.velkit.fileChoices = {FileChoice{r.f.dirPath(), QStringLiteral("Quorvel.oqx")}};
         r.f.rec.ui.boxAnswers = {Answer::No};
@@ -248,10 +243,9 @@ void RecoveryTest::fileChangedSinceTheCopy() {
     other[0] = 'X';
     r.f.writeFile(QStringLiteral("Quorvel.oqx"), other);
     r.nextRun();
-    r.f.app.session.currentFilePath = r.f.pathOf(QStringLiteral("Quorvel.oqx"));
     r.f.rec.ui.boxAnswers = {Answer::Cancel};
 
-    loadIndexFile(r.f.app, LoadMode::StatusLine);
+    loadIndexFile(r.f.app, LoadMode::StatusLine, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
     offerRecoveryCopy(r.f.app, LoadMode::StatusLine);
 
     const QStringList boxes = r.f.rec.lines(QStringLiteral("box"));
@@ -273,9 +267,8 @@ void RecoveryTest::damagedCopyIsNamedAndKept() {
     copy.write("half a line");
     copy.close();
     r.nextRun();
-    r.f.app.session.currentFilePath = r.f.pathOf(QStringLiteral("Quorvel.oqx"));
 
-    loadIndexFile(r.f.app, LoadMode::StatusLine);
+    loadIndexFile(r.f.app, LoadMode::StatusLine, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
     offerRecoveryCopy(r.f.app, LoadMode::StatusLine);
 
     QCOMPARE(
@@ -294,15 +287,14 @@ void RecoveryTest::copyLargerThanTheStoreIsNamedAndKept() {
     QCOMPARE(r.f.app.store.capacity(), 1000);
     r.read(QStringLiteral("Quorvel.oqx"), 3);
     RecoveryNote note;
-    note.originalPath = r.f.app.session.currentFilePath;
-    note.original = r.f.app.session.readIdentity;
+    note.originalPath = r.f.app.session.file.path();
+    note.original = r.f.app.session.file.identity();
     note.savedAt = QDateTime::currentDateTimeUtc();
     note.itemCount = 1001;
     r.keeper.keep(r.copyName(), indexFileOf(1001), note);
     r.nextRun();
-    r.f.app.session.currentFilePath = r.f.pathOf(QStringLiteral("Quorvel.oqx"));
 
-    loadIndexFile(r.f.app, LoadMode::StatusLine);
+    loadIndexFile(r.f.app, LoadMode::StatusLine, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
     offerRecoveryCopy(r.f.app, LoadMode::StatusLine);
 
     QCOMPARE(r.f.rec.lines(QStringLiteral("box")),
@@ -336,7 +328,7 @@ void RecoveryTest::startUpOffersACopyWithoutItsFile() {
                                       "items in memory, not yet written! -> Ok"));
     QCOMPARE(r.f.app.store.itemCount(), 3);
     QVERIFY(r.f.app.session.modified);
-    QCOMPARE(r.f.app.session.currentFilePath, r.f.pathOf(QStringLiteral("Desserts.oqx")));
+    QCOMPARE(r.f.app.session.file.path(), r.f.pathOf(QStringLiteral("Desserts.oqx")));
 }
 
 QTEST_GUILESS_MAIN(RecoveryTest)

@@ -296,8 +296,8 @@ void DispatcherTest::klear() {
     f.fill({QStringLiteral("a"), QStringLiteral("b")});
     f.app.session.modified = true;
     // The question names the file the items came from, not the name last chosen.
-    f.app.session.currentFilePath = f.pathOf(QStringLiteral("Soups.oqx"));
-    f.app.session.currentFileName = QStringLiteral("Quorvel.oqx");
+    f.holdFile(QStringLiteral("Soups.oqx"));
+    f.app.session.file.chosen(f.dirPath(), QStringLiteral("Quorvel.oqx"));
     f.rec.ui.boxAnswers = {answer};
 
     dispatchCommand(f.app, 'k');
@@ -309,7 +309,7 @@ void DispatcherTest::klear() {
     if (answer == Answer::No) expected << QStringLiteral("sound WAVE_2");
     QCOMPARE(f.rec.transcript, expected);
     QCOMPARE(f.app.store.itemCount(), itemsAfter);
-    QCOMPARE(f.app.session.currentFilePath.isEmpty(), answer == Answer::Yes);
+    QCOMPARE(f.app.session.file.path().isEmpty(), answer == Answer::Yes);
     QCOMPARE(f.app.session.modified, true);
 }
 

@@ -54,7 +54,7 @@ void StartUpTest::readsTheDefaultFileBeforeTheWindow() {
     const Session& session = f.app.session;
     QCOMPARE(session.modified, false);
     QCOMPARE(session.startDirectory, f.dirPath());
-    QCOMPARE(session.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(session.file.path(), f.pathOf(QStringLiteral("Quorvel.oqx")));
     QCOMPARE(f.app.display.mainHeight, 480);
     QCOMPARE(f.app.display.dateText, QStringLiteral("Mon, Dec 21/26"));
 }
@@ -69,7 +69,7 @@ void StartUpTest::withoutDefaultFileSaysNothing() {
              (QStringList{QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_1"),
                           QStringLiteral("about Quorvel v6.0#QuorvelW | [Max Recipes: 6000]")}));
     QCOMPARE(f.app.store.itemCount(), 0);
-    QCOMPARE(f.app.session.currentFilePath, f.pathOf(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(f.app.session.file.path(), f.pathOf(QStringLiteral("Quorvel.oqx")));
     QCOMPARE(f.app.session.commandTitle(), QStringLiteral("Read"));
 }
 
@@ -108,13 +108,13 @@ void StartUpTest::defaultFileLetterCaseAside() {
     if (read.isEmpty()) {
         // Silent: nothing but the about box.
         QCOMPARE(f.rec.transcript.mid(1), (QStringList{u"sound WAVE_1"_s, about}));
-        QCOMPARE(f.app.session.currentFilePath, f.pathOf(u"Quorvel.oqx"_s));
+        QCOMPARE(f.app.session.file.path(), f.pathOf(u"Quorvel.oqx"_s));
     } else {
         QCOMPARE(f.rec.transcript.last(), u"box Notice | QuorvelW - Read | "_s + read.toUpper() +
                                               u" contains "_s + QString::number(items) +
                                               u" items! -> Ok"_s);
-        QCOMPARE(f.app.session.currentFilePath, f.pathOf(read));
-        QCOMPARE(f.app.session.currentFileName, read);
+        QCOMPARE(f.app.session.file.path(), f.pathOf(read));
+        QCOMPARE(f.app.session.file.name(), read);
     }
     QCOMPARE(f.app.store.itemCount(), items);
 }
@@ -133,9 +133,9 @@ void StartUpTest::readsTheFileGivenInstead() {
              u"box Notice | QuorvelW - Read | CAKES.OQX contains 3 items! -> Ok"_s);
     QCOMPARE(f.app.store.itemCount(), 3);
     const Session& session = f.app.session;
-    QCOMPARE(session.currentFilePath, f.pathOf(u"kitchen/Cakes.oqx"_s));
-    QCOMPARE(session.currentFileName, u"Cakes.oqx"_s);
-    QCOMPARE(session.currentFileDir, f.pathOf(u"kitchen/"_s));
+    QCOMPARE(session.file.path(), f.pathOf(u"kitchen/Cakes.oqx"_s));
+    QCOMPARE(session.file.name(), u"Cakes.oqx"_s);
+    QCOMPARE(session.file.folder(), f.pathOf(u"kitchen/"_s));
     QCOMPARE(session.startDirectory, f.pathOf(u"kitchen/"_s));
     QCOMPARE(session.initialDirectory, f.dirPath());
     QCOMPARE(session.commandTitle(), u"Read"_s);

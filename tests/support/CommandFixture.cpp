@@ -31,6 +31,11 @@ void CommandFixture::fill(const QStringList& recipes) {
     for (const QString& recipe : recipes) QVERIFY(app.store.append(item(recipe)));
 }
 
+void CommandFixture::holdFile(const QString& name) {
+    app.session.file.chosen(dirPath(), name);
+    app.session.file.read(pathOf(name), FileIdentity::of(pathOf(name)), true);
+}
+
 void CommandFixture::writeFile(const QString& name, const QByteArray& bytes) const {
     QFile file(pathOf(name));
     QVERIFY(file.open(QIODevice::WriteOnly));

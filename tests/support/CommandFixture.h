@@ -36,6 +36,9 @@ public:
     void initialise(qint64 freeBytes = 8388608);
     // Puts items into the store as if typed (modified stays as the caller sets it).
     void fill(const QStringList& recipes);
+    // The items in the store came from NAME in the temporary directory, as a read leaves
+    // them: NAME chosen, and the file in hand as it is on disk now (if at all).
+    void holdFile(const QString& name);
     void writeFile(const QString& name, const QByteArray& bytes) const;
     QByteArray readFile(const QString& name) const;
 

@@ -181,7 +181,7 @@ void UtilityCommandsTest::fileUtilitiesShowTheirTitleWhileTheDialogRuns() {
     QFETCH(QString, dialog);
     UtilityFixture f;
     f.app.session.startDirectory = "/recipes/";
-    f.app.session.currentFileDir = "/elsewhere/";
+    f.app.session.file.chosen("/elsewhere/", "Quorvel.oqx");
     f.runUnderTitle("Read");
 
     dispatchCommand(f.app, command);
@@ -189,7 +189,7 @@ void UtilityCommandsTest::fileUtilitiesShowTheirTitleWhileTheDialogRuns() {
     // The library does the work and reports in its own dialog; the command adds nothing.
     QCOMPARE(f.rec.transcript, (QStringList{"sound WAVE_1", "status black | " + title,
                                             dialog + " /recipes/ | 552 | 72", "clear-status"}));
-    QCOMPARE(f.app.session.currentFileDir, "/recipes/");
+    QCOMPARE(f.app.session.file.folder(), "/recipes/");
     QCOMPARE(f.app.session.commandTitle(), "Read");
 }
 

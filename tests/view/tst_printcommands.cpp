@@ -40,8 +40,7 @@ void readItems(CommandFixture& f, int n, const QString& title = QStringLiteral("
     f.initialise();
     for (int i = 1; i <= n; ++i)
         QVERIFY(f.app.store.append(item(QStringLiteral("Recipe %1").arg(i))));
-    f.app.session.currentFileName = QStringLiteral("notes.oqx");
-    f.app.session.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
+    f.holdFile(QStringLiteral("notes.oqx"));
     f.runUnderTitle(title);
     f.app.display.dateText = QStringLiteral("Mon, Dec 21/26");
 }
@@ -138,8 +137,8 @@ void PrintCommandsTest::largestNumberFitsItsColumns() {
 void PrintCommandsTest::longFileNameIsOverwritten() {
     CommandFixture f;
     readItems(f, 2);
-    f.app.session.currentFileName =
-        QStringLiteral("a-very-long-index-file-name-for-the-kitchen.oqx");
+    f.app.session.file.chosen(f.dirPath(),
+                              QStringLiteral("a-very-long-index-file-name-for-the-kitchen.oqx"));
 
     printIndex(f.app);
 

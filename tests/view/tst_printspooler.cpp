@@ -43,8 +43,8 @@ void fill(App& app, int count) {
             QByteArray(QByteArray("Recipe ").append(QByteArray::number(i)).leftJustified(29, ' ') +
                        QByteArray("Soups").leftJustified(17, ' ') +
                        QByteArray("Winter Kitchen").leftJustified(26, ' ') + "  7")));
-    app.session.currentFileName = QStringLiteral("notes.oqx");
-    app.session.currentFilePath = QStringLiteral("/tmp/notes.oqx");
+    app.session.file.chosen(QStringLiteral("/tmp/"), QStringLiteral("notes.oqx"));
+    app.session.file.read(QStringLiteral("/tmp/notes.oqx"), FileIdentity(), true);
     app.display.dateText = QStringLiteral("Mon, Dec 21/26");
 }
 

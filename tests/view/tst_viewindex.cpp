@@ -33,8 +33,7 @@ void readItems(CommandFixture& f, int n) {
     for (int i = 1; i <= n; ++i) recipes << QStringLiteral("Recipe %1").arg(i);
     f.fill(recipes);
     f.app.session.modified = false;
-    f.app.session.currentFileName = QStringLiteral("notes.oqx");
-    f.app.session.currentFilePath = f.pathOf(QStringLiteral("notes.oqx"));
+    f.holdFile(QStringLiteral("notes.oqx"));
     f.runUnderTitle(QStringLiteral("View"));
 }
 
