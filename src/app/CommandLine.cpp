@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "commands/Session.h"
 
@@ -47,6 +50,37 @@ bool prepareUserFolder(const QString& folder, const QString& sampleIndex) {
     return true;
 }
 
+namespace {
+
+// The options QApplication takes for itself (with one dash or two); it removes them
+// before the program sees its arguments.
+constexpr std::string_view QtOptionsWithValue[] = {
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-display", "-geometry",
+    "-style",       "-stylesheet",         "-name",          "-title",   "-visual"};
+constexpr std::string_view QtFlags[] = {"-reverse", "-widgetcount", "-sync", "-nograb", "-dograb"};
+
+template <std::size_t N>
+bool listed(const std::string_view (&options)[N], std::string_view option) {
+    return std::find(std::begin(options), std::end(options), option) != std::end(options);
+}
+
+// The argument at i is the program's own or Qt's; how many arguments it takes, or 0 when
+// it is neither.
+int argumentsTaken(int argc, char** argv, int i) {
+    std::string_view arg(argv[i]);
+    if (arg == UserFolderOption) return 1;
+    if (arg.starts_with("--")) arg.remove_prefix(1);
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    if (!arg.starts_with('-') || name.size() < 2) return 0;
+    if (name == "-qmljsdebugger" || listed(QtFlags, name)) return 1;
+    if (!listed(QtOptionsWithValue, name)) return 0;
+    return equals != std::string_view::npos || i + 1 >= argc ? 1 : 2;
+}
+
+}  // namespace
+
 std::optional<int> answerInfoOption(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -57,6 +91,27 @@ std::optional<int> answerInfoOption(int argc, char** argv) {
             std::fputs("quorvel " QUORVEL_VERSION "\n", stdout);
             return 0;
         }
+    }
+    // A wrong argument is told before Qt looks for a display, which a shell may not have.
+    // (takeCommandLine takes the same arguments once Qt has removed its own.)
+    int files = 0;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc;) {
+        const std::string_view arg(argv[i]);
+        int taken = 1;
+        if (!arg.empty() && (optionsEnded || !arg.starts_with('-'))) {
+            ++files;
+        } else if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (optionsEnded || (taken = argumentsTaken(argc, argv, i)) == 0) {
+            std::fprintf(stderr, "quorvel: unknown argument '%s'\n%s", argv[i], HelpText);
+            return 2;
+        }
+        i += taken;
+    }
+    if (files > 1) {
+        std::fprintf(stderr, "quorvel: one index file at a time, not %d\n%s", files, HelpText);
+        return 2;
     }
     return std::nullopt;
 }

@@ -20,8 +20,9 @@ QString userFolder(const QProcessEnvironment& environment);
 // index. A folder that was there already is left as it is. False when it cannot be made.
 bool prepareUserFolder(const QString& folder, const QString& sampleIndex);
 
-// --help and --version, answered on standard output before a window system is needed:
-// the exit status then; nothing when the program is to start.
+// --help and --version, answered on standard output, and a wrong argument, told on
+// standard error with the usage (status 2), all before a window system is needed: the
+// exit status then; nothing when the program is to start.
 std::optional<int> answerInfoOption(int argc, char** argv);
 
 struct StartRequest {

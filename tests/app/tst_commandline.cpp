@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "app/CommandLine.h"
 
@@ -25,6 +26,9 @@ private Q_SLOTS:
     void indexFileGiven_data();
     void indexFileGiven();
     void relativeFileBeforeTheUserFolder();
+    void wrongArgumentsAreToldBeforeADisplayIsNeeded_data();
+    void wrongArgumentsAreToldBeforeADisplayIsNeeded();
+    void theProgramWithoutADisplayTellsAWrongArgument();
 };
 
 void TestCommandLine::userFolder_data() {
@@ -172,6 +176,53 @@ void TestCommandLine::relativeFileBeforeTheUserFolder() {
     QVERIFY(!request.exitStatus);
     QCOMPARE(after, QDir(root.filePath(QStringLiteral("home"))).canonicalPath());
     QCOMPARE(request.indexFile, QDir(before).absoluteFilePath(QStringLiteral("cakes.oqx")));
+}
+
+void TestCommandLine::wrongArgumentsAreToldBeforeADisplayIsNeeded_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");  // -1: the program goes on to start
+    QTest::newRow("unknown") << QStringList{"--bogus"} << 2;
+    QTest::newRow("an empty word") << QStringList{""} << 2;
+    QTest::newRow("two files") << QStringList{"a.oqx", "b.oqx"} << 2;
+    QTest::newRow("unknown after --, empty") << QStringList{"--", ""} << 2;
+    QTest::newRow("a file") << QStringList{"recipes.oqx"} << -1;
+    QTest::newRow("a file after --") << QStringList{"--", "-odd.oqx"} << -1;
+    QTest::newRow("unknown after ours") << QStringList{"--user-folder", "-x"} << 2;
+    QTest::newRow("unknown after Qt's") << QStringList{"-style", "fusion", "--bogus"} << 2;
+    QTest::newRow("help wins") << QStringList{"--bogus", "--help"} << 0;
+    QTest::newRow("none") << QStringList{} << -1;
+    QTest::newRow("ours") << QStringList{"--user-folder"} << -1;
+    QTest::newRow("Qt's, with their values")
+        << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "--user-folder"}
+        << -1;
+}
+
+void TestCommandLine::wrongArgumentsAreToldBeforeADisplayIsNeeded() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QList<QByteArray> bytes{"quorvel"};
+    for (const QString& argument : arguments) bytes.append(argument.toUtf8());
+    QList<char*> argv;
+    for (QByteArray& argument : bytes) argv.append(argument.data());
+    argv.append(nullptr);
+    const std::optional<int> answered = answerInfoOption(int(bytes.size()), argv.data());
+    QCOMPARE(answered.value_or(-1), status);
+}
+
+// From a shell with no display: the usage and status 2, not an abort.
+void TestCommandLine::theProgramWithoutADisplayTellsAWrongArgument() {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QString::fromUtf8(QUORVEL_PROGRAM), {QStringLiteral("--bogus")});
+    QVERIFY2(program.waitForFinished(10000), "the program did not end within 10 s");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    const QByteArray said = program.readAllStandardError();
+    QVERIFY2(said.startsWith("quorvel: unknown argument '--bogus'\nusage: quorvel"),
+             said.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
