@@ -68,6 +68,8 @@ private Q_SLOTS:
     void readOnlyFolderFailuresShowTheReason();
     void directoryTakesAFolderTypedOrRefusesIt();
     void enterWithTheCompletionListOpenDoesTheJob();
+    void theCompletionTakenIsTheOneShown_data();
+    void theCompletionTakenIsTheOneShown();
     void directoryTreeOpensAtTheStartDirectory();
     void freeSpaceOffersTheGivenVolume();
     void aFailureIsNamedByItsTextSaidAndReadable();
@@ -536,6 +538,55 @@ void UtilityDialogsTest::enterWithTheCompletionListOpenDoesTheJob() {
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(tree.read("other/b.txt"), "beta");
+    }
+}
+
+void UtilityDialogsTest::theCompletionTakenIsTheOneShown_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Directory") << "directory";
+    QTest::newRow("Copy's To folder") << "copy";
+    QTest::newRow("Kill's Folder") << "kill";
+}
+
+// Part of a name typed, Down to the one folder the list still offers, Enter: the folder
+// taken is that one, not the first of the folder's unfiltered listing (aaa/).
+void UtilityDialogsTest::theCompletionTakenIsTheOneShown() {
+    QFETCH(QString, dialog);
+    Tree tree;
+    QDir(tree.dir.path()).mkpath("recipes/aaa");
+    tree.write("recipes/sub/c.txt", "gamma");
+    const auto completeAndEnter = [](QLineEdit* field) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "su");
+        QAbstractItemView* list = field->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 1);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(field->text(), "sub/");  // what the user sees before Enter
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+    if (dialog == "directory") {
+        DirectoryDialog directory(tree.path("recipes/"));
+        QVERIFY(showActive(directory));
+        completeAndEnter(directory.pathEdit());
+        QCOMPARE(directory.result(), int(QDialog::Accepted));
+        QCOMPARE(directory.chosen(), tree.path("recipes/sub/"));
+    } else if (dialog == "copy") {
+        CopyFilesDialog copy(tree.path("recipes/"));
+        QVERIFY(showActive(copy));
+        chooseFiles(copy.picker()->fileList(), {"b.txt"});
+        completeAndEnter(copy.targetEdit());
+        QCOMPARE(copy.result(), int(QDialog::Accepted));
+        QCOMPARE(tree.read("recipes/sub/b.txt"), "beta");
+        QCOMPARE(tree.entries("recipes/aaa"), QStringList());
+    } else {
+        KillFilesDialog kill(tree.path("recipes/"));
+        QVERIFY(showActive(kill));
+        completeAndEnter(kill.picker()->folderEdit());
+        QCOMPARE(kill.picker()->folder(), tree.path("recipes/sub/"));
+        QCOMPARE(kill.picker()->fileList()->count(), 1);
+        QCOMPARE(kill.picker()->fileList()->item(0)->text(), "c.txt");
     }
 }
 

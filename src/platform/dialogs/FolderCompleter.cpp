@@ -2,6 +2,7 @@
 #include "platform/dialogs/FolderCompleter.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -42,7 +43,10 @@ bool FolderCompleter::eventFilter(QObject* watched, QEvent* event) {
             const bool picked = chosen.isValid() && popup()->selectionModel()->isSelected(chosen);
             popup()->hide();
             auto* edit = static_cast<QLineEdit*>(widget());
-            if (picked) edit->setText(pathFromIndex(chosen));
+            // The list shows the completion model, filtered as the user types: its rows are
+            // not the rows of the folders' model that pathFromIndex reads.
+            const auto* shown = qobject_cast<QAbstractProxyModel*>(completionModel());
+            if (picked && shown) edit->setText(pathFromIndex(shown->mapToSource(chosen)));
             QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
             QCoreApplication::sendEvent(edit, &again);  // unused by the field, on to the dialog
             return true;
