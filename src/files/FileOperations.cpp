@@ -16,6 +16,7 @@
 
 #include "files/FileIdentity.h"
 #include "files/NativePath.h"
+#include "files/OpenFolder.h"
 #include "files/ReplaceFile.h"
 
 namespace quorvel {
@@ -51,8 +52,26 @@ struct OpenedFile {
     int error = 0;  // why it could not be opened, or 0
 };
 
-void openSource(const QString& path, OpenedFile& opened) {
-    const int fd = ::open(encodeNativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+// A name in a folder: a descriptor of the folder, or AT_FDCWD for a path.
+struct At {
+    int folder = AT_FDCWD;
+    QByteArray name;
+};
+
+At atPath(const QString& path) {
+    return {AT_FDCWD, encodeNativePath(path)};
+}
+
+At inFolder(const OpenFolder& folder, const QString& name) {
+    return {folder.descriptor(), encodeNativePath(name)};
+}
+
+void openSource(const At& source, OpenedFile& opened) {
+    // The listing showed a file, but the name may since hold a FIFO or a device, whose open
+    // would wait for a writer: opened without waiting, and its type taken from what was
+    // opened.
+    const int fd =
+        ::openat(source.folder, source.name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0) {
         opened.error = errno;
@@ -64,6 +83,7 @@ void openSource(const QString& path, OpenedFile& opened) {
         opened.error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         return;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     opened.identity = identityOf(status);
     opened.mode = status.st_mode;
     if (!opened.file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -73,9 +93,9 @@ void openSource(const QString& path, OpenedFile& opened) {
 }
 
 // The content's digest, or nothing with the reason when the file cannot be read.
-std::optional<QByteArray> digestOf(const QString& path, int* error) {
+std::optional<QByteArray> digestOf(const At& file, int* error) {
     OpenedFile opened;
-    openSource(path, opened);
+    openSource(file, opened);
     if (opened.error != 0) {
         *error = opened.error;
         return std::nullopt;
@@ -112,9 +132,9 @@ Outcome bothKept(const QString& words) {
 
 // After a copy across volumes: removes the source when it is still what was copied, or
 // says why both are kept.
-Outcome removeCopiedSource(const QString& source, const QString& target, const Identity& copied) {
+Outcome removeCopiedSource(const At& source, const QString& target, const Identity& copied) {
     struct stat now {};
-    if (::stat(encodeNativePath(source).constData(), &now) != 0) {
+    if (::fstatat(source.folder, source.name.constData(), &now, 0) != 0) {
         if (errno == ENOENT)
             return bothKept(QStringLiteral(
                 "copied, but the original vanished during the copy; the copy is kept"));
@@ -129,46 +149,44 @@ Outcome removeCopiedSource(const QString& source, const QString& target, const I
     if (!original)
         return bothKept(QStringLiteral("copied, but the original could not be compared (") +
                         reasonOf(error) + QStringLiteral("); both are kept"));
-    const std::optional<QByteArray> copy = digestOf(target, &error);
+    const std::optional<QByteArray> copy = digestOf(atPath(target), &error);
     if (!copy)
         return bothKept(QStringLiteral("copied, but the copy could not be read back (") +
                         reasonOf(error) + QStringLiteral("); both are kept"));
     if (*copy != *original)
         return bothKept(QStringLiteral("the copy differs from the original; both are kept"));
-    if (::unlink(encodeNativePath(source).constData()) != 0)
+    if (::unlinkat(source.folder, source.name.constData(), 0) != 0)
         return Outcome::failed(
             Failure::CannotWrite,
             QStringLiteral("copied, but the original could not be removed: ") + reasonOf(errno));
     return {};
 }
 
-}  // namespace
-
-Outcome copyFile(const QString& source, const QString& target, bool replace) {
+Outcome copyAt(const At& source, const QString& target, bool replace) {
     OpenedFile opened;
     openSource(source, opened);
     if (opened.error != 0) return systemFailure(opened.error);
     return copyOpened(opened, target, replace);
 }
 
-Outcome renameEntry(const QString& source, const QString& target, bool replace, bool* crossVolume) {
+Outcome renameAt(const At& from, const At& to, bool replace, bool* crossVolume) {
     if (crossVolume) *crossVolume = false;
     int error = 0;
-    const QByteArray from = encodeNativePath(source);
-    const QByteArray to = encodeNativePath(target);
     if (replace) {
-        if (::rename(from.constData(), to.constData()) != 0) error = errno;
-    } else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+        if (::renameat(from.folder, from.name.constData(), to.folder, to.name.constData()) != 0)
+            error = errno;
+    } else if (::renameat2(from.folder, from.name.constData(), to.folder, to.name.constData(),
                            RENAME_NOREPLACE) != 0) {
         error = errno;
         if (error == EINVAL || error == ENOSYS) {
             // The file system cannot rename without replacing: a link cannot replace either.
             error = 0;
-            if (::link(from.constData(), to.constData()) != 0)
+            if (::linkat(from.folder, from.name.constData(), to.folder, to.name.constData(), 0) !=
+                0)
                 error = errno;
-            else if (::unlink(from.constData()) != 0) {
+            else if (::unlinkat(from.folder, from.name.constData(), 0) != 0) {
                 error = errno;
-                ::unlink(to.constData());
+                ::unlinkat(to.folder, to.name.constData(), 0);
             }
         }
     }
@@ -176,10 +194,10 @@ Outcome renameEntry(const QString& source, const QString& target, bool replace, 
     return error == 0 ? Outcome() : systemFailure(error);
 }
 
-Outcome moveFile(const QString& source, const QString& target, bool replace,
-                 const std::function<void()>& afterCopy) {
+Outcome moveAt(const At& source, const QString& target, bool replace,
+               const std::function<void()>& afterCopy) {
     bool crossVolume = false;
-    Outcome renamed = renameEntry(source, target, replace, &crossVolume);
+    Outcome renamed = renameAt(source, atPath(target), replace, &crossVolume);
     if (!crossVolume) return renamed;
     OpenedFile opened;
     openSource(source, opened);
@@ -189,8 +207,60 @@ Outcome moveFile(const QString& source, const QString& target, bool replace,
     return removeCopiedSource(source, target, opened.identity);
 }
 
+Outcome deleteAt(const At& file) {
+    return ::unlinkat(file.folder, file.name.constData(), 0) == 0 ? Outcome()
+                                                                  : systemFailure(errno);
+}
+
+bool existsAt(const At& entry) {
+    struct stat status {};
+    return ::fstatat(entry.folder, entry.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool sameFileAt(const At& a, const At& b) {
+    struct stat first {
+    }, second{};
+    return ::fstatat(a.folder, a.name.constData(), &first, 0) == 0 &&
+           ::fstatat(b.folder, b.name.constData(), &second, 0) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+Outcome copyFile(const QString& source, const QString& target, bool replace) {
+    return copyAt(atPath(source), target, replace);
+}
+
+Outcome copyFile(const OpenFolder& folder, const QString& name, const QString& target,
+                 bool replace) {
+    return copyAt(inFolder(folder, name), target, replace);
+}
+
+Outcome renameEntry(const QString& source, const QString& target, bool replace, bool* crossVolume) {
+    return renameAt(atPath(source), atPath(target), replace, crossVolume);
+}
+
+Outcome renameEntry(const OpenFolder& folder, const QString& name, const QString& newName,
+                    bool replace) {
+    return renameAt(inFolder(folder, name), inFolder(folder, newName), replace, nullptr);
+}
+
+Outcome moveFile(const QString& source, const QString& target, bool replace,
+                 const std::function<void()>& afterCopy) {
+    return moveAt(atPath(source), target, replace, afterCopy);
+}
+
+Outcome moveFile(const OpenFolder& folder, const QString& name, const QString& target, bool replace,
+                 const std::function<void()>& afterCopy) {
+    return moveAt(inFolder(folder, name), target, replace, afterCopy);
+}
+
 Outcome deleteFile(const QString& path) {
-    return ::unlink(encodeNativePath(path).constData()) == 0 ? Outcome() : systemFailure(errno);
+    return deleteAt(atPath(path));
+}
+
+Outcome deleteFile(const OpenFolder& folder, const QString& name) {
+    return deleteAt(inFolder(folder, name));
 }
 
 Outcome makeFolders(const QString& path) {
@@ -224,16 +294,23 @@ QString asFolder(const QString& path) {
 }
 
 bool entryExists(const QString& path) {
-    struct stat status {};
-    return ::lstat(encodeNativePath(path).constData(), &status) == 0;
+    return existsAt(atPath(path));
+}
+
+bool entryExists(const OpenFolder& folder, const QString& name) {
+    return existsAt(inFolder(folder, name));
 }
 
 bool sameFile(const QString& a, const QString& b) {
-    struct stat first {
-    }, second{};
-    return ::stat(encodeNativePath(a).constData(), &first) == 0 &&
-           ::stat(encodeNativePath(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    return sameFileAt(atPath(a), atPath(b));
+}
+
+bool sameFile(const OpenFolder& folder, const QString& name, const QString& path) {
+    return sameFileAt(inFolder(folder, name), atPath(path));
+}
+
+bool sameFileIn(const OpenFolder& folder, const QString& a, const QString& b) {
+    return sameFileAt(inFolder(folder, a), inFolder(folder, b));
 }
 
 }  // namespace quorvel

@@ -13,6 +13,8 @@
 
 namespace quorvel {
 
+class OpenFolder;
+
 // Copies source to target through a temporary file that takes the target's name only
 // once the whole content is written. A new file gets the source's permissions; a file it
 // replaces keeps its owner, group and mode (or nothing is replaced). The modification time
@@ -34,6 +36,15 @@ Outcome moveFile(const QString& source, const QString& target, bool replace,
 
 Outcome deleteFile(const QString& path);
 
+// The same, for the file of that name in an open folder (a new name there for a rename).
+Outcome copyFile(const OpenFolder& folder, const QString& name, const QString& target,
+                 bool replace);
+Outcome renameEntry(const OpenFolder& folder, const QString& name, const QString& newName,
+                    bool replace);
+Outcome moveFile(const OpenFolder& folder, const QString& name, const QString& target, bool replace,
+                 const std::function<void()>& afterCopy = {});
+Outcome deleteFile(const OpenFolder& folder, const QString& name);
+
 // Creates the folder and any missing parents; refuses a path that exists.
 Outcome makeFolders(const QString& path);
 
@@ -45,8 +56,11 @@ QString asFolder(const QString& path);
 
 // An entry of that name exists (a dangling symbolic link too).
 bool entryExists(const QString& path);
+bool entryExists(const OpenFolder& folder, const QString& name);
 
-// The same file reached by two paths.
+// The same file reached by two paths (or names).
 bool sameFile(const QString& a, const QString& b);
+bool sameFile(const OpenFolder& folder, const QString& name, const QString& path);
+bool sameFileIn(const OpenFolder& folder, const QString& a, const QString& b);
 
 }  // namespace quorvel

@@ -12,15 +12,24 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "files/NativePath.h"
+#include "files/OpenFolder.h"
+
+// The program keeps its own trash rather than QFile::moveToTrash: in Qt 6.4, with no
+// ~/.local/share (a fresh home), moveToTrash reports success and moves the file into a
+// folder files/ made in the current folder, where no desktop finds it; nor does it refuse
+// a trash that others can write. This can go once the oldest Qt the program builds with
+// makes the missing folders and refuses unsafe trashes, and a test here shows it.
 
 namespace quorvel {
 
 namespace {
+
+// The longest name in files/ whose info file (NAME.trashinfo) still fits a name's 255 bytes.
+constexpr qsizetype LongestTrashedName = 255 - qsizetype(sizeof(".trashinfo") - 1);
 
 QString reasonOf(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -36,10 +45,11 @@ std::optional<struct stat> entryOf(const QByteArray& path) {
     return status;
 }
 
-// The device of the path, or of its nearest existing folder above it.
+// The device of the path (a link followed), or of its nearest existing folder above it.
 dev_t deviceAt(QByteArray path) {
     while (!path.isEmpty()) {
-        if (const auto status = entryOf(path)) return status->st_dev;
+        struct stat status {};
+        if (::stat(path.constData(), &status) == 0) return status.st_dev;
         const qsizetype slash = path.lastIndexOf('/');
         if (slash <= 0) break;
         path.truncate(slash);
@@ -57,6 +67,12 @@ QByteArray userId() {
     return QByteArray::number(::getuid());
 }
 
+// A folder of the user's own, that only the user may write, not a link.
+bool ownPrivateFolder(const std::optional<struct stat>& status) {
+    return status && S_ISDIR(status->st_mode) && status->st_uid == ::getuid() &&
+           (status->st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The trash for files of this volume, and the volume's top when it is not the home trash.
 struct TrashPlace {
     QByteArray folder;  // empty: the volume has no trash
@@ -71,24 +87,54 @@ TrashPlace trashFor(const QByteArray& folder, dev_t device) {
     const QByteArray top = encodeNativePath(QStorageInfo(decodeNativePath(folder)).rootPath());
     if (top.isEmpty()) return {};
     const QByteArray base = top.endsWith('/') ? top : top + '/';
+    // A shared .Trash is used only as a real folder with the sticky bit, so that no user can
+    // take another's folder in it; a folder there that is not the user's own is not used.
     const auto shared = entryOf(base + ".Trash");
-    if (shared && S_ISDIR(shared->st_mode) && (shared->st_mode & S_ISVTX))
-        return {base + ".Trash/" + userId(), base};
+    if (shared && S_ISDIR(shared->st_mode) && (shared->st_mode & S_ISVTX)) {
+        const QByteArray mine = base + ".Trash/" + userId();
+        const auto status = entryOf(mine);
+        if (!status || (S_ISDIR(status->st_mode) && status->st_uid == ::getuid()))
+            return {mine, base};
+    }
     const QByteArray own = base + ".Trash-" + userId();
     if (entryOf(own) || ::access(base.constData(), W_OK) == 0) return {own, base};
     return {};
 }
 
-// Makes the folder when missing; false with the reason when the name is not a folder of
-// one's own.
-QString ensureFolder(const QByteArray& path, dev_t device) {
+// Makes the folder (mode 0700) and, with parents, the missing folders above it; the reason
+// when that fails.
+QString makeFolder(const QByteArray& path, bool parents) {
+    if (parents) {
+        for (qsizetype slash = path.indexOf('/', 1); slash > 0;
+             slash = path.indexOf('/', slash + 1))
+            if (::mkdir(path.left(slash).constData(), 0700) != 0 && errno != EEXIST)
+                return reasonOf(errno);
+    }
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return reasonOf(errno);
-    const auto status = entryOf(path);
+    return {};
+}
+
+// Makes the trash folder when missing; the reason when it is not one to use: not a folder,
+// not the user's own, writable by others, or on another volume than the file. The home
+// trash may be a link to such a folder.
+QString ensureFolder(const QByteArray& path, dev_t device, bool mayBeLink, bool parents) {
+    if (const QString failed = makeFolder(path, parents); !failed.isEmpty()) return failed;
+    auto status = entryOf(path);
     if (!status) return reasonOf(errno);
-    if (!S_ISDIR(status->st_mode))
+    if (S_ISLNK(status->st_mode)) {
+        if (!mayBeLink)
+            return QStringLiteral("the trash ") + shown(path) +
+                   QStringLiteral(" is a link, not a folder");
+        struct stat target {};
+        status = ::stat(path.constData(), &target) == 0 ? std::optional(target) : std::nullopt;
+    }
+    if (!status || !S_ISDIR(status->st_mode))
         return QStringLiteral("the trash ") + shown(path) + QStringLiteral(" is not a folder");
     if (status->st_uid != ::getuid())
         return QStringLiteral("the trash ") + shown(path) + QStringLiteral(" is not yours");
+    if (!ownPrivateFolder(status))
+        return QStringLiteral("the trash ") + shown(path) +
+               QStringLiteral(" may be written by others");
     if (status->st_dev != device)
         return QStringLiteral("the trash ") + shown(path) +
                QStringLiteral(" is on another volume than the file");
@@ -122,6 +168,17 @@ QByteArray infoText(const QByteArray& original, const QByteArray& top) {
            '\n';
 }
 
+// The n-th name tried for the file in files/ (NAME, NAME.2, ...): one whose info file
+// fits, its start cut short where need be, never inside a character; the info file keeps
+// the whole name.
+QByteArray trashedName(const QByteArray& name, int n) {
+    const QByteArray suffix = n < 2 ? QByteArray() : '.' + QByteArray::number(n);
+    if (name.size() + suffix.size() <= LongestTrashedName) return name + suffix;
+    qsizetype kept = LongestTrashedName - suffix.size();
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+    return name.left(kept) + suffix;
+}
+
 }  // namespace
 
 bool folderHasTrash(const QString& folder) {
@@ -140,40 +197,37 @@ QString trashOnOtherVolume(const QString& folder) {
 
 namespace {
 
-// Empty when the file went into the trash; otherwise why it stays where it is.
-QString moveIntoTrash(const QString& path) {
-    // The file's absolute name, with its folder as the system resolves it.
-    const QByteArray native = encodeNativePath(QFileInfo(path).absoluteFilePath());
-    const qsizetype slash = native.lastIndexOf('/');
-    const QByteArray name = native.mid(slash + 1);
-    char* resolved = ::realpath(native.left(std::max<qsizetype>(slash, 1)).constData(), nullptr);
-    if (!resolved) return reasonOf(errno);
-    QByteArray folder(resolved);
-    std::free(resolved);
+// Empty when the file went into the trash; otherwise why it stays where it is. The file is
+// name in the folder opened as folderFd, whose path (as resolved) is folder.
+QString moveIntoTrash(int folderFd, const QByteArray& folder, const QByteArray& name) {
     const QByteArray original = (folder.endsWith('/') ? folder : folder + '/') + name;
-    const auto status = entryOf(original);
-    if (!status) return reasonOf(errno);
+    struct stat status {};
+    if (::fstatat(folderFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return reasonOf(errno);
 
-    const TrashPlace place = trashFor(folder, status->st_dev);
+    const TrashPlace place = trashFor(folder, status.st_dev);
     if (place.folder.isEmpty()) return QStringLiteral("this volume has no trash");
     const QByteArray files = place.folder + "/files";
     const QByteArray info = place.folder + "/info";
-    for (const QByteArray& needed : {place.folder, files, info})
-        if (const QString problem = ensureFolder(needed, status->st_dev); !problem.isEmpty())
+    const bool home = place.top.isEmpty();
+    if (const QString problem = ensureFolder(place.folder, status.st_dev, home, home);
+        !problem.isEmpty())
+        return problem;
+    for (const QByteArray& needed : {files, info})
+        if (const QString problem = ensureFolder(needed, status.st_dev, false, false);
+            !problem.isEmpty())
             return problem;
 
     // A name free in both halves of the trash; the info file claims it.
-    QByteArray trashed = name;
+    QByteArray trashed;
     int fd = -1;
-    for (int n = 2; fd < 0; ++n) {
-        if (!entryOf(QByteArray(files + '/' + trashed))) {
-            const QByteArray claimed = info + '/' + trashed + ".trashinfo";
-            fd = ::open(claimed.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd < 0 && errno != EEXIST) return reasonOf(errno);
-            if (fd >= 0) break;
-        }
+    for (int n = 1; fd < 0; ++n) {
         if (n > 10000) return reasonOf(EEXIST);
-        trashed = name + '.' + QByteArray::number(n);
+        trashed = trashedName(name, n);
+        if (entryOf(QByteArray(files + '/' + trashed))) continue;  // kept there without a note
+        const QByteArray claimed = info + '/' + trashed + ".trashinfo";
+        fd = ::open(claimed.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return reasonOf(errno);
     }
     const QByteArray infoFile = info + '/' + trashed + ".trashinfo";
     const int written = writeSynced(fd, infoText(original, place.top));
@@ -186,20 +240,33 @@ QString moveIntoTrash(const QString& path) {
     }
     syncFolder(info);
     const QByteArray inTrash = files + '/' + trashed;
-    if (::rename(original.constData(), inTrash.constData()) != 0) {
+    if (::renameat(folderFd, name.constData(), AT_FDCWD, inTrash.constData()) != 0) {
         const int error = errno;
         ::unlink(infoFile.constData());
+        syncFolder(info);
         return QStringLiteral("the trash could not take it: ") + reasonOf(error);
     }
     syncFolder(files);
     return {};
 }
 
+Outcome trashOutcome(const QString& why) {
+    return why.isEmpty() ? Outcome() : Outcome::failed(Failure::CannotWrite, why);
+}
+
 }  // namespace
 
 Outcome trashFile(const QString& path) {
-    const QString why = moveIntoTrash(path);
-    return why.isEmpty() ? Outcome() : Outcome::failed(Failure::CannotWrite, why);
+    const QFileInfo file(path);
+    const Expected<OpenFolder> folder = OpenFolder::open(file.absolutePath());
+    if (!folder) return trashOutcome(folder.error().words());
+    return trashFile(*folder, file.fileName());
+}
+
+Outcome trashFile(const OpenFolder& folder, const QString& name) {
+    QByteArray path = encodeNativePath(folder.path());
+    if (path.size() > 1 && path.endsWith('/')) path.chop(1);
+    return trashOutcome(moveIntoTrash(folder.descriptor(), path, encodeNativePath(name)));
 }
 
 }  // namespace quorvel

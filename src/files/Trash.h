@@ -11,6 +11,8 @@
 
 namespace quorvel {
 
+class OpenFolder;
+
 // Whether the files of this folder have a trash (it may still turn out unusable).
 bool folderHasTrash(const QString& folder);
 
@@ -21,6 +23,13 @@ QString trashOnOtherVolume(const QString& folder);
 // Moves the file into its trash whole: the info file is written and synced first, then
 // the file is moved in one rename. When the trash cannot take it so, the file stays where
 // it is, nothing is left in the trash, and the outcome says why.
+// The trash refuses a trash folder that is a link (but for the home trash, a link to a
+// folder of the user's own on the file's volume), that is not the user's own, that others
+// may write, and a shared .Trash without the sticky bit. Missing folders of the home trash
+// are made, for the user alone. A name too long to be noted is cut short in the trash; the
+// note keeps it whole.
 Outcome trashFile(const QString& path);
+// The file of that name in the open folder.
+Outcome trashFile(const OpenFolder& folder, const QString& name);
 
 }  // namespace quorvel

@@ -12,11 +12,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "UtilityFixture.h"
 #include "files/FileOperations.h"
 #include "files/NativePath.h"
+#include "files/Trash.h"
 #include "platform/dialogs/CopyFilesDialog.h"
 #include "platform/dialogs/FilePicker.h"
 #include "platform/dialogs/KillFilesDialog.h"
@@ -92,6 +97,29 @@ QString copyThroughDialog(const QString& from, const QString& name, const QStrin
     return failureOf(dialog);
 }
 
+// Records the next message box and answers it with the button, if one comes while it
+// lives; afterwards it answers none.
+class AnyBox {
+public:
+    explicit AnyBox(QMessageBox::StandardButton answer, std::function<void()> before = {}) {
+        whenShown([live = live_] { return *live ? QApplication::activeModalWidget() : nullptr; },
+                  [this, answer, before, live = live_](QWidget* widget) {
+                      if (!*live) return;
+                      auto* box = qobject_cast<QMessageBox*>(widget);
+                      if (!box) return;
+                      asked_ = box->text();
+                      if (before) before();
+                      box->button(answer)->click();
+                  });
+    }
+    ~AnyBox() { *live_ = false; }
+    const QString& asked() const { return asked_; }
+
+private:
+    std::shared_ptr<bool> live_ = std::make_shared<bool>(true);
+    QString asked_;
+};
+
 // The home trash of this run inside the tree, while it lives.
 struct HomeIn {
     QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME");
@@ -121,6 +149,12 @@ private Q_SLOTS:
     void killLeavesWhatTheTrashCannotTakeWhole_data();
     void killLeavesWhatTheTrashCannotTakeWhole();
     void namesThatAreNotUtf8CanBeCopiedRenamedAndKilled();
+    void aFolderThatIsNotThereShowsNoFilesAndIsNotActedOn_data();
+    void aFolderThatIsNotThereShowsNoFilesAndIsNotActedOn();
+    void aFolderSwappedForALinkAfterTheQuestionIsNotFollowed_data();
+    void aFolderSwappedForALinkAfterTheQuestionIsNotFollowed();
+    void aNameThatBecameAFifoIsRefusedAtOnce_data();
+    void aNameThatBecameAFifoIsRefusedAtOnce();
 };
 
 void FileSafetyTest::aLinkAtTheTargetIsReplacedAsAName_data() {
@@ -379,6 +413,149 @@ void FileSafetyTest::namesThatAreNotUtf8CanBeCopiedRenamedAndKilled() {
     QCOMPARE(bytesAt(native(tree.path("home/data/Trash/files/")) + odd), "kitchen");
     QVERIFY(bytesAt(native(tree.path("home/data/Trash/info/")) + odd + ".trashinfo")
                 .contains("/recipes/K%DCCHE.txt\n"));
+}
+
+void FileSafetyTest::aFolderThatIsNotThereShowsNoFilesAndIsNotActedOn_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Kill") << "kill";
+    QTest::newRow("Copy") << "copy";
+    QTest::newRow("Rename") << "rename";
+}
+
+// The Folder field names a folder that is not there, below the one shown before: no files
+// are shown, the dialog says there is no such folder, and no file of the folder above is
+// touched.
+void FileSafetyTest::aFolderThatIsNotThereShowsNoFilesAndIsNotActedOn() {
+    QFETCH(QString, dialog);
+    Tree tree;
+    HomeIn home(tree.path("home"));
+    tree.write("keep/victim.txt", "keep me");
+    const QString missing = tree.path("keep/nosuch");
+    std::unique_ptr<UtilityDialog> shown;
+    FilePicker* picker = nullptr;
+    if (dialog == "kill") {
+        auto* kill = new KillFilesDialog(tree.path("keep"));
+        picker = kill->picker();
+        shown.reset(kill);
+    } else if (dialog == "copy") {
+        auto* copy = new CopyFilesDialog(tree.path("keep"));
+        copy->targetEdit()->setText(tree.path("other"));
+        picker = copy->picker();
+        shown.reset(copy);
+    } else {
+        auto* rename = new RenameFileDialog(tree.path("keep"));
+        rename->findChild<QLineEdit*>("renameFileName")->setText("renamed.txt");
+        picker = rename->picker();
+        shown.reset(rename);
+    }
+    QVERIFY(showActive(*shown));
+    QCOMPARE(picker->fileList()->count(), 1);
+    typeInto(*shown, 'F', missing);
+    QCOMPARE(picker->folderEdit()->text(), missing);
+    QCOMPARE(picker->fileList()->count(), 0);
+    chooseFiles(picker->fileList(), {"victim.txt"});  // were it listed
+    const AnyBox box(QMessageBox::Yes);
+    QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(box.asked(), QString());
+    QCOMPARE(failureOf(*shown), "There is no folder " + missing + ".");
+    QVERIFY(shown->isVisible());
+    QCOMPARE(tree.entries("keep"), QStringList{"victim.txt"});
+    QCOMPARE(tree.read("keep/victim.txt"), "keep me");
+    QCOMPARE(tree.entries("other"), QStringList{"a.txt"});
+}
+
+void FileSafetyTest::aFolderSwappedForALinkAfterTheQuestionIsNotFollowed_data() {
+    QTest::addColumn<bool>("move");
+    QTest::newRow("Kill, to the trash") << false;
+    QTest::newRow("Move, replacing") << true;
+}
+
+// Between the question and Yes, the folder shown is renamed and a link to another folder
+// with a file of the same name takes its name: the file acted on is the one shown.
+void FileSafetyTest::aFolderSwappedForALinkAfterTheQuestionIsNotFollowed() {
+    QFETCH(bool, move);
+    Tree tree;
+    HomeIn home(tree.path("home"));
+    tree.write("keep/victim.txt", "shown");
+    tree.write("elsewhere/victim.txt", "never shown");
+    tree.write("other/victim.txt", "to be replaced");
+    const auto swap = [&] {
+        QVERIFY(QFile::rename(tree.path("keep"), tree.path("keep.old")));
+        QCOMPARE(::symlink(native(tree.path("elsewhere")).constData(),
+                           native(tree.path("keep")).constData()),
+                 0);
+    };
+    std::unique_ptr<UtilityDialog> shown;
+    FilePicker* picker = nullptr;
+    if (move) {
+        auto* copy = new CopyFilesDialog(tree.path("keep"));
+        picker = copy->picker();
+        shown.reset(copy);
+    } else {
+        auto* kill = new KillFilesDialog(tree.path("keep"));
+        picker = kill->picker();
+        shown.reset(kill);
+    }
+    QVERIFY(showActive(*shown));
+    chooseFiles(picker->fileList(), {"victim.txt"});
+    if (move) {
+        QTest::keyClick(shown.get(), Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(static_cast<CopyFilesDialog*>(shown.get())->moveChoice()->isChecked());
+        typeInto(*shown, 'T', tree.path("other"));
+    }
+    const AnyBox box(QMessageBox::Yes, swap);
+    QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
+
+    QVERIFY2(!box.asked().isEmpty(), "no question was asked");
+    QCOMPARE(failureOf(*shown), QString());
+    QCOMPARE(tree.read("elsewhere/victim.txt"), "never shown");
+    QCOMPARE(tree.entries("keep.old"), QStringList());
+    if (move)
+        QCOMPARE(tree.read("other/victim.txt"), "shown");
+    else
+        QCOMPARE(tree.read("home/data/Trash/files/victim.txt"), "shown");
+}
+
+void FileSafetyTest::aNameThatBecameAFifoIsRefusedAtOnce_data() {
+    QTest::addColumn<bool>("move");
+    QTest::newRow("copy") << false;
+    QTest::newRow("move across volumes") << true;
+}
+
+// The list showed a file; by the time it is copied its name holds a FIFO with no writer.
+// The copy is refused at once, with nothing left at the target. (A wait for a writer is
+// ended by the test after 5 s, so that the fault shows as a failure, not a hang.)
+void FileSafetyTest::aNameThatBecameAFifoIsRefusedAtOnce() {
+    QFETCH(bool, move);
+    Tree tree;
+    QString target = tree.path("other");
+    std::optional<SmallVolume> volume;
+    if (move) {
+        volume.emplace(tree.path("elsewhere"), "1m");
+        if (!volume->mounted) QSKIP("cannot mount a small file system here (needs root)");
+        target = volume->path;
+    }
+    const QByteArray fifo = native(tree.path("recipes/pipe"));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    Outcome result;
+    std::thread worker([&] {
+        result = move ? moveFile(tree.path("recipes/pipe"), target + "/pipe", false)
+                      : copyFile(tree.path("recipes/pipe"), target + "/pipe", false);
+        done = true;
+    });
+    const bool promptly = QTest::qWaitFor([&] { return done.load(); }, 5000);
+    if (!promptly) {  // a writer that leaves at once lets the waiting open go on
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    worker.join();
+    QVERIFY2(promptly, "the copy waited for a writer to the FIFO");
+    QVERIFY(!result);
+    QCOMPARE(result.words(), QString::fromLocal8Bit(std::strerror(EINVAL)));
+    QVERIFY(!entryAt(target + "/pipe").exists);
+    QVERIFY(entryAt(tree.path("recipes/pipe")).exists);
 }
 
 QTEST_MAIN(FileSafetyTest)

@@ -15,6 +15,7 @@
 
 #include "files/FileOperations.h"
 #include "files/NativePath.h"
+#include "files/OpenFolder.h"
 #include "platform/dialogs/FilePicker.h"
 #include "platform/dialogs/FolderCompleter.h"
 
@@ -73,7 +74,11 @@ CopyFilesDialog::Overwrite CopyFilesDialog::askToReplace(const QString& name,
 }
 
 bool CopyFilesDialog::perform() {
-    const QStringList sources = picker_->chosenPaths();
+    if (const QString missing = picker_->missingFolder(); !missing.isEmpty()) {
+        showFailure(missing);
+        return false;
+    }
+    const QStringList sources = picker_->chosenNames();
     if (sources.isEmpty()) {
         showFailure(QStringLiteral("Choose the files to ") +
                     (move_->isChecked() ? QStringLiteral("move.") : QStringLiteral("copy.")));
@@ -86,10 +91,11 @@ bool CopyFilesDialog::perform() {
     }
     const QString folder = asFolder(targetInfo.absoluteFilePath());
     QStringList failures;
-    for (const QString& source : sources) {
-        const QString name = QFileInfo(source).fileName();
+    // Every file comes from the folder that was shown, opened once.
+    const OpenFolder& from = picker_->openFolder();
+    for (const QString& name : sources) {
         const QString target = folder + name;
-        if (sameFile(source, target)) {
+        if (sameFile(from, name, target)) {
             failures.append(visibleText(name) + QStringLiteral(": it cannot go onto itself"));
             continue;
         }
@@ -101,8 +107,8 @@ bool CopyFilesDialog::perform() {
             if (answer == Overwrite::Keep) continue;
             replace = true;
         }
-        const Outcome done = move_->isChecked() ? moveFile(source, target, replace)
-                                                : copyFile(source, target, replace);
+        const Outcome done = move_->isChecked() ? moveFile(from, name, target, replace)
+                                                : copyFile(from, name, target, replace);
         if (!done) failures.append(visibleText(name) + QStringLiteral(": ") + done.words());
     }
     picker_->refresh();

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The files of one folder to choose from: a folder field (typing an existing folder shows
-// its files) over a list of the folder's files.
+// The files of one folder to choose from: a folder field over a list of the folder's files.
+// The folder the field names (relative to the folder the picker started in) is opened
+// once, when typed, and its files are listed and acted on through it; a field that names
+// no folder shows no files.
 
 #include <QAbstractItemView>
 #include <QWidget>
+
+#include "files/OpenFolder.h"
 
 class QLineEdit;
 class QListWidget;
@@ -20,9 +24,13 @@ public:
 
     QLineEdit* folderEdit() const { return folderEdit_; }
     QListWidget* fileList() const { return files_; }
-    // The folder shown, ending with a separator.
-    QString folder() const { return folder_; }
-    // The chosen files' full paths, in the list's order.
+    // The folder shown, ending with a separator; empty when the field names none.
+    QString folder() const { return folder_.path(); }
+    const OpenFolder& openFolder() const { return folder_; }
+    // "There is no folder ..." while the field names no folder; else empty.
+    QString missingFolder() const { return missing_; }
+    // The chosen files' names in the folder, and their full paths, in the list's order.
+    QStringList chosenNames() const;
     QStringList chosenPaths() const;
     // Lists the folder's files again (after the dialog changed them).
     void refresh();
@@ -35,7 +43,9 @@ private:
 
     QLineEdit* folderEdit_;
     QListWidget* files_;
-    QString folder_;
+    QString start_;  // relative text is taken from here
+    OpenFolder folder_;
+    QString missing_;
 };
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 
 #include "files/FileOperations.h"
 #include "files/NativePath.h"
+#include "files/OpenFolder.h"
 #include "files/Trash.h"
 #include "platform/dialogs/FilePicker.h"
 
@@ -75,6 +76,10 @@ bool KillFilesDialog::deleteRefusedForGood(const QStringList& paths, const QStri
 }
 
 bool KillFilesDialog::perform() {
+    if (const QString missing = picker_->missingFolder(); !missing.isEmpty()) {
+        showFailure(missing);
+        return false;
+    }
     const QStringList paths = picker_->chosenPaths();
     if (paths.isEmpty()) {
         showFailure(QStringLiteral("Choose the files to delete."));
@@ -82,10 +87,14 @@ bool KillFilesDialog::perform() {
     }
     const bool toTrash = folderHasTrash(picker_->folder());
     if (!confirmed(paths, toTrash)) return false;
+    // Every file goes from the folder that was shown, opened once, whatever its name leads
+    // to by now.
+    const OpenFolder& folder = picker_->openFolder();
     QStringList failures;
     QStringList refused, reasons;  // what the trash would not take, and why
     for (const QString& path : paths) {
-        const Outcome done = toTrash ? trashFile(path) : deleteFile(path);
+        const QString name = QFileInfo(path).fileName();
+        const Outcome done = toTrash ? trashFile(folder, name) : deleteFile(folder, name);
         if (done) continue;
         const QString& failed = done.words();
         if (toTrash) {
@@ -102,7 +111,8 @@ bool KillFilesDialog::perform() {
         if (!forGood) {
             failures.append(name + QStringLiteral(": ") + reasons[i] +
                             QStringLiteral("; it stays where it is"));
-        } else if (const Outcome deleted = deleteFile(refused[i]); !deleted) {
+        } else if (const Outcome deleted = deleteFile(folder, QFileInfo(refused[i]).fileName());
+                   !deleted) {
             failures.append(name + QStringLiteral(": ") + deleted.words());
         }
     }

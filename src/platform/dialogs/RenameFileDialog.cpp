@@ -9,6 +9,7 @@
 
 #include "files/FileOperations.h"
 #include "files/NativePath.h"
+#include "files/OpenFolder.h"
 #include "platform/dialogs/FilePicker.h"
 
 namespace quorvel {
@@ -37,32 +38,37 @@ RenameFileDialog::RenameFileDialog(const QString& directory, QWidget* owner)
 }
 
 bool RenameFileDialog::perform() {
-    const QStringList chosen = picker_->chosenPaths();
+    if (const QString missing = picker_->missingFolder(); !missing.isEmpty()) {
+        showFailure(missing);
+        return false;
+    }
+    const QStringList chosen = picker_->chosenNames();
     if (chosen.isEmpty()) {
         showFailure(QStringLiteral("Choose the file to rename."));
         return false;
     }
-    const QString source = chosen.first();
+    const QString& source = chosen.first();
     const QString name = name_->text().trimmed();
     if (const Outcome usable = checkNewName(name); !usable) {
         showFailure(usable.words());
         return false;
     }
-    if (name == QFileInfo(source).fileName()) {
+    if (name == source) {
         showFailure(QStringLiteral("That is its name already."));
         return false;
     }
-    const QString target = picker_->folder() + name;
+    // Both names in the folder that was shown, opened once.
+    const OpenFolder& folder = picker_->openFolder();
+    const bool itself = sameFileIn(folder, source, name);
     // Only a change of case may name the file itself (on a volume that ignores case).
-    if (entryExists(target) && !sameFile(source, target)) {
+    if (entryExists(folder, name) && !itself) {
         showFailure(visibleText(name) + QStringLiteral(" exists already."));
         return false;
     }
-    const Outcome renamed = renameEntry(source, target, sameFile(source, target));
+    const Outcome renamed = renameEntry(folder, source, name, itself);
     picker_->refresh();
     if (renamed) return true;
-    showFailure(visibleText(QFileInfo(source).fileName()) +
-                QStringLiteral(" could not be renamed: ") + renamed.words());
+    showFailure(visibleText(source) + QStringLiteral(" could not be renamed: ") + renamed.words());
     return false;
 }
 
