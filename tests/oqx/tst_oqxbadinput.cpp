@@ -148,7 +148,7 @@ void TestOqxBadInput::anUnreadableFolderIsNamed() {
     putGoodFiles();
     ShelfDir::put(u"shelf/locked/c.oqx"_s, indexBytes({Pie}));
     QCOMPARE(::chmod("shelf/locked", 0), 0);
-    runOnShelf("oqx: shelf/locked: cannot be read: Permission denied\n");
+    runOnShelf("oqx: shelf/locked: Permission denied\n");
     ::chmod("shelf/locked", 0700);
 }
 
@@ -216,17 +216,17 @@ void TestOqxBadInput::theOutputAmongTheInputsIsRefused_data() {
     QTest::addColumn<QByteArray>("err");
     QTest::newRow("merge into one of its files")
         << QStringList{u"merge"_s, u"a.oqx"_s, u"b.oqx"_s, u"-o"_s, u"b.oqx"_s}
-        << "oqx: b.oqx is one of the files to merge; nothing written\n"_ba;
+        << "oqx: b.oqx: one of the files to merge; nothing written\n"_ba;
     QTest::newRow("merge into a link to one of its files")
         << QStringList{u"merge"_s, u"a.oqx"_s, u"b.oqx"_s, u"-o"_s, u"link.oqx"_s}
-        << "oqx: link.oqx is one of the files to merge; nothing written\n"_ba;
+        << "oqx: link.oqx: one of the files to merge; nothing written\n"_ba;
     QTest::newRow("merge into a file of a folder walked")
         << QStringList{u"merge"_s, u"-r"_s, u"."_s, u"-o"_s, u"./a.oqx"_s}
-        << "oqx: ./a.oqx is one of the files to merge; nothing written\n"_ba;
+        << "oqx: ./a.oqx: one of the files to merge; nothing written\n"_ba;
     QTest::newRow("rename into its own file")
         << QStringList{u"rename"_s, u"category"_s, u"soups"_s,  u"Broths"_s,
                        u"a.oqx"_s,  u"-o"_s,       u"./a.oqx"_s}
-        << "oqx: ./a.oqx is the file renamed in; give --in-place to rewrite it (with a backup); "
+        << "oqx: ./a.oqx: the file renamed in; give --in-place to rewrite it (with a backup); "
            "nothing written\n"_ba;
 }
 

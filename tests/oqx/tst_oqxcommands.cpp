@@ -74,62 +74,70 @@ private Q_SLOTS:
     void writingCommandsRefuseAFileNotReadWhole();
     void sortReportsAnUnwritableOutput();
     void helpAndUsageErrors();
+    void aMissingFileHasOneMessage_data();
+    void aMissingFileHasOneMessage();
+    void standardInputOnlyWhereItCanBeRead_data();
+    void standardInputOnlyWhereItCanBeRead();
 };
 
 void TestOqxCommands::checkReportsTheOutcome_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("reason");  // on standard error, PATH for the file's path
     QTest::addColumn<int>("status");
 
     QTest::newRow("accepted") << u"items.oqx"_s << indexBytes({Pie, Crust, LeekSoup})
-                              << "ITEMS.OQX contains 3 items!\n"_ba << 0;
+                              << "ITEMS.OQX contains 3 items!\n"_ba << QByteArray() << 0;
     QTest::newRow("one item") << u"One.oqx"_s << indexBytes({Pie})
-                              << "ONE.OQX contains 1 items!\n"_ba << 0;
+                              << "ONE.OQX contains 1 items!\n"_ba << QByteArray() << 0;
     QTest::newRow("LF line ends") << u"lf.oqx"_s << (Pie + '\n' + Crust + '\n')
-                                  << "LF.OQX contains 2 items!\n"_ba << 0;
+                                  << "LF.OQX contains 2 items!\n"_ba << QByteArray() << 0;
     QTest::newRow("last line without line end")
         << u"cut.oqx"_s << (indexBytes({Pie, Crust}) + Brulee) << "CUT.OQX contains 2 items!\n"_ba
-        << 0;
+        << QByteArray() << 0;
     QTest::newRow("accented name upper-cased")
-        << u"crème.oqx"_s << indexBytes({Pie}) << "CRÈME.OQX contains 1 items!\n"_ba << 0;
-    QTest::newRow("any extension")
-        << u"recipes.txt"_s << indexBytes({Pie}) << "RECIPES.TXT contains 1 items!\n"_ba << 0;
-    QTest::newRow("empty") << u"empty.oqx"_s << QByteArray() << "EMPTY.OQX is empty!\n"_ba << 1;
+        << u"crème.oqx"_s << indexBytes({Pie}) << "CRÈME.OQX contains 1 items!\n"_ba << QByteArray()
+        << 0;
+    QTest::newRow("any extension") << u"recipes.txt"_s << indexBytes({Pie})
+                                   << "RECIPES.TXT contains 1 items!\n"_ba << QByteArray() << 0;
+    QTest::newRow("empty") << u"empty.oqx"_s << QByteArray() << "EMPTY.OQX is empty!\n"_ba
+                           << QByteArray() << 1;
     QTest::newRow("only a line end")
         << u"blank.oqx"_s << "\r\n"_ba
-        << "BLANK.OQXis either corrupted or not an OQX-file!\nline 1 has 0 characters, not 75\n"_ba
-        << 1;
+        << "BLANK.OQXis either corrupted or not an OQX-file!\n"_ba
+        << "oqx: PATH: corrupted or not an index file: line 1 has 0 characters, not 75\n"_ba << 1;
     QTest::newRow("short line among valid ones")
-        << u"short.oqx"_s << Corrupted
-        << "SHORT.OQXis either corrupted or not an OQX-file!\nline 3 has 74 characters, not 75\n"_ba
-        << 1;
+        << u"short.oqx"_s << Corrupted << "SHORT.OQXis either corrupted or not an OQX-file!\n"_ba
+        << "oqx: PATH: corrupted or not an index file: line 3 has 74 characters, not 75\n"_ba << 1;
     QTest::newRow("long line")
         << u"long.oqx"_s << indexBytes({Pie, Crust + ' '})
-        << "LONG.OQXis either corrupted or not an OQX-file!\nline 2 has 76 characters, not 75\n"_ba
-        << 1;
+        << "LONG.OQXis either corrupted or not an OQX-file!\n"_ba
+        << "oqx: PATH: corrupted or not an index file: line 2 has 76 characters, not 75\n"_ba << 1;
     QTest::newRow("line of one character")
         << u"one.oqx"_s << indexBytes({Pie, "x"})
-        << "ONE.OQXis either corrupted or not an OQX-file!\nline 2 has 1 character, not 75\n"_ba
-        << 1;
+        << "ONE.OQXis either corrupted or not an OQX-file!\n"_ba
+        << "oqx: PATH: corrupted or not an index file: line 2 has 1 character, not 75\n"_ba << 1;
     QTest::newRow("line over 261 bytes")
         << u"huge.oqx"_s << indexBytes({Pie, QByteArray(300, 'x')})
-        << "HUGE.OQXis either corrupted or not an OQX-file!\nline 2 has 261 characters, not 75\n"_ba
-        << 1;
+        << "HUGE.OQXis either corrupted or not an OQX-file!\n"_ba
+        << "oqx: PATH: corrupted or not an index file: line 2 has 261 characters, not 75\n"_ba << 1;
     QTest::newRow("lines beyond the capacity are left unread")
         << u"big.oqx"_s << (indexBytes({Pie}).repeated(16000) + "short\r\n")
-        << "BIG.OQX contains 16000 items!\n"_ba << 0;
+        << "BIG.OQX contains 16000 items!\n"_ba << QByteArray() << 0;
 }
 
 void TestOqxCommands::checkReportsTheOutcome() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, message);
+    QFETCH(QByteArray, reason);
     QFETCH(int, status);
     FixtureDir dir;
-    const Outcome result = run({u"check"_s, dir.write(name, bytes)});
+    const QString path = dir.write(name, bytes);
+    const Outcome result = run({u"check"_s, path});
     QCOMPARE(result.out, message);
-    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.err, QByteArray(reason).replace("PATH", path.toUtf8()));
     QCOMPARE(result.status, status);
 }
 
@@ -154,8 +162,8 @@ void TestOqxCommands::unreadableFileIsAFailure() {
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QByteArray());
     const QByteArray reason = directory
-                                  ? " is not a file that can be read (a folder, pipe or device)\n"
-                                  : " cannot be opened: there is no such file\n";
+                                  ? ": not a file that can be read (a folder, pipe or device)\n"
+                                  : ": there is no such file\n";
     QCOMPARE(result.err, "oqx: " + path.toUtf8() + reason);
 }
 
@@ -164,9 +172,10 @@ void TestOqxCommands::itemCommandsRefuseWhatTheProgramRejects_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("message");
 
-    const QByteArray empty = "X.OQX is empty!\n";
+    // Named as given, not as the program shows the name.
+    const QByteArray empty = "oqx: PATH: empty, no item in it\n";
     const QByteArray corrupted =
-        "X.OQXis either corrupted or not an OQX-file!\nline 3 has 74 characters, not 75\n";
+        "oqx: PATH: corrupted or not an index file: line 3 has 74 characters, not 75\n";
     const QStringList commands[] = {{u"list"_s},
                                     {u"list"_s, u"--raw"_s},
                                     {u"find"_s, u"recipe"_s, u"*"_s},
@@ -183,9 +192,10 @@ void TestOqxCommands::itemCommandsRefuseWhatTheProgramRejects() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, message);
     FixtureDir dir;
-    const Outcome result = run(command << dir.write(u"x.oqx"_s, bytes));
+    const QString path = dir.write(u"x.oqx"_s, bytes);
+    const Outcome result = run(command << path);
     QCOMPARE(result.out, QByteArray());
-    QCOMPARE(result.err, message);
+    QCOMPARE(result.err, QByteArray(message).replace("PATH", path.toUtf8()));
     QCOMPARE(result.status, 1);
 }
 
@@ -255,7 +265,7 @@ void TestOqxCommands::fileNamesCannotSteerTheTerminal() {
 
     const Outcome missing = run({u"list"_s, path + u"\x1b[2J"_s});
     QCOMPARE(missing.err, "oqx: " + dir.path(u"\\x1b]0;owned\\x07.oqx\\x1b[2J"_s).toUtf8() +
-                              " cannot be opened: there is no such file\n");
+                              ": there is no such file\n");
 }
 
 void TestOqxCommands::findSelectsByField_data() {
@@ -372,7 +382,8 @@ void TestOqxCommands::sortWritesNothingWhenEveryItemIsMarked() {
     const Outcome result = run({u"sort"_s, u"recipe"_s, input, u"-o"_s, output});
     QCOMPARE(result.status, 1);
     QCOMPARE(result.out, QByteArray());
-    QCOMPARE(result.err, "GONE.OQX: every item is marked for deletion, nothing written\n"_ba);
+    QCOMPARE(result.err,
+             "oqx: " + input.toUtf8() + ": every item is marked for deletion, nothing written\n");
     QVERIFY(!QFile::exists(output));
 }
 
@@ -385,9 +396,6 @@ void TestOqxCommands::writingCommandsRefuseAFileNotReadWhole_data() {
     const QByteArray unended = indexBytes({Pie, Crust}) + Brulee;
     QByteArray many;
     for (int i = 0; i < 16005; ++i) many += (i % 2 ? Pie : Crust) + "\r\n";
-    const QByteArray notRead =
-        "A.OQX: not all of the file was read (more than 16000 items, or a last line without "
-        "a line end); not "_ba;
     const QByteArray notAllOf =
         "oqx: PATH: not all of it can be read (more than 16000 items, or a last line without "
         "a line end); not "_ba;
@@ -398,10 +406,10 @@ void TestOqxCommands::writingCommandsRefuseAFileNotReadWhole_data() {
     } commands[] = {
         {"sort onto itself",
          {u"sort"_s, u"recipe"_s, u"FILE"_s, u"-o"_s, u"FILE"_s},
-         notRead + "sorted\n"},
-        {"sort to standard output", {u"sort"_s, u"recipe"_s, u"FILE"_s}, notRead + "sorted\n"},
-        {"export to a file", {u"export"_s, u"FILE"_s, u"-o"_s, u"OUT"_s}, notRead + "exported\n"},
-        {"export to standard output", {u"export"_s, u"FILE"_s}, notRead + "exported\n"},
+         notAllOf + "sorted\n"},
+        {"sort to standard output", {u"sort"_s, u"recipe"_s, u"FILE"_s}, notAllOf + "sorted\n"},
+        {"export to a file", {u"export"_s, u"FILE"_s, u"-o"_s, u"OUT"_s}, notAllOf + "exported\n"},
+        {"export to standard output", {u"export"_s, u"FILE"_s}, notAllOf + "exported\n"},
         {"merge",
          {u"merge"_s, u"FILE"_s, u"-o"_s, u"OUT"_s},
          notAllOf + "merged\noqx: nothing written\n"},
@@ -446,7 +454,7 @@ void TestOqxCommands::sortReportsAnUnwritableOutput() {
     const Outcome result = run({u"sort"_s, u"recipe"_s, input, u"-o"_s, output});
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QByteArray());
-    QVERIFY2(result.err.startsWith(QByteArray("oqx: cannot write " + output.toUtf8() + ": ")),
+    QVERIFY2(result.err.startsWith(QByteArray("oqx: " + output.toUtf8() + ": cannot be written: ")),
              result.err.constData());
 }
 
@@ -476,6 +484,62 @@ void TestOqxCommands::helpAndUsageErrors() {
              "oqx: unknown field 'title' (recipe, category or source)\n"
              "usage: oqx find [--raw] [-r] recipe|category|source QUERY FILE...\n"
              "Try 'oqx --help' for more.\n"_ba);
+}
+
+// Whichever command reads it, and however many files it reads, a missing file is named
+// in the one form "oqx: FILE: reason".
+void TestOqxCommands::aMissingFileHasOneMessage_data() {
+    QTest::addColumn<QStringList>("args");  // NONE: the missing file; GOOD: a good one
+    const QStringList commands[] = {
+        {u"check"_s, u"NONE"_s},
+        {u"list"_s, u"NONE"_s},
+        {u"sort"_s, u"recipe"_s, u"NONE"_s},
+        {u"export"_s, u"NONE"_s},
+        {u"import"_s, u"NONE"_s},
+        {u"find"_s, u"recipe"_s, u"pie"_s, u"NONE"_s},
+        {u"find"_s, u"recipe"_s, u"pie"_s, u"GOOD"_s, u"NONE"_s},
+        {u"merge"_s, u"GOOD"_s, u"NONE"_s, u"-o"_s, u"out.oqx"_s},
+        {u"rename"_s, u"category"_s, u"a"_s, u"b"_s, u"NONE"_s},
+        {u"duplicates"_s, u"GOOD"_s, u"NONE"_s},
+    };
+    for (const QStringList& args : commands)
+        QTest::addRow("%s", qPrintable(args.join(u' '))) << args;
+}
+
+void TestOqxCommands::aMissingFileHasOneMessage() {
+    QFETCH(QStringList, args);
+    FixtureDir dir;
+    const QString none = dir.path(u"none.oqx"_s);
+    args.replaceInStrings(u"NONE"_s, none)
+        .replaceInStrings(u"GOOD"_s, dir.write(u"good.oqx"_s, indexBytes({Pie})));
+    const Outcome result = run(args);
+    QCOMPARE(result.err.split('\n').front(), "oqx: " + none.toUtf8() + ": there is no such file");
+    QVERIFY(result.status >= 2);
+}
+
+// "-" is standard input wherever a file is read, once, and never a file to rewrite.
+void TestOqxCommands::standardInputOnlyWhereItCanBeRead_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("no standard input in this run")
+        << QStringList{u"list"_s, u"-"_s} << "oqx: -: standard input is not open\n"_ba;
+    QTest::newRow("read twice") << QStringList{u"merge"_s, u"-"_s, u"-"_s, u"-o"_s, u"out.oqx"_s}
+                                << "oqx: standard input (-) can be read only once\n"
+                                   "usage: oqx merge [-r] FILE... -o OUT\n"
+                                   "Try 'oqx --help' for more.\n"_ba;
+    QTest::newRow("rewritten in place")
+        << QStringList{u"rename"_s, u"category"_s, u"a"_s, u"b"_s, u"-"_s, u"--in-place"_s}
+        << "oqx: --in-place cannot rewrite standard input (-)\n"
+           "usage: oqx rename [-r] category|source OLD NEW FILE... [-o OUT | --in-place]\n"
+           "Try 'oqx --help' for more.\n"_ba;
+}
+
+void TestOqxCommands::standardInputOnlyWhereItCanBeRead() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, err);
+    const Outcome result = run(args);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, 2);
 }
 
 QTEST_GUILESS_MAIN(TestOqxCommands)

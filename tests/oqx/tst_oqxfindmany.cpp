@@ -84,7 +84,7 @@ void TestOqxFindMany::findAcrossFiles_data() {
     QTest::newRow("nothing matches and a file is missing")
         << QStringList{u"a.oqx"_s} << QList<QByteArray>{indexBytes({Soup})}
         << QStringList{u"recipe"_s, u"pie"_s, u"a.oqx"_s, u"none.oqx"_s} << QByteArray()
-        << "oqx: none.oqx: cannot be read: No such file or directory\nNO matches found!\n"_ba << 4;
+        << "oqx: none.oqx: there is no such file\nNO matches found!\n"_ba << 4;
     QTest::newRow("an empty file holds no items and is no fault")
         << QStringList{u"a.oqx"_s, u"empty.oqx"_s}
         << QList<QByteArray>{indexBytes({Pie}), QByteArray()}

@@ -46,6 +46,20 @@ Finished runOqx(const QStringList& args) {
     return run(Oqx, args);
 }
 
+// oqx with input written to its standard input, a pipe, which is then closed.
+Finished runOqxOn(const QByteArray& input, const QStringList& args) {
+    QProcess process;
+    process.start(Oqx, args);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, "did not finish within a minute"};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
 struct Ownership {
     uint owner;
     uint group;
@@ -89,6 +103,10 @@ private Q_SLOTS:
     void importOfBadRowsStaysWithinAMemoryLimit();
     void sortRefusesToTakeAnotherUsersFile();
     void aFileSwappedForAPipeNeverHangs();
+    void readsStandardInputAsAFile_data();
+    void readsStandardInputAsAFile();
+    void standardInputIsReadNoFurtherThanAFile_data();
+    void standardInputIsReadNoFurtherThanAFile();
 };
 
 void TestOqxProcess::exitStatuses_data() {
@@ -206,7 +224,7 @@ void TestOqxProcess::importNeverWaitsOnAPipe() {
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const Finished result = run(Oqx, {u"import"_s, pipe}, 5000);
     QCOMPARE(result.status, 2);
-    QCOMPARE(result.err, "oqx: cannot read " + pipe.toUtf8() +
+    QCOMPARE(result.err, "oqx: " + pipe.toUtf8() +
                              ": not a file that can be read (a folder, pipe or device)\n");
 }
 
@@ -278,10 +296,10 @@ void TestOqxProcess::sortRefusesToTakeAnotherUsersFile() {
                            u"recipe"_s, input, u"-o"_s, output});
 
     QCOMPARE(result.status, 2);
-    QCOMPARE(result.err,
-             "oqx: cannot write " + output.toUtf8() +
-                 ": It belongs to another user or group, and a saved copy could not keep "
-                 "its owner\n");
+    QCOMPARE(result.err, "oqx: " + output.toUtf8() +
+                             ": cannot be written: It belongs to another user or group, and a "
+                             "saved copy could not keep "
+                             "its owner\n");
     QCOMPARE(readAll(output), indexBytes({Pie}));
     QCOMPARE(ownershipOf(output), shared);
     QCOMPARE(QDir(dir.path(u""_s)).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -322,6 +340,73 @@ void TestOqxProcess::aFileSwappedForAPipeNeverHangs() {
     QCOMPARE(hung, 0);
     for (int status : statuses)
         QVERIFY2(status == 0 || status == 2, qPrintable(QString::number(status)));
+}
+
+// cat FILE | oqx COMMAND -: a pipe is read as the file would be.
+void TestOqxProcess::readsStandardInputAsAFile_data() {
+    QTest::addColumn<QStringList>("args");  // OTHER: an index file of one item
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray index = indexBytes({Pie, Brulee});
+    QTest::newRow("check") << QStringList{u"check"_s, u"-"_s} << index << 0
+                           << "- contains 2 items!\n"_ba << QByteArray();
+    QTest::newRow("check, corrupted")
+        << QStringList{u"check"_s, u"-"_s} << "short\r\n"_ba << 1
+        << "-is either corrupted or not an OQX-file!\n"_ba
+        << "oqx: -: corrupted or not an index file: line 1 has 5 characters, not 75\n"_ba;
+    QTest::newRow("list, raw") << QStringList{u"list"_s, u"--raw"_s, u"-"_s} << index << 0
+                               << numberedLine(1, Pie) + '\n' + numberedLine(2, Brulee) + '\n'
+                               << QByteArray();
+    QTest::newRow("find among files")
+        << QStringList{u"find"_s, u"--raw"_s, u"recipe"_s, u"e"_s, u"-"_s, u"OTHER"_s} << index << 0
+        << "-:1:" + Pie + "\n-:2:" + Brulee + "\nOTHER:1:" + Pie + '\n'
+        << QByteArray();
+    QTest::newRow("sort") << QStringList{u"sort"_s, u"--descending"_s, u"recipe"_s, u"-"_s} << index
+                          << 0 << indexBytes({Brulee, Pie}) << QByteArray();
+    QTest::newRow("import")
+        << QStringList{u"import"_s, u"-"_s}
+        << "Recipe,Category,Source,Page\r\nApple pie,Desserts,Orchard Lane Almanac,12\r\n"_ba << 0
+        << indexBytes({Pie}) << "Wrote 1 item, skipped 0 rows\n"_ba;
+}
+
+void TestOqxProcess::readsStandardInputAsAFile() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    FixtureDir dir;
+    const QString other = dir.write(u"other.oqx"_s, indexBytes({Pie}));
+    args.replaceInStrings(u"OTHER"_s, other);
+    const Finished result = runOqxOn(input, args);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.out, QByteArray(out).replace("OTHER", other.toUtf8()));
+    QCOMPARE(result.status, status);
+}
+
+// A pipe that never ends is read as far as a file would be, then oqx stops.
+void TestOqxProcess::standardInputIsReadNoFurtherThanAFile_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("err");
+    // 16000 lines of "y": the store is full, the check finds line 1 wrong.
+    QTest::newRow("an index") << u"check -"_s << 1
+                              << "oqx: -: corrupted or not an index file: line 1 has 1 character, "
+                                 "not 75\n"_ba;
+    QTest::newRow("a CSV") << u"import -"_s << 2 << "oqx: -: larger than 64 MiB\n"_ba;
+}
+
+void TestOqxProcess::standardInputIsReadNoFurtherThanAFile() {
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(QByteArray, err);
+    const Finished result =
+        run(u"sh"_s, {u"-c"_s, u"yes | \"$0\" "_s % command % u" >/dev/null"_s, Oqx});
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.status, status);
 }
 
 QTEST_GUILESS_MAIN(TestOqxProcess)

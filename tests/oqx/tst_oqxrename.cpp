@@ -140,7 +140,7 @@ void TestOqxRename::inPlaceWritesNothingUnlessEveryFileCanTakeIt_data() {
            "renamed\noqx: nothing written\n"_ba
         << 1;
     QTest::newRow("a file missing") << u"missing"_s
-                                    << "oqx: b.oqx: cannot be read: No such file or directory\n"
+                                    << "oqx: b.oqx: there is no such file\n"
                                        "oqx: not every file could be read; nothing written\n"_ba
                                     << 2;
     QTest::newRow("one file's backup name is another file")

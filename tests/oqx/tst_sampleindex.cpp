@@ -24,8 +24,8 @@ void TestSampleIndex::programAcceptsTheSample() {
     const QString table = QStringLiteral(QUORVEL_SOURCE_DIR "/resources/sample/items.tsv");
 
     LoadedIndex index;
-    QString error;
-    QVERIFY2(loadIndex(sample, index, &error), qPrintable(error));
+    const Outcome loaded = loadIndex(sample, index);
+    QVERIFY2(loaded, qPrintable(loaded.words()));
     QCOMPARE(int(index.check.outcome), int(CheckOutcome::Accepted));
     const int count = index.store.itemCount();
     QCOMPARE(QFile(sample).size(), qint64(77) * count);

@@ -6,18 +6,13 @@
 
 namespace quorvel::oqx {
 
-QString cannotRead(const QString& failure) {
-    return QStringLiteral("oqx: ") % failure % u'\n';
-}
-
 std::optional<int> loadAccepted(const QString& path, LoadedIndex& index, QIODevice& err) {
-    QString error;
-    if (!loadIndex(path, index, &error)) {
-        writeMessage(err, cannotRead(error));
+    if (const Outcome loaded = loadIndex(path, index); !loaded) {
+        writeMessage(err, fileMessage(path, loaded.words()));
         return ExitFailure;
     }
-    if (index.check.outcome != CheckOutcome::Accepted) {
-        writeMessage(err, outcomeMessage(index));
+    if (const Outcome refused = refusal(index); !refused) {
+        writeMessage(err, fileMessage(path, refused.words()));
         return ExitRejected;
     }
     return std::nullopt;

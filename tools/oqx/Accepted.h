@@ -10,11 +10,8 @@
 namespace quorvel::oqx {
 
 // Loads the file into index. When it cannot be read, or the program would reject it
-// (empty or corrupted), says so on err and returns the exit status; nothing when the
-// file was accepted.
+// (empty or corrupted), says so on err as "oqx: FILE: reason" and returns the exit
+// status; nothing when the file was accepted.
 std::optional<int> loadAccepted(const QString& path, LoadedIndex& index, QIODevice& err);
-
-// "oqx: " and the failure, as loadIndex tells it.
-QString cannotRead(const QString& failure);
 
 }  // namespace quorvel::oqx

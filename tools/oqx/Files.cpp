@@ -4,41 +4,37 @@
 #include "core/IndexFile.h"
 #include "core/ReadOutcome.h"
 #include "files/IndexFileOnDisk.h"
+#include "oqx/Input.h"
 
 namespace quorvel::oqx {
 
-std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QString& error) {
+Expected<QByteArray> readCapped(const QString& path, qint64 maxBytes) {
     // As an index file is opened: a pipe or device in its place does not block.
-    const OpenedIndexFile opened = openIndexFile(path);
-    if (!opened.device) {
-        error = readFailureReason(opened.outcome);
-        return std::nullopt;
-    }
+    const OpenedIndexFile opened = openInput(path);
+    if (!opened.device)
+        return Outcome::failed(opened.outcome.failure(), readFailureReason(opened.outcome));
     QIODevice& file = *opened.device;
     QByteArray bytes;
     char chunk[64 * 1024];
     while (bytes.size() <= maxBytes) {  // one more byte tells a file too large
-        const qint64 got = file.read(chunk, qint64(sizeof chunk));
+        const qint64 want = std::min<qint64>(qint64(sizeof chunk), maxBytes + 1 - bytes.size());
+        const qint64 got = file.read(chunk, want);
         if (got == 0) break;
         if (got < 0) {
-            error = readFailureReason(Outcome::failed(Failure::BrokeOff, file.errorString()));
-            return std::nullopt;
+            const Outcome broke = Outcome::failed(Failure::BrokeOff, file.errorString());
+            return Outcome::failed(Failure::BrokeOff, readFailureReason(broke));
         }
         bytes.append(chunk, got);
     }
-    if (bytes.size() > maxBytes) {
-        error = QStringLiteral("larger than ") % QString::number(maxBytes / (1024 * 1024)) %
-                QStringLiteral(" MiB");
-        return std::nullopt;
-    }
+    if (bytes.size() > maxBytes)
+        return Outcome::failed(Failure::Refused, QStringLiteral("larger than ") %
+                                                     QString::number(maxBytes / (1024 * 1024)) %
+                                                     QStringLiteral(" MiB"));
     return bytes;
 }
 
-bool saveBytes(const QString& path, const QByteArray& bytes, QString& error) {
-    const Outcome saved =
-        saveFileSafely(path, [&](QIODevice& file) { return writeBytes(file, bytes); });
-    error = saved.words();
-    return bool(saved);
+Outcome saveBytes(const QString& path, const QByteArray& bytes) {
+    return saveFileSafely(path, [&](QIODevice& file) { return writeBytes(file, bytes); });
 }
 
 }  // namespace quorvel::oqx

@@ -4,16 +4,17 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
+
+#include "core/Outcome.h"
 
 namespace quorvel::oqx {
 
-// The file's bytes; nothing, with the reason in error, when it cannot be read or holds
-// more than maxBytes.
-std::optional<QByteArray> readCapped(const QString& path, qint64 maxBytes, QString& error);
+// The bytes of the file at path ("-": standard input); a failure when it cannot be read
+// or holds more than maxBytes, which are all that is read of it.
+Expected<QByteArray> readCapped(const QString& path, qint64 maxBytes);
 
-// Writes through QSaveFile: the file at path is replaced only once every byte is written
-// and flushed; on any failure the old file stays whole.
-bool saveBytes(const QString& path, const QByteArray& bytes, QString& error);
+// Writes through a safe save: the file at path is replaced only once every byte is
+// written and flushed; on any failure the old file stays whole.
+Outcome saveBytes(const QString& path, const QByteArray& bytes);
 
 }  // namespace quorvel::oqx

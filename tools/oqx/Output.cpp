@@ -14,6 +14,14 @@ void writeMessage(QIODevice& device, const QString& text) {
     device.write(quorvel::visibleText(text, true).toUtf8());
 }
 
+QString fileMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("oqx: ") % path % QStringLiteral(": ") % reason % u'\n';
+}
+
+QString cannotWrite(const QString& path, const Outcome& failure) {
+    return fileMessage(path, CannotBeWritten % failure.words());
+}
+
 void appendItemLine(QByteArray& out, QByteArrayView line, ItemText mode) {
     if (mode == ItemText::Raw) {
         out.append(line);

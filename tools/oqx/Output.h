@@ -6,6 +6,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include "core/Outcome.h"
+
 namespace quorvel::oqx {
 
 enum class ItemText {
@@ -20,6 +22,14 @@ QString visibleText(const QString& text);
 
 // The text made visible, as UTF-8.
 void writeMessage(QIODevice& device, const QString& text);
+
+// A message about one file, in the one form of every such message: "oqx: FILE: reason"
+// and '\n', FILE as it was given ("-" for standard input).
+QString fileMessage(const QString& path, const QString& reason);
+
+// "oqx: FILE: cannot be written: " and why.
+inline constexpr QLatin1StringView CannotBeWritten("cannot be written: ");
+QString cannotWrite(const QString& path, const Outcome& failure);
 
 // One item or numbered line, then '\n': as visible text or, raw, byte for byte. The
 // text is made by tables (no code-page converter is opened).

@@ -2,11 +2,17 @@
 #include "oqx/Run.h"
 
 #include "oqx/CommandRows.h"
+#include "oqx/Input.h"
 #include "oqx/Output.h"
 #include "oqx/Usage.h"
 #include "oqx/commands/Commands.h"
 
 namespace quorvel::oqx {
+
+int runOqx(const QStringList& args, QIODevice& in, QIODevice& out, QIODevice& err) {
+    const StandardInputScope standardInput(&in);
+    return runOqx(args, out, err);
+}
 
 int runOqx(const QStringList& args, QIODevice& out, QIODevice& err) {
     const Expected<Arguments> parsed = parseArguments(args);

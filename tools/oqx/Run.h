@@ -7,7 +7,9 @@
 
 namespace quorvel::oqx {
 
-// args without the program name; returns the exit status.
+// args without the program name; returns the exit status. A file named "-" is read from
+// in; without it, "-" cannot be read.
+int runOqx(const QStringList& args, QIODevice& in, QIODevice& out, QIODevice& err);
 int runOqx(const QStringList& args, QIODevice& out, QIODevice& err);
 
 }  // namespace quorvel::oqx

@@ -82,9 +82,12 @@ QString optionsText(Options options, bool withCommands) {
 
 const QString& commonNotes() {
     static const QString notes = QStringLiteral(
+        "\nA FILE or CSV given as - is standard input, read as far as a file would be\n"
+        "(16000 lines of an index, 64 MiB of a CSV), and only once.\n"
         "\nWithout --raw, control characters in items are shown as \\xHH (ESC as \\x1b,\n"
         "TAB as \\x09), so that no item can steer the terminal. Messages show file\n"
         "names the same way, and bytes of a name that are not UTF-8 as \\xHH too.\n"
+        "A message about a file reads oqx: FILE: reason, FILE as it was given.\n"
         "\nlist, find, sort and export refuse a file that is empty or corrupted: the\n"
         "reason goes to standard error and the status is 1.\n"
         "\nExit status: 0 done; 1 the file is empty or corrupted, or find matched\n"

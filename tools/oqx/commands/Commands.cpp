@@ -18,13 +18,17 @@ ItemText itemText(const Arguments& args) {
 
 int runCheck(const Arguments& args, QIODevice& out, QIODevice& err) {
     LoadedIndex index;
-    QString error;
-    if (!loadIndex(args.file, index, &error)) {
-        writeMessage(err, cannotRead(error));
+    if (const Outcome loaded = loadIndex(args.file, index); !loaded) {
+        writeMessage(err, fileMessage(args.file, loaded.words()));
         return ExitFailure;
     }
-    writeMessage(out, outcomeMessage(index));
-    return index.check.outcome == CheckOutcome::Accepted ? ExitDone : ExitRejected;
+    // The program's own message is what check reports; why a file is refused goes with
+    // the other messages about files.
+    writeMessage(out, programMessage(index));
+    if (index.check.outcome == CheckOutcome::Accepted) return ExitDone;
+    if (index.check.outcome == CheckOutcome::Corrupted)
+        writeMessage(err, fileMessage(args.file, refusal(index).words()));
+    return ExitRejected;
 }
 
 int runList(const Arguments& args, QIODevice& out, QIODevice& err) {

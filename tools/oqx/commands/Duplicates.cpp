@@ -45,7 +45,7 @@ int runDuplicates(const Arguments& args, QIODevice& out, QIODevice& err) {
         [&](int i) { return loadShelfFile(shelf.files[std::size_t(i)].path, pool.take()); },
         [&](int i, ShelfLoad& load) {
             const auto done = qScopeGuard([&] { pool.giveBack(std::move(load.index)); });
-            if (!load.problem.isEmpty()) {
+            if (!load.problem) {
                 writeMessage(err, shelfProblem(shelf.files[std::size_t(i)].path, load.problem,
                                                QStringLiteral("skipped")));
                 ++skipped;

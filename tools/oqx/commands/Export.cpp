@@ -63,11 +63,9 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
     LoadedIndex index;
     if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
     const IndexStore& store = index.store;
-    if (!index.complete) {
-        writeMessage(
-            err, index.name % QStringLiteral(": not all of the file was read (more than ") %
-                     QString::number(store.capacity()) %
-                     QStringLiteral(" items, or a last line without a line end); not exported\n"));
+    if (const Outcome partly = partlyRead(index); !partly) {
+        writeMessage(err,
+                     fileMessage(args.file, partly.words() % QStringLiteral("; not exported")));
         return ExitRejected;
     }
 
@@ -113,10 +111,8 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
                      QStringLiteral("oqx: cannot write the CSV: ") % out.errorString() % u'\n');
         return ExitFailure;
     }
-    QString error;
-    if (!saveBytes(args.outputPath, csv, error)) {
-        writeMessage(err, QStringLiteral("oqx: cannot write ") % args.outputPath %
-                              QStringLiteral(": ") % error % u'\n');
+    if (const Outcome saved = saveBytes(args.outputPath, csv); !saved) {
+        writeMessage(err, cannotWrite(args.outputPath, saved));
         return ExitFailure;
     }
     writeMessage(out,

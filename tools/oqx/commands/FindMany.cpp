@@ -18,7 +18,7 @@ namespace {
 
 struct FileMatches {
     QByteArray lines;  // FILE:N:ITEM for each match, ready to print
-    QString problem;   // the file was skipped, and why
+    Outcome problem;   // the file was skipped, and why
     int count = 0;
 };
 
@@ -32,7 +32,7 @@ FileMatches searchFile(const QString& path, const FieldMatcher& matcher, ItemTex
     thread_local std::unique_ptr<LoadedIndex> kept;
     ShelfLoad load = loadShelfFile(path, std::move(kept));
     const auto keep = qScopeGuard([&] { kept = std::move(load.index); });
-    if (!load.problem.isEmpty()) {
+    if (!load.problem) {
         found.problem = load.problem;
         return found;
     }
@@ -62,7 +62,7 @@ int runFindMany(const Arguments& args, QIODevice& out, QIODevice& err) {
         int(shelf.files.size()), workerThreads(),
         [&](int i) { return searchFile(shelf.files[std::size_t(i)].path, matcher, mode); },
         [&](int i, FileMatches& found) {
-            if (!found.problem.isEmpty()) {
+            if (!found.problem) {
                 writeMessage(err, shelfProblem(shelf.files[std::size_t(i)].path, found.problem,
                                                QStringLiteral("skipped")));
                 ++skipped;

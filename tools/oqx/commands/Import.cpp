@@ -33,8 +33,7 @@ QString counted(int count, const QString& one, const QString& many) {
 // any row is refused.
 int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
     const QString& csvPath = args.file;
-    QString error;
-    std::optional<QByteArray> text = readCapped(csvPath, MaxCsvBytes, error);
+    Expected<QByteArray> text = readCapped(csvPath, MaxCsvBytes);
     if (text && args.encoding == CsvEncoding::Windows1252) {
         // Every byte has its character, so the rows are then read as any UTF-8 CSV.
         QByteArray utf8;
@@ -42,8 +41,7 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
         text = std::move(utf8);
     }
     if (!text) {
-        writeMessage(err, QStringLiteral("oqx: cannot read ") % csvPath % QStringLiteral(": ") %
-                              error % u'\n');
+        writeMessage(err, fileMessage(csvPath, text.error().words()));
         return ExitFailure;
     }
     auto where = [&csvPath](int row) -> QString {
@@ -150,8 +148,7 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitDone;
     }
     if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
-        writeMessage(err, QStringLiteral("oqx: cannot write ") % args.outputPath %
-                              QStringLiteral(": ") % saved.words() % u'\n');
+        writeMessage(err, cannotWrite(args.outputPath, saved));
         return ExitFailure;
     }
     writeMessage(out, QStringLiteral("Wrote ") % summary % QStringLiteral(" to ") %

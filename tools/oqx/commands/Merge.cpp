@@ -58,8 +58,9 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitFailure;
     }
     if (isAnInput(args.outputPath, shelf)) {
-        writeMessage(err, QStringLiteral("oqx: ") % outName %
-                              QStringLiteral(" is one of the files to merge; nothing written\n"));
+        writeMessage(err,
+                     fileMessage(args.outputPath,
+                                 QStringLiteral("one of the files to merge; nothing written")));
         return ExitFailure;
     }
 
@@ -78,12 +79,8 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
         [&](int i, ShelfLoad& load) {
             const auto done = qScopeGuard([&] { pool.giveBack(std::move(load.index)); });
             const QString& path = shelf.files[std::size_t(i)].path;
-            QString problem = load.problem;
-            if (problem.isEmpty() && !load.index->complete)
-                problem = QStringLiteral("not all of it can be read (more than ") %
-                          QString::number(CapacityCeiling) %
-                          QStringLiteral(" items, or a last line without a line end)");
-            if (!problem.isEmpty()) {
+            const Outcome problem = load.problem ? partlyRead(*load.index) : load.problem;
+            if (!problem) {
                 writeMessage(err, shelfProblem(path, problem, QStringLiteral("not merged")));
                 ++refused;
                 return;
@@ -120,8 +117,7 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitRejected;
     }
     if (const Outcome saved = saveIndexFile(args.outputPath, result); !saved) {
-        writeMessage(err, QStringLiteral("oqx: cannot write ") % outName % QStringLiteral(": ") %
-                              saved.words() % u'\n');
+        writeMessage(err, cannotWrite(args.outputPath, saved));
         return ExitFailure;
     }
     FileFigures total;

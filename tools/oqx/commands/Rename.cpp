@@ -76,20 +76,22 @@ int renameItems(const Arguments& args, RenamedFile& file, QString& warnings) {
     return file.renamed;
 }
 
-// Why the file cannot be replaced in place, or nothing. A file without any write
-// permission bit is taken as meant to stay as it is, even where root could write it.
-QString whyNotReplaceable(const QString& path) {
+// Done when the file can be replaced in place; else refused, and why. A file without any
+// write permission bit is taken as meant to stay as it is, even where root could write it.
+Outcome replaceableInPlace(const QString& path) {
+    const auto refused = [](const char* why) {
+        return Outcome::failed(Failure::Refused, QString::fromUtf8(why));
+    };
     const QByteArray native = encodeNativePath(path);
     struct stat status {};
-    if (::stat(native.constData(), &status) != 0) return QStringLiteral("it is gone");
+    if (::stat(native.constData(), &status) != 0) return refused("it is gone");
     if ((status.st_mode & 0222) == 0 || ::access(native.constData(), W_OK) != 0)
-        return QStringLiteral("the file is read-only");
-    if (holdsForeignBytes(path))
-        return QStringLiteral("a name that is not UTF-8 cannot be written");
+        return refused("the file is read-only");
+    if (holdsForeignBytes(path)) return refused("a name that is not UTF-8 cannot be written");
     const QByteArray folder = encodeNativePath(QFileInfo(path).absolutePath());
     if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return QStringLiteral("no new file can be made in its folder");
-    if (onReadOnlyFileSystem(path)) return QStringLiteral("read-only file system");
+        return refused("no new file can be made in its folder");
+    if (onReadOnlyFileSystem(path)) return refused("read-only file system");
     return {};
 }
 
@@ -111,10 +113,9 @@ int writeInPlace(const std::vector<RenamedFile>& files, QIODevice& out, QIODevic
             error = QStringLiteral("the backup ") % visibleText(backup) %
                     QStringLiteral(" could not be made: ") % kept.words();
         else if (const Outcome saved = saveIndexFile(file.path, file.index->store); !saved)
-            error = QStringLiteral("cannot write it: ") % saved.words();
+            error = CannotBeWritten % saved.words();
         if (!error.isEmpty()) {
-            writeMessage(err,
-                         QStringLiteral("oqx: ") % name % QStringLiteral(": ") % error % u'\n');
+            writeMessage(err, fileMessage(file.path, error));
             writeMessage(err, written.isEmpty() ? QStringLiteral("oqx: nothing written\n")
                                                 : QStringLiteral("oqx: written before this: ") %
                                                       written.join(QStringLiteral(", ")) % u'\n');
@@ -141,11 +142,10 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         quint64 inode = 0;
         if (fileIdentity(args.outputPath, device, inode) && device == shelf.files.front().device &&
             inode == shelf.files.front().inode) {
-            writeMessage(
-                err,
-                QStringLiteral("oqx: ") % visibleText(args.outputPath) %
-                    QStringLiteral(" is the file renamed in; give --in-place to rewrite it (with "
-                                   "a backup); nothing written\n"));
+            writeMessage(err, fileMessage(args.outputPath,
+                                          QStringLiteral("the file renamed in; give --in-place to "
+                                                         "rewrite it (with a backup); nothing "
+                                                         "written")));
             return ExitFailure;
         }
     }
@@ -156,12 +156,8 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
     int renamed = 0;
     for (const ShelfFile& shelfFile : shelf.files) {
         ShelfLoad load = loadShelfFile(shelfFile.path);
-        QString problem = load.problem;
-        if (problem.isEmpty() && !load.index->complete)
-            problem = QStringLiteral("not all of it can be read (more than ") +
-                      QString::number(CapacityCeiling) +
-                      QStringLiteral(" items, or a last line without a line end)");
-        if (!problem.isEmpty()) {
+        const Outcome problem = load.problem ? partlyRead(*load.index) : load.problem;
+        if (!problem) {
             writeMessage(err, shelfProblem(shelfFile.path, problem, QStringLiteral("not renamed")));
             ++refused;
             continue;
@@ -188,7 +184,7 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         QString problems;
         std::vector<ShelfFile> backups;
         for (const RenamedFile& file : files) {
-            QString why = whyNotReplaceable(file.path);
+            QString why = replaceableInPlace(file.path).words();
             ShelfFile backup{backupPathFor(file.path)};
             const bool backupExists = fileIdentity(backup.path, backup.device, backup.inode);
             const auto sameAs = [&](const ShelfFile& other) {
@@ -200,9 +196,7 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
                 why = QStringLiteral("its backup ") % visibleText(backup.path) %
                       QStringLiteral(" would be one of the files, or the backup of another");
             backups.push_back(backup);
-            if (!why.isEmpty())
-                problems += QStringLiteral("oqx: ") % visibleText(file.path) %
-                            QStringLiteral(": ") % why % u'\n';
+            if (!why.isEmpty()) problems += fileMessage(file.path, why);
         }
         if (!problems.isEmpty()) {
             writeMessage(err, problems % QStringLiteral("oqx: nothing written\n"));
@@ -223,8 +217,7 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitFailure;
     }
     if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
-        writeMessage(err, QStringLiteral("oqx: cannot write ") % visibleText(args.outputPath) %
-                              QStringLiteral(": ") % saved.words() % u'\n');
+        writeMessage(err, cannotWrite(args.outputPath, saved));
         return ExitFailure;
     }
     writeMessage(out, QStringLiteral("Wrote ") % itemsText(store.itemCount()) %

@@ -21,12 +21,8 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
     LoadedIndex index;
     if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
     IndexStore& store = index.store;
-    if (!index.complete) {
-        // The program reads such a file without a word; rewriting it would lose the rest.
-        writeMessage(
-            err, index.name % QStringLiteral(": not all of the file was read (more than ") %
-                     QString::number(store.capacity()) %
-                     QStringLiteral(" items, or a last line without a line end); not sorted\n"));
+    if (const Outcome partly = partlyRead(index); !partly) {
+        writeMessage(err, fileMessage(args.file, partly.words() % QStringLiteral("; not sorted")));
         return ExitRejected;
     }
     const int read = store.itemCount();
@@ -35,8 +31,8 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
     if (store.itemCount() == 0) {
         // Write never makes an empty index file; neither does this.
         writeMessage(
-            err,
-            index.name % QStringLiteral(": every item is marked for deletion, nothing written\n"));
+            err, fileMessage(args.file,
+                             QStringLiteral("every item is marked for deletion, nothing written")));
         return ExitRejected;
     }
     sortItems(store, args.field, args.descending ? SortOrder::Descending : SortOrder::Ascending);
@@ -49,8 +45,7 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitFailure;
     }
     if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
-        writeMessage(err, QStringLiteral("oqx: cannot write ") % args.outputPath %
-                              QStringLiteral(": ") % saved.words() % u'\n');
+        writeMessage(err, cannotWrite(args.outputPath, saved));
         return ExitFailure;
     }
     writeMessage(out, QStringLiteral("Wrote ") % itemsText(store.itemCount()) %

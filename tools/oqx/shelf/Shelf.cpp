@@ -11,7 +11,9 @@
 #include <set>
 #include <utility>
 
+#include "core/ReadOutcome.h"
 #include "files/NativePath.h"
+#include "oqx/Input.h"
 #include "oqx/Output.h"
 
 namespace quorvel::oqx {
@@ -27,7 +29,10 @@ bool hasIndexExtension(QByteArrayView name) {
            (tail[3] | 0x20) == 'x';
 }
 
-QString systemWords(int code) {
+// Why a name cannot be taken, in the words a file that cannot be read gets.
+QString whyNot(int code) {
+    if (code == ELOOP) return QStringLiteral("a link that loops");
+    if (code == ENOENT) return readFailureReason(Outcome::failed(Failure::Missing, {}));
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
@@ -36,11 +41,13 @@ public:
     Walker(bool recursive, QIODevice& err) : recursive_(recursive), err_(err) {}
 
     void operand(const QString& path) {
+        if (isStandardInput(path)) {  // read when its turn comes, as a file is
+            shelf_.files.push_back({path, 0, 0});
+            return;
+        }
         struct stat status {};
         if (::stat(encodeNativePath(path).constData(), &status) != 0) {
-            const int code = errno;
-            skip(path, code == ELOOP ? QStringLiteral("a link that loops")
-                                     : QStringLiteral("cannot be read: ") % systemWords(code));
+            skip(path, whyNot(errno));
             return;
         }
         if (S_ISDIR(status.st_mode)) {
@@ -58,8 +65,7 @@ public:
 
 private:
     void skip(const QString& path, const QString& why) {
-        writeMessage(
-            err_, QStringLiteral("oqx: ") % visibleText(path) % QStringLiteral(": ") % why % u'\n');
+        writeMessage(err_, fileMessage(path, why));
         ++shelf_.skipped;
     }
 
@@ -83,7 +89,7 @@ private:
         const QByteArray native = encodeNativePath(path);
         const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(native.constData()), ::closedir);
         if (!dir) {
-            skip(path, QStringLiteral("cannot be read: ") % systemWords(errno));
+            skip(path, whyNot(errno));
             return;
         }
         std::vector<QByteArray> names;
@@ -93,7 +99,7 @@ private:
             if (name != "." && name != "..") names.emplace_back(name.toByteArray());
         }
         if (errno != 0)
-            skip(path, QStringLiteral("could not be read to its end: ") % systemWords(errno));
+            skip(path, QStringLiteral("could not be read to its end: ") % whyNot(errno));
         std::sort(names.begin(), names.end());
         const QByteArray prefix = native.endsWith('/') ? native : native + '/';
         for (const QByteArray& name : names) entry(prefix + name, name);
@@ -105,9 +111,7 @@ private:
         if (::stat(native.constData(), &status) != 0) {
             const int code = errno;
             // A dangling link or one that loops matters only where a file was meant.
-            if (hasIndexExtension(name))
-                skip(path, code == ELOOP ? QStringLiteral("a link that loops")
-                                         : QStringLiteral("cannot be read: ") % systemWords(code));
+            if (hasIndexExtension(name)) skip(path, whyNot(code));
             return;
         }
         if (S_ISDIR(status.st_mode))

@@ -21,7 +21,8 @@ struct Shelf {
     bool anyFolder = false;  // a folder was walked: results name their files
 };
 
-// Each operand that is a file is taken as it is, whatever its name; a folder is walked,
+// Each operand that is a file is taken as it is, whatever its name, and "-" as standard
+// input (identity 0, 0); a folder is walked,
 // with recursive, for regular files named *.oqx (any letter case) in byte order of their
 // names, into its subfolders too. Named on err and left out: what does not exist or
 // cannot be examined, a folder without recursive or one that cannot be read, a link that

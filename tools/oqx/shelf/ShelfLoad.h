@@ -13,13 +13,14 @@
 namespace quorvel::oqx {
 
 struct ShelfLoad {
-    std::unique_ptr<LoadedIndex> index;  // always there; its items only when problem is empty
-    QString problem;  // "cannot be opened: ...", "corrupted or not an index file: line ..."
+    std::unique_ptr<LoadedIndex> index;  // always there; its items only when problem is done
+    Outcome problem;  // why the file is left out: it cannot be read, or is corrupted
 };
 
-// An empty file is no problem here: it holds no items. The file is read into reuse when
-// given: a store is 1.3 MB, and taking a fresh one for each file costs more in page
-// faults, which threads take in turn, than reading the file does.
+// loadIndex for one file among many: an empty file is no problem here, it holds no
+// items; a corrupted one leaves none. The file is read into reuse when given: a store is
+// 1.3 MB, and taking a fresh one for each file costs more in page faults, which threads
+// take in turn, than reading the file does.
 ShelfLoad loadShelfFile(const QString& path, std::unique_ptr<LoadedIndex> reuse = nullptr);
 
 // Stores handed from the consuming thread back to the workers.
@@ -34,6 +35,6 @@ private:
 };
 
 // "oqx: PATH: " and the problem, then how it ends ("skipped", "nothing written") and '\n'.
-QString shelfProblem(const QString& path, const QString& problem, const QString& outcome);
+QString shelfProblem(const QString& path, const Outcome& problem, const QString& outcome);
 
 }  // namespace quorvel::oqx
