@@ -139,13 +139,14 @@ def page_of_viewer(title, since, action=None):
 
 
 def check_page(page, expected, what):
-    """The page's lines, read line by line, are the expected lines as far as the page shows them."""
+    """The page's lines, read line by line, are the expected lines, each one whole (its page
+    number included) however far the window shows it."""
     lines = lines_of(page)
     if not lines or len(lines) > len(expected):
         fail("%s: the page reads %d lines: %r" % (what, len(lines), lines))
     for line, want in zip(lines, expected):
-        if line.rstrip() != want[:len(line)].rstrip() or len(line) < 60:
-            fail("%s: the page reads %r where it shows %r" % (what, line, want))
+        if line != want:
+            fail("%s: the page reads %r for the item %r" % (what, line, want))
     return lines
 
 
@@ -166,11 +167,8 @@ if caret_line(page) != lines[0]:
     fail("the caret is not on the top line: %r" % caret_line(page))
 print("ok: View Index reads its %d lines of %d, says %r" % (len(lines), ITEMS, lines[0].strip()))
 
-width = len(lines[0])  # the columns the page shows
-
-
 def as_said(line):
-    return line[:width].strip()
+    return line.strip()
 
 
 before_down = ear.mark()
@@ -182,7 +180,7 @@ for kind in ("object:text-changed:insert", "object:text-caret-moved"):
         h.kind.startswith(kind) and h.role == pyatspi.ROLE_TEXT and h.name == "Index lines" for h in heard),
         since=before_down)
 check_page(page, numbered[1:], "after Down")
-if caret_line(page).rstrip() != numbered[1][:width].rstrip():
+if caret_line(page) != numbered[1]:
     fail("after Down the caret's line is %r" % caret_line(page))
 last_top = ITEMS - len(lines) + 1
 ear.wait("End did not say the last page",
@@ -190,6 +188,11 @@ ear.wait("End did not say the last page",
          lambda: press("End"))
 check_page(page, numbered[last_top - 1:], "after End")
 print("ok: Down and End say the new page; the caret stands on its top line")
+ear.wait("Right, Right ... and Up did not say the page before",
+         announced("%s, Lines %d to %d of %d" % (as_said(numbered[last_top - 2]), last_top - 1, ITEMS - 1, ITEMS)),
+         lambda: press(*["Right"] * 8, "Up"))
+check_page(page, numbered[last_top - 2:], "scrolled to the right")
+print("ok: scrolled to the right, each line is read whole with its page number: %r" % numbered[last_top - 2])
 ear.wait("Esc did not give the focus back to the main window", main_focused, lambda: press("Escape"))
 
 # Find's matches in the viewer.

@@ -44,6 +44,18 @@ std::vector<QByteArray> numbered(int n) {
     return lines;
 }
 
+// Items as the viewer numbers them, a page number in their last columns.
+std::vector<QByteArray> numberedItems(int n) {
+    std::vector<QByteArray> lines;
+    for (int i = 1; i <= n; ++i)
+        lines.push_back(QByteArray::number(i).rightJustified(5, ' ') + ' ' +
+                        QByteArray("Recipe ").append(QByteArray::number(i)).leftJustified(28, ' ') +
+                        ' ' + QByteArray("Soups").leftJustified(16, ' ') + ' ' +
+                        QByteArray("Hollowmere Kitchen Book").leftJustified(25, ' ') + ' ' +
+                        QByteArray::number(100 + i).rightJustified(3, ' '));
+    return lines;
+}
+
 // The rightmost column of the image with anything but black in it, or -1.
 int rightmostInk(const QImage& image) {
     for (int x = image.width() - 1; x >= 0; --x)
@@ -69,6 +81,7 @@ private Q_SLOTS:
     void scrollBarRequests();
     void mainWindowStoppedWhileOpen();
     void drawsThePageAndSaysWhatItShows();
+    void pageIsReadAsTextLineByLine_data();
     void pageIsReadAsTextLineByLine();
     void aNewPageIsToldAndSaid();
     void rightBringsThePageNumberIntoView();
@@ -262,9 +275,20 @@ void IndexViewerWindowTest::drawsThePageAndSaysWhatItShows() {
     QCOMPARE(canvas->pageTexts().size(), 3);
 }
 
+void IndexViewerWindowTest::pageIsReadAsTextLineByLine_data() {
+    QTest::addColumn<int>("startColumn");
+    QTest::newRow("from the first column") << 1;
+    QTest::newRow("scrolled right") << 40;
+}
+
+// Line by line from the start, each line whole, its page number included, however far the
+// page is scrolled to the right; the caret on the top line.
 void IndexViewerWindowTest::pageIsReadAsTextLineByLine() {
-    openOn(100);
-    viewer_->showPage(40, 1);
+    QFETCH(int, startColumn);
+    const std::vector<QByteArray> items = numberedItems(100);
+    viewer_->open(QStringLiteral("notes.oqx"), items);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer_));
+    viewer_->showPage(40, startColumn);
     ViewerCanvas* canvas = viewer_->canvas();
     QCOMPARE(canvas->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(viewer_->focusProxy(), canvas);
@@ -275,28 +299,31 @@ void IndexViewerWindowTest::pageIsReadAsTextLineByLine() {
     QAccessibleTextInterface* text = page->textInterface();
     QVERIFY(text);
 
-    // Line by line from the start, the page's lines as drawn; the caret on the top one.
-    const QStringList lines = canvas->pageTexts();
+    const auto lineCount = canvas->pageTexts().size();
+    QVERIFY(lineCount >= 20);
     int offset = 0;
-    for (const QString& line : lines) {
+    for (qsizetype k = 0; k < lineCount; ++k) {
+        const QString whole = QString::fromLatin1(items[std::size_t(40 + k - 1)]);
         int start = -1;
         int end = -1;
-        QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed(),
-                 line.trimmed());
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(line.chopped(line.endsWith(u'\n') ? 1 : 0), whole);
         QCOMPARE(start, offset);
-        offset += int(line.size()) + 1;
+        offset += int(whole.size()) + 1;
     }
     QCOMPARE(text->characterCount(), offset - 1);
     QCOMPARE(text->cursorPosition(), 0);
-    QVERIFY(lines.first().startsWith(QStringLiteral("   40 Recipe 40 ")));
-    // The third line's sixth character stands where it is drawn.
-    const int third = int(lines[0].size() + lines[1].size()) + 2;
-    const QRect place = text->characterRect(third + 5);
+    QVERIFY(text->text(0, NumberedLineLength).endsWith(QStringLiteral("Book   140")));
+
+    // The third line's character in the sixth column drawn stands where it is drawn.
+    const int third = 2 * (NumberedLineLength + 1);
+    const int character = third + (startColumn - 1) + 5;
+    const QRect place = text->characterRect(character);
     QCOMPARE(canvas->mapFromGlobal(place.topLeft()),
              QPoint(ViewerCanvas::TextLeft + qRound(5 * canvas->characterAdvance()),
                     2 * canvas->lineHeight()));
-    QCOMPARE(text->offsetAtPoint(place.center()), third + 5);
-    QCOMPARE(text->text(third, third + 7), QStringLiteral("   42 R"));
+    QCOMPARE(text->offsetAtPoint(place.center()), character);
+    QCOMPARE(text->text(character, character + 1), canvas->pageTexts()[2].mid(5, 1));
 
     // A reader may move the caret within the page; the page stays where it is.
     text->setCursorPosition(third);

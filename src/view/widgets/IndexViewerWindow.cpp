@@ -156,27 +156,39 @@ int ViewerCanvas::visibleColumns() const {
     return std::max(columns, 0);
 }
 
-QStringList ViewerCanvas::pageTexts() const {
+QStringList ViewerCanvas::texts(bool whole) const {
     QStringList texts;
     const int count = int(lines_.size());
     const int v = visibleColumns();
     const int lh = lineHeight();
     for (int k = 0; top_ + k >= 1 && top_ + k <= count; ++k) {
         const QByteArray& line = lines_[std::size_t(top_ + k - 1)];
-        QString text = fromWindows1252(line.mid(column_ - 1, v));
-        if (text.size() < v - 1) text = text.leftJustified(v);
-        texts.append(text);
+        if (whole) {
+            texts.append(fromWindows1252(line));
+        } else {
+            QString text = fromWindows1252(line.mid(column_ - 1, v));
+            if (text.size() < v - 1) text = text.leftJustified(v);
+            texts.append(text);
+        }
         if ((k + 2) * lh > height()) break;  // the next line would end below the page
     }
     return texts;
 }
 
+QStringList ViewerCanvas::pageTexts() const {
+    return texts(false);
+}
+
+QStringList ViewerCanvas::wholeTexts() const {
+    return texts(true);
+}
+
 QString ViewerCanvas::pageText() const {
-    return pageTexts().join(QLatin1Char('\n'));
+    return wholeTexts().join(QLatin1Char('\n'));
 }
 
 QString ViewerCanvas::pageSummary() const {
-    const QStringList texts = pageTexts();
+    const QStringList texts = wholeTexts();
     const int last = std::min(top_ + int(texts.size()) - 1, int(lines_.size()));
     return texts.value(0).trimmed() +
            QStringLiteral(", Lines %1 to %2 of %3").arg(top_).arg(last).arg(int(lines_.size()));

@@ -28,8 +28,9 @@ class NestedLoopFilter;
 QFont viewerFont();
 
 // The client area: draws the lines of the page. It holds the keyboard focus, and a screen
-// reader reads it as a read-only text of the page's lines (ViewerAccessible.h), with a caret
-// that stands at the start of the top line whenever the page changes.
+// reader reads it as a read-only text of the page's lines (ViewerAccessible.h), each line the
+// whole item whatever the start column (a reader hears the page number without scrolling to
+// it), with a caret that stands at the start of the top line whenever the page changes.
 class ViewerCanvas final : public QWidget {
 public:
     static constexpr int TextLeft = 2;
@@ -47,8 +48,11 @@ public:
     int visibleColumns() const;
     // The texts of the page as drawn (from the start column, v characters).
     QStringList pageTexts() const;
-    // The page's lines as one text, a line end between them: what a screen reader reads.
+    // The page's lines whole, from their first column to their last.
+    QStringList wholeTexts() const;
+    // The whole lines as one text, a line end between them: what a screen reader reads.
     QString pageText() const;
+    int startColumn() const { return column_; }
     // The top line, then "Lines t to u of n": what is said when the page changes.
     QString pageSummary() const;
     // The caret, an offset into pageText().
@@ -59,6 +63,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QStringList texts(bool whole) const;
+
     std::vector<QByteArray> lines_;
     int top_ = 1;
     int column_ = 1;

@@ -59,19 +59,22 @@ public:
         const int line = int(all.left(offset).count(QLatin1Char('\n')));
         const int column = offset - int(all.lastIndexOf(QLatin1Char('\n'), offset - 1)) - 1;
         const qreal advance = page()->characterAdvance();
-        const QRect local(ViewerCanvas::TextLeft + qRound(column * advance),
+        // A line is drawn from the start column on; the columns before it lie left of the page.
+        const int drawn = column - (page()->startColumn() - 1);
+        const QRect local(ViewerCanvas::TextLeft + qRound(drawn * advance),
                           line * page()->lineHeight(), qCeil(advance), page()->lineHeight());
         return QRect(page()->mapToGlobal(local.topLeft()), local.size());
     }
 
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint local = page()->mapFromGlobal(point);
-        const QStringList lines = page()->pageTexts();
+        const QStringList lines = page()->wholeTexts();
         const int line = local.y() / page()->lineHeight();
         if (local.x() < 0 || local.y() < 0 || line >= lines.size()) return -1;
         int offset = 0;
         for (int k = 0; k < line; ++k) offset += int(lines[k].size()) + 1;
-        const int column = int((local.x() - ViewerCanvas::TextLeft) / page()->characterAdvance());
+        const int column = int((local.x() - ViewerCanvas::TextLeft) / page()->characterAdvance()) +
+                           page()->startColumn() - 1;
         return offset + std::clamp(column, 0, int(lines[line].size()));
     }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology reads of the index viewer's page: a read-only text whose lines
-// are the lines on the page as drawn, with the caret the page keeps, so that a screen reader
-// says the line under the caret and can read the page line by line.
+// are the page's lines, each one whole whatever the start column, with the caret the page
+// keeps, so that a screen reader says the line under the caret and can read the page line by
+// line.
 
 namespace quorvel {
 
