@@ -20,6 +20,8 @@ void refuseFullStore(App& app) {
                                            "file for more items ..."));
 }
 
+const QString BlankRecipeRefusal = QStringLiteral("Recipe is blank: nothing added!");
+
 void refuseText(App& app) {
     app.ui().playSound(SoundId::Wave2);
     app.ui().showStatus(QStringLiteral("Text not storable: nothing added!"), colours::DarkRed,
@@ -40,6 +42,8 @@ void enterItem(App& app) {
 
     if (trimBlanks(form.editText(ItemControl::RecipeField)).isEmpty()) {
         app.ui().playSound(SoundId::Wave2);
+        // Nothing on the screen says so; a screen reader user hears it.
+        app.ui().announce(BlankRecipeRefusal);
         return;
     }
     const std::optional<std::array<QByteArray, 4>> texts = form.editBytes();

@@ -46,6 +46,8 @@ public:
 
     virtual void playSound(SoundId sound) = 0;  // returns when the sound has ended
     virtual void beep() = 0;
+    // Says the text to a screen reader alone: nothing on the screen changes.
+    virtual void announce(const QString& text) = 0;
     virtual void flashCaption() = 0;  // one flash of the main window's caption
     virtual void redrawMainWindow() = 0;
 

@@ -255,7 +255,7 @@ form = window_focused_on(pyatspi.ROLE_TEXT, "Recipe", opened)
 if form.description != "Recipe #%d" % (ITEMS + 1):
     fail("the entry form's description is %r" % form.description)
 print("ok: the entry form says its heading %r" % form.description)
-refusal = "Refused. Page #: at most 3 characters, each of the Western (Windows-1252) set"
+refusal = "Refused. Page #: at most 3 characters"
 ear.wait("a fourth Page # character was not refused aloud", announced(refusal),
          lambda: (press("Tab", "Tab", "Tab"), type_text("1234")))
 print("ok: a fourth Page # character is said refused")
@@ -280,7 +280,21 @@ check_runs(field, typed, "the form's Recipe")
 page_field = with_role(window_of(field), pyatspi.ROLE_TEXT)
 page_field = next(f for f in page_field if f.name == "Page #")
 check_runs(page_field, "123", "the form's Page #")
+ear.wait("a letter outside the Western set was not refused aloud",
+         announced("Refused. Recipe: \u0142 is not in the Western (Windows-1252) set"), lambda: type_text("\u0142"))
+if field.queryText().getText(0, -1) != typed:
+    fail("the refused letter reached the field: %r" % field.queryText().getText(0, -1))
+print("ok: a letter outside the Western set is said refused, and why")
 ear.wait("Esc did not close the entry form", shown(pyatspi.ROLE_TEXT, "Recipe", 0), lambda: press("Escape"))
+
+# OK on a blank Recipe adds nothing, and says so.
+opened = ear.mark()
+window_focused_on(pyatspi.ROLE_TEXT, "Recipe", ear.wait("the entry form did not open again",
+                                                         announced("Recipe #%d" % (ITEMS + 1)), in_main("i")) and opened)
+ear.wait("OK on a blank Recipe was not said", announced("Recipe is blank: nothing added!"),
+         lambda: (type_text("   "), press("Return")))
+ear.wait("OK on a blank Recipe did not end the form", shown(pyatspi.ROLE_TEXT, "Recipe", 0), since=opened)
+print("ok: OK on a blank Recipe is said: nothing added")
 
 # Modify's form says the item's number and how to delete it.
 popup_opens_on("m", "Recipe")

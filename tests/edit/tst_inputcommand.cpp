@@ -104,7 +104,9 @@ void InputCommandTest::addsNothing_data() {
                                                   << QStringList{"sound WAVE_2", "item-close"};
     QTest::newRow("blank Recipe") << typed(QStringLiteral("   "), QStringLiteral("Cakes"))
                                   << buttonPressed(ItemControl::Ok)
-                                  << QStringList{"sound WAVE_1", "sound WAVE_2", "item-close"};
+                                  << QStringList{"sound WAVE_1", "sound WAVE_2",
+                                                 "announce Recipe is blank: nothing added!",
+                                                 "item-close"};
     // The message stands while the form is still on the screen.
     QTest::newRow("differs only in letter case")
         << typed(QStringLiteral("APPLE PIE"), QStringLiteral("cakes"), QStringLiteral("big book"),

@@ -16,6 +16,7 @@
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "WindowTestHelpers.h"
 #include "platform/dialogs/InputStringDialog.h"
 #include "platform/dialogs/QtVelkit.h"
+#include "platform/qt/Announcer.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -128,26 +130,41 @@ void TestQtVelkit::inputStringRefusesCharactersWithoutAWindows1252Byte() {
 void TestQtVelkit::inputStringSaysWhatItRefuses_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("a 29th character") << QString(29, u'r') << QString(28, u'r');
-    QTest::newRow("no Windows-1252 byte") << QStringLiteral("pie\u03a9") << QStringLiteral("pie");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a 29th character")
+        << QString(29, u'r') << QString(28, u'r')
+        << QStringLiteral("Enter Recipe (*=ALL): at most 28 characters");
+    QTest::newRow("no Windows-1252 byte")
+        << QStringLiteral("pie\u03a9") << QStringLiteral("pie")
+        << QStringLiteral("Enter Recipe (*=ALL): \u03a9 is not in the Western (Windows-1252) set");
+    QTest::newRow("a 29th character outside the set")
+        << QString(28, u'r') + QStringLiteral("\u03a9") << QString(28, u'r')
+        << QStringLiteral("Enter Recipe (*=ALL): at most 28 characters");
 }
 
-// As the item form does: the refused key beeps and a tip names the limit.
+// As the item form does: the refused key beeps, a tip names the rule it broke, and the tip's
+// words are said.
 void TestQtVelkit::inputStringSaysWhatItRefuses() {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QFETCH(QString, why);
     InputStringDialog dialog(QStringLiteral("QuorvelW - Find"), QString(),
                              QStringLiteral("Enter Recipe (*=ALL)"), QString(), 28);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QToolTip::hideText();
+    auto* announcer = dialog.findChild<Announcer*>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::said);
     typeCharacters(dialog.edit(), typed.chopped(1));
     QVERIFY(!QToolTip::isVisible());  // nothing said while every key is taken
+    QCOMPARE(said.size(), 0);
     typeCharacters(dialog.edit(), typed.right(1));
     QCOMPARE(dialog.edit()->text(), kept);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("Enter Recipe (*=ALL): at most 28 characters, each "
-                                              "of the Western (Windows-1252) set"));
+    QCOMPARE(QToolTip::text(), why);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Refused. ") + why);
     QToolTip::hideText();
 }
 

@@ -21,11 +21,6 @@ constexpr ButtonPlace entryButtons[] = {{ItemControl::Ok, 160}, {ItemControl::Ca
 constexpr ButtonPlace modifyButtons[] = {
     {ItemControl::Yes, 128}, {ItemControl::No, 208}, {ItemControl::Abort, 288}};
 
-// A refused paste or keystroke is shown and said, not swallowed without a word.
-void sayRefused(ItemWindow* window, QLineEdit* edit, int width) {
-    window->announce(QStringLiteral("Refused. ") + sayTextRefused(edit, width));
-}
-
 }  // namespace
 
 ItemFormWindow::ItemFormWindow(const ItemWindowContent& content, EventSink sink)
@@ -40,7 +35,7 @@ ItemFormWindow::ItemFormWindow(const ItemWindowContent& content, EventSink sink)
         edit->setValidator(new Windows1252Validator(edit));
         connect(edit, &QLineEdit::inputRejected, this,
                 [this, edit, width = ItemFieldWindows[std::size_t(i)].length] {
-                    sayRefused(this, edit, width);
+                    sayTextRefused(edit, width, announcer());
                 });
     }
     const bool entry = content.kind == ItemWindowKind::EntryForm;

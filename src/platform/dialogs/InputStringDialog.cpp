@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "platform/qt/Announcer.h"
 #include "platform/qt/LineEditAccessible.h"
 #include "platform/qt/Windows1252Validator.h"
 
@@ -17,6 +18,7 @@ InputStringDialog::InputStringDialog(const QString& title, const QString& hint,
                                      int maxLength, QWidget* owner)
     : QDialog(owner), edit_(new QLineEdit(this)) {
     installLineEditAccessibility();
+    auto* announcer = new Announcer(this);
     setObjectName(QStringLiteral("inputString"));
     setAccessibleName(title);
     setWindowTitle(title);
@@ -36,7 +38,7 @@ InputStringDialog::InputStringDialog(const QString& title, const QString& hint,
     edit_->setValidator(new Windows1252Validator(edit_));
     edit_->setMaxLength(std::max(1, maxLength));
     connect(edit_, &QLineEdit::inputRejected, this,
-            [this] { sayTextRefused(edit_, edit_->maxLength()); });
+            [this, announcer] { sayTextRefused(edit_, edit_->maxLength(), announcer); });
     edit_->setText(defaultText);
     edit_->selectAll();
 

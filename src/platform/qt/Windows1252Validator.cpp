@@ -5,23 +5,38 @@
 #include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 #include "core/Windows1252.h"
+#include "platform/qt/Announcer.h"
 
 namespace quorvel {
 
 QValidator::State Windows1252Validator::validate(QString& input, int&) const {
-    return std::all_of(input.cbegin(), input.cend(), [](QChar c) { return isWindows1252(c); })
-               ? Acceptable
-               : Invalid;
+    const auto outside =
+        std::find_if(input.cbegin(), input.cend(), [](QChar c) { return !isWindows1252(c); });
+    if (outside == input.cend()) return Acceptable;
+    refused_ = *outside;
+    return Invalid;
 }
 
-QString sayTextRefused(QLineEdit* edit, int width) {
+QChar Windows1252Validator::takeRefused() const {
+    return std::exchange(refused_, QChar());
+}
+
+QString sayTextRefused(QLineEdit* edit, int width, Announcer* announcer) {
     QApplication::beep();
-    const QString why = edit->accessibleName() + QStringLiteral(": at most ") +
-                        QString::number(width) +
-                        QStringLiteral(" characters, each of the Western (Windows-1252) set");
+    // The field refuses a text beyond its limit before its guard sees it: a refusal the guard
+    // did not make is the length's.
+    const auto* guard = qobject_cast<const Windows1252Validator*>(edit->validator());
+    const QChar outside = guard ? guard->takeRefused() : QChar();
+    const QString rule =
+        outside.isNull()
+            ? QStringLiteral("at most %1 characters").arg(width)
+            : QStringLiteral("%1 is not in the Western (Windows-1252) set").arg(outside);
+    const QString why = edit->accessibleName() + QStringLiteral(": ") + rule;
     QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), why, edit);
+    if (announcer) announcer->announce(QStringLiteral("Refused. ") + why);
     return why;
 }
 

@@ -89,6 +89,9 @@ void RecordingUi::playSound(SoundId sound) {
 void RecordingUi::beep() {
     log_.record(QStringLiteral("beep"));
 }
+void RecordingUi::announce(const QString& text) {
+    log_.record(QStringLiteral("announce ") + text);
+}
 void RecordingUi::flashCaption() {
     log_.record(QStringLiteral("flash"));
 }

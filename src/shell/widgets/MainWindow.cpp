@@ -9,6 +9,7 @@
 
 #include "platform/Host.h"
 #include "platform/ProgramConstants.h"
+#include "platform/qt/Announcer.h"
 #include "shell/widgets/FocusReturn.h"
 #include "shell/widgets/MenuBarWidget.h"
 #include "shell/widgets/PanelPainter.h"
@@ -92,6 +93,12 @@ void MainWindow::redraw() {
     workArea_->statusLine()->forgetText();
     updateClock();
     repaint();
+}
+
+void MainWindow::announce(const QString& text) {
+    // Made when first needed: until then the status line's is the window's one notification.
+    if (!announcer_) announcer_ = new Announcer(this);
+    announcer_->announce(text);
 }
 
 void MainWindow::flashCaption() {

@@ -13,6 +13,7 @@ class QTimer;
 
 namespace quorvel {
 
+class Announcer;
 class Host;
 class MenuBarWidget;
 class Ui;
@@ -27,9 +28,10 @@ public:
     // The window half of the Ui port, which QtUi calls.
     void writeStatus(const QString& text, Rgb colour);
     void clearStatus();
-    void redraw();        // repaint now, status line erased
-    void flashCaption();  // one flash of the caption
-    void release();       // stop the clock, drop menu/pictures, close
+    void redraw();                       // repaint now, status line erased
+    void flashCaption();                 // one flash of the caption
+    void announce(const QString& text);  // to a screen reader alone
+    void release();                      // stop the clock, drop menu/pictures, close
 
     // MainSurface, for the dialogs and the windows of the commands.
     QWidget* widget() override { return this; }
@@ -56,6 +58,7 @@ private:
     void requestCommand(int commandId);
 
     Host& host_;
+    Announcer* announcer_ = nullptr;
     MenuBarWidget* menus_;
     WorkAreaWidget* workArea_;
     QTimer* clockTimer_;

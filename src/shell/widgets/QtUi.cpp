@@ -67,6 +67,12 @@ void QtUi::beep() {
     QApplication::beep();
 }
 
+void QtUi::announce(const QString& text) {
+    // From the main window, which stays: a form that closes right after would take its own
+    // notification away before a screen reader has read it.
+    if (window_) window_->announce(text);
+}
+
 void QtUi::flashCaption() {
     if (window_) window_->flashCaption();
 }

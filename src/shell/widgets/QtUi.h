@@ -33,6 +33,7 @@ public:
     int choicePopup(const QString& choices, QPoint centre) override;
     void playSound(SoundId sound) override;
     void beep() override;
+    void announce(const QString& text) override;
     void flashCaption() override;
     void redrawMainWindow() override;
     void aboutBox(const QString& appText, const QString& otherText) override;

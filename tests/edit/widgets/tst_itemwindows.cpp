@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "Contrast.h"
 #include "edit/widgets/FaceButton.h"
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void formColours();
     void eachWindowSaysWhatItIsAbout_data();
     void eachWindowSaysWhatItIsAbout();
+    void aRefusedKeyIsSaid_data();
     void aRefusedKeyIsSaid();
     void itemViewFieldsReadAtAA();
     void focusedPictureButtonIsFramed();
@@ -389,24 +391,42 @@ void ItemWindowsTest::eachWindowSaysWhatItIsAbout() {
     QCOMPARE(w->titleLine()->text(), heading);  // the heading on screen stays as it was
 }
 
+void ItemWindowsTest::aRefusedKeyIsSaid_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a fourth Page # character")
+        << 3 << QStringLiteral("123") << QStringLiteral("4")
+        << QStringLiteral("Refused. Page #: at most 3 characters");
+    QTest::newRow("a letter outside the Western set")
+        << 0 << QStringLiteral("Pierogi z mi") << QStringLiteral("\u0119")
+        << QStringLiteral("Refused. Recipe: \u0119 is not in the Western (Windows-1252) set");
+    QTest::newRow("outside the set once the field is full: the length first")
+        << 1 << QString(16, u'c') << QStringLiteral("\u0119")
+        << QStringLiteral("Refused. Category: at most 16 characters");
+}
+
+// The refused key says which rule it broke, in the words of the tip under the field.
 void ItemWindowsTest::aRefusedKeyIsSaid() {
+    QFETCH(int, field);
+    QFETCH(QString, taken);
+    QFETCH(QString, refused);
+    QFETCH(QString, said);
     QtItemWindows windows;
     ItemWindowContent c = content(ItemWindowKind::EntryForm);
     c.fields = {};
     windows.open(c);
-    QSignalSpy said(windows.window()->announcer(), &Announcer::said);
-    QLineEdit* page = windows.window()->field(3);
-    page->setFocus();
-    QTest::keyClicks(page, QStringLiteral("123"));
-    QCOMPARE(said.size(), 0);
+    QSignalSpy heard(windows.window()->announcer(), &Announcer::said);
+    QLineEdit* edit = windows.window()->field(field);
+    edit->setFocus();
+    for (QChar ch : QString(taken + refused))
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 
-    QTest::keyClick(page, Qt::Key_4);
-
-    QCOMPARE(page->text(), QStringLiteral("123"));
-    QCOMPARE(said.size(), 1);
-    QCOMPARE(said.at(0).at(0).toString(),
-             QStringLiteral("Refused. Page #: at most 3 characters, each of the Western "
-                            "(Windows-1252) set"));
+    QCOMPARE(edit->text(), taken);
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(heard.at(0).at(0).toString(), said);
+    QCOMPARE(QStringLiteral("Refused. ") + QToolTip::text(), said);
 }
 
 void ItemWindowsTest::itemViewFieldsReadAtAA() {
