@@ -2,7 +2,6 @@
 // Quorvel: builds the one App with the real adapters and starts up.
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <cstdio>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "shell/StartUp.h"
 #include "shell/widgets/DesktopHost.h"
 #include "shell/widgets/MainWindow.h"
+#include "shell/widgets/Pictures.h"
 #include "shell/widgets/QtUi.h"
 #include "view/widgets/IndexViewerWindow.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/ICON_1.png")));
+    QApplication::setWindowIcon(quorvel::programIcon());
     QApplication::setQuitOnLastWindowClosed(false);  // only confirmQuit ends the program
     using namespace quorvel;
     installLineEditAccessibility();

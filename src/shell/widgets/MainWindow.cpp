@@ -13,6 +13,7 @@
 #include "shell/widgets/FocusReturn.h"
 #include "shell/widgets/MenuBarWidget.h"
 #include "shell/widgets/PanelPainter.h"
+#include "shell/widgets/Pictures.h"
 #include "shell/widgets/StatusBarLayout.h"
 #include "shell/widgets/StatusPanelWidget.h"
 #include "shell/widgets/ToolbarWidget.h"
@@ -42,7 +43,7 @@ MainWindow::MainWindow(Ui& ui, Host& host, QString dateText, int height, QWidget
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/ICON_1.png")));
+    setWindowIcon(programIcon());
 
     QPalette greys = palette();
     greys.setColor(QPalette::Window, toQColor(colours::LightGrey));

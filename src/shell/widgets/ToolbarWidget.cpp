@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QToolButton>
 
+#include "shell/widgets/Pictures.h"
 #include "shell/widgets/StatusBarLayout.h"
 #include "shell/widgets/StringTable.h"
 #include "shell/widgets/ToolbarTable.h"
@@ -26,9 +26,6 @@ ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Toolbar"));
     setAutoFillBackground(true);
 
-    // A missing strip leaves the buttons without pictures; they still work.
-    const QPixmap strip(QStringLiteral(":/pictures/BITMAP_1.png"));
-
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, (ToolbarHeight - ButtonSize.height()) / 2, 0, 0);
     row->setSpacing(0);
@@ -42,9 +39,8 @@ ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
         action->setObjectName(QStringLiteral("toolbar_") + number);
         action->setText(toolbarTipText(entry.command));
         action->setToolTip(toolbarTipText(entry.command));
-        if (!strip.isNull())
-            action->setIcon(
-                strip.copy(entry.image * ToolbarImageSize, 0, ToolbarImageSize, ToolbarImageSize));
+        // A missing picture leaves the button without one; it still works.
+        action->setIcon(toolbarPicture(entry.image));
         const int command = entry.command;
         connect(action, &QAction::triggered, this,
                 [this, command] { Q_EMIT commandRequested(command); });

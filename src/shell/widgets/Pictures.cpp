@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/widgets/Pictures.h"
+
+#include <QPixmap>
+
+#include "shell/widgets/StatusBarLayout.h"
+
+namespace quorvel {
+
+QIcon toolbarPicture(int image) {
+    const QString name =
+        QStringLiteral(":/pictures/toolbar-%1").arg(image, 2, 10, QLatin1Char('0'));
+    // Without the SVG engine the icon holds no picture of the SVG, and the PNG is all.
+    QIcon icon(name + QStringLiteral(".svg"));
+    if (icon.isNull()) return QIcon(QPixmap(name + QStringLiteral(".png")));
+    // The SVG engine shows a pixmap added for exactly the size asked, and draws every other.
+    icon.addPixmap(QPixmap(name + QStringLiteral(".png")));
+    return icon;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace quorvel
