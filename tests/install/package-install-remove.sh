@@ -40,6 +40,8 @@ for file in /usr/bin/quorvel /usr/bin/oqx /usr/share/applications/org.quorvel.Qu
     /usr/share/quorvel/QUORVEL.HLP /usr/share/quorvel/Quorvel.oqx; do
   grep -qx "$file" "$work/files" || fail "the package does not hold $file"
 done
+# The desktop's trigger has put the index type into the MIME database.
+[ -e /usr/share/mime/application/x-quorvel-index.xml ] || fail "the MIME database lacks the index type"
 echo "ok: apt-get installed $(basename "$deb")"
 
 # A program installed under /usr/local would hide the package's one.
@@ -55,6 +57,8 @@ report=$(/usr/bin/oqx check /usr/share/quorvel/Quorvel.oqx) || fail "oqx check r
 echo "ok: oqx check: $report"
 
 remove_package || fail "apt-get could not remove the package"
+[ ! -e /usr/share/mime/application/x-quorvel-index.xml ] ||
+  fail "the MIME database still has the index type after the removal"
 status=$(dpkg-query -W -f='${db:Status-Status}' quorvel 2>/dev/null || echo not-installed)
 [ "$status" = not-installed ] || fail "after the removal dpkg has quorvel as $status"
 # What is left of the package's paths: only folders other packages own too.
@@ -65,9 +69,10 @@ while read -r path; do
   fail "left after the removal: $path"
 done <"$work/files"
 # Files made since the install and owned by no package, outside the user's folder; the
-# caches that the desktop's triggers rebuild for every package are not the program's.
+# caches that the desktop's triggers rebuild for every package (the MIME database beside
+# its packages/ folder among them) are not the program's.
 find /usr /etc /opt /var/lib -xdev -newer "$work/before" ! -type d 2>/dev/null |
-  { grep -Ev '^/var/lib/(dpkg|apt|ucf)/|/icon-theme\.cache$|/mimeinfo\.cache$|^/etc/ld\.so\.cache$' || true; } |
+  { grep -Ev '^/var/lib/(dpkg|apt|ucf)/|/icon-theme\.cache$|/mimeinfo\.cache$|^/etc/ld\.so\.cache$|^/usr/share/mime/[^p]' || true; } |
   while read -r path; do
     dpkg-query -S "$path" >/dev/null 2>&1 || echo "$path"
   done >"$work/new-files"

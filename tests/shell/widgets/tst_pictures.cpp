@@ -58,7 +58,8 @@ void PicturesTest::everyButton_data() {
     QTest::addColumn<int>("image");
     for (const ToolbarEntry& entry : toolbarTable()) {
         if (!entry.separator)
-            QTest::newRow(qPrintable(QString::number(entry.command))) << entry.command << entry.image;
+            QTest::newRow(qPrintable(QString::number(entry.command)))
+                << entry.command << entry.image;
     }
 }
 
@@ -82,8 +83,10 @@ void PicturesTest::everyButton() {
     QVERIFY2(meanDifference(halved, small) < 4,
              qPrintable(u"halved, %1 from the PNG"_s.arg(meanDifference(halved, small))));
     // At one device pixel per pixel, exactly the PNG.
-    QCOMPARE(button->icon().pixmap(QSize(24, 24), 1.0).toImage().convertToFormat(
-                 QImage::Format_ARGB32_Premultiplied),
+    QCOMPARE(button->icon()
+                 .pixmap(QSize(24, 24), 1.0)
+                 .toImage()
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied),
              small);
 }
 
@@ -98,10 +101,10 @@ void PicturesTest::drawnAtTheScale() {
         const QImage shown = toolbarPicture(entry.image).pixmap(QSize(24, 24), 2.0).toImage();
         const QImage small = png(entry.image);
         QCOMPARE(shown.size(), QSize(48, 48));
-        fromBlocky += meanDifference(shown, small.scaled(48, 48, Qt::IgnoreAspectRatio,
-                                                         Qt::FastTransformation));
-        fromBlurred += meanDifference(shown, small.scaled(48, 48, Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation));
+        fromBlocky += meanDifference(
+            shown, small.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        fromBlurred += meanDifference(
+            shown, small.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         ++pictures;
     }
     QVERIFY2(fromBlocky / pictures > 3, qPrintable(u"%1 from blocky"_s.arg(fromBlocky / pictures)));
