@@ -96,31 +96,34 @@ void UtilityDialogsTest::copyTakesTheChosenFilesIntoTheTargetFolder() {
 void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes_data() {
     QTest::addColumn<bool>("move");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<QByteArray>("target");
-    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("target");  // other/a.txt afterwards
+    QTest::addColumn<QByteArray>("source");  // recipes/a.txt afterwards
+    QTest::addColumn<bool>("goesOn");        // b.txt, chosen after a.txt, is copied or moved
     const int yes = QMessageBox::Yes, no = QMessageBox::No, cancel = QMessageBox::Cancel;
-    QTest::newRow("copy, yes") << false << yes << QByteArray("alpha") << QByteArray("alpha");
-    QTest::newRow("copy, no keeps both") << false << no << QByteArray("old") << QByteArray("alpha");
-    QTest::newRow("move, yes") << true << yes << QByteArray("alpha") << QByteArray("<missing>");
-    QTest::newRow("move, no keeps both") << true << no << QByteArray("old") << QByteArray("alpha");
-    QTest::newRow("move, cancel keeps both")
-        << true << cancel << QByteArray("old") << QByteArray("alpha");
+    const QByteArray alpha("alpha"), old("old"), missing("<missing>");
+    QTest::newRow("copy, yes") << false << yes << alpha << alpha << true;
+    QTest::newRow("copy, no keeps both") << false << no << old << alpha << true;
+    QTest::newRow("copy, cancel stops") << false << cancel << old << alpha << false;
+    QTest::newRow("move, yes") << true << yes << alpha << missing << true;
+    QTest::newRow("move, no keeps both") << true << no << old << alpha << true;
+    QTest::newRow("move, cancel keeps both and stops") << true << cancel << old << alpha << false;
     // Enter alone must not replace anything.
-    QTest::newRow("copy, Return keeps both")
-        << false << PressReturn << QByteArray("old") << QByteArray("alpha");
-    QTest::newRow("move, Return keeps both")
-        << true << PressReturn << QByteArray("old") << QByteArray("alpha");
+    QTest::newRow("copy, Return keeps both") << false << PressReturn << old << alpha << true;
+    QTest::newRow("move, Return keeps both") << true << PressReturn << old << alpha << true;
 }
 
+// a.txt exists in the target folder and b.txt does not: the answer for a.txt decides it,
+// and Cancel leaves b.txt where it is too.
 void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes() {
     QFETCH(bool, move);
     QFETCH(int, answer);
     QFETCH(QByteArray, target);
     QFETCH(QByteArray, source);
+    QFETCH(bool, goesOn);
     Tree tree;
     CopyFilesDialog dialog(tree.path("recipes"));
     QVERIFY(showActive(dialog));
-    chooseFiles(dialog.picker()->fileList(), {"a.txt"});
+    chooseFiles(dialog.picker()->fileList(), {"a.txt", "b.txt"});
     if (move) QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
     QTRY_COMPARE(dialog.moveChoice()->isChecked(), move);  // a mnemonic clicks a moment later
     typeInto(dialog, 'T', "../other");
@@ -133,7 +136,11 @@ void UtilityDialogsTest::anExistingNameIsReplacedOnlyOnYes() {
     QCOMPARE(asked.byDefault, QMessageBox::No);
     QCOMPARE(tree.read("other/a.txt"), target);
     QCOMPARE(tree.read("recipes/a.txt"), source);
-    QCOMPARE(tree.entries("other").size(), 1);  // no temporary file left behind
+    QCOMPARE(tree.read("other/b.txt"), goesOn ? QByteArray("beta") : QByteArray("<missing>"));
+    QCOMPARE(tree.read("recipes/b.txt"), goesOn && move ? QByteArray("<missing>") : "beta");
+    // No temporary file left behind.
+    QCOMPARE(tree.entries("other"),
+             goesOn ? QStringList({"a.txt", "b.txt"}) : QStringList{"a.txt"});
 }
 
 void UtilityDialogsTest::refusesToCopyAFileOntoItself() {
