@@ -32,7 +32,7 @@ QList<SynopsisPart> synopsisParts(const CommandRow& row) {
         if (option.place != Place::BeforeFiles) continue;
         QStringList words{shortestSpelling(option)};
         if (*option.value != '\0') words.append(valueText(option));
-        parts.append({SynopsisPart::OptionalFlag, words});
+        parts.append({SynopsisPart::OptionalFlag, words, false, *option.choices != '\0'});
     }
     if (row.field != FieldWord::None) parts.append({SynopsisPart::Choice, fieldChoices(row.field)});
     for (const QString& word : ownWords(row)) parts.append({SynopsisPart::Placeholder, {word}});

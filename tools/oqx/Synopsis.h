@@ -19,9 +19,10 @@ struct SynopsisPart {
         Optional,      // [COMMAND]
         Output,        // -o OUT, or [-o OUT] or [-o OUT | --in-place] when not needed
     } kind;
-    QStringList words;    // the flag, the choices, the placeholder; Output: -o, OUT, then the
-                          // other choices
-    bool needed = false;  // Output: -o OUT must be given
+    QStringList words;     // the flag, the choices, the placeholder; Output: -o, OUT, then the
+                           // other choices
+    bool needed = false;   // Output: -o OUT must be given
+    bool choices = false;  // the value is one of words typed as they stand: utf-8|windows-1252
 };
 
 QList<SynopsisPart> synopsisParts(const CommandRow& row);
