@@ -12,7 +12,12 @@ namespace quorvel {
 class FieldMatcher {
 public:
     FieldMatcher(FieldWindow window, QByteArrayView query);  // folds the query once
+    // Where the processor has 16-byte vectors, all the starts of a field are tried at once
+    // on the query's first and last byte; the rest is compared only where both agree.
     bool matches(QByteArrayView line) const;
+    // The same rule, one start at a time: the reference the fast path is tested against,
+    // and the path where there are no vectors.
+    bool matchesPlain(QByteArrayView line) const;
 
 private:
     FieldWindow window_;

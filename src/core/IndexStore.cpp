@@ -26,9 +26,25 @@ int IndexStore::capacityFor(qint64 freeBytes) {
 
 void IndexStore::initialise(qint64 freeBytes) {
     capacity_ = capacityFor(freeBytes);
-    table_.assign(std::size_t(capacity_) * NumberedLineLength, ' ');
-    lengths_.assign(std::size_t(capacity_), 0);
+    // Default-initialised: not written, so the pages stay untouched until a slot is taken.
+    table_.reset(new char[std::size_t(capacity_) * NumberedLineLength]);
+    lengths_.reset(new quint16[std::size_t(capacity_)]);
     itemCount_ = 0;
+}
+
+IndexStore::IndexStore(const IndexStore& other) {
+    *this = other;
+}
+
+IndexStore& IndexStore::operator=(const IndexStore& other) {
+    if (this == &other) return *this;
+    capacity_ = other.capacity_;
+    itemCount_ = other.itemCount_;
+    table_.reset(new char[std::size_t(capacity_) * NumberedLineLength]);
+    lengths_.reset(new quint16[std::size_t(capacity_)]);
+    std::copy_n(other.table_.get(), std::size_t(itemCount_) * NumberedLineLength, table_.get());
+    std::copy_n(other.lengths_.get(), std::size_t(itemCount_), lengths_.get());
+    return *this;
 }
 
 // The table keeps its room; a slot is written whole (padded with blanks) whenever it is
@@ -46,13 +62,6 @@ bool IndexStore::takeLine(QByteArrayView line) {
     ++itemCount_;
     put(itemCount_, line);
     return true;
-}
-
-void IndexStore::replaceAll(const std::vector<QByteArray>& lines) {
-    beginReplace();
-    for (const QByteArray& line : lines) {
-        if (!takeLine(line)) break;
-    }
 }
 
 QByteArray IndexStore::itemLine(int n) const {
@@ -82,11 +91,6 @@ bool IndexStore::append(QByteArrayView line) {
 void IndexStore::replace(int n, QByteArrayView line) {
     if (!holds(n)) return;
     put(n, line);
-}
-
-void IndexStore::markDeleted(int n) {
-    if (!holds(n)) return;
-    slot(n)[0] = DeletedMark;
 }
 
 bool IndexStore::isDuplicate(QByteArrayView line) const {
@@ -147,11 +151,11 @@ void IndexStore::put(int n, QByteArrayView line) {
 }
 
 char* IndexStore::slot(int n) {
-    return table_.data() + std::size_t(n - 1) * NumberedLineLength;
+    return table_.get() + std::size_t(n - 1) * NumberedLineLength;
 }
 
 const char* IndexStore::slot(int n) const {
-    return table_.data() + std::size_t(n - 1) * NumberedLineLength;
+    return table_.get() + std::size_t(n - 1) * NumberedLineLength;
 }
 
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "core/IndexItem.h"
 
@@ -13,11 +13,19 @@ namespace quorvel {
 
 class IndexStore {
 public:
+    IndexStore() = default;
+    // A copy has the same capacity and holds the same items; only the items are copied.
+    IndexStore(const IndexStore& other);
+    IndexStore& operator=(const IndexStore& other);
+    IndexStore(IndexStore&&) noexcept = default;
+    IndexStore& operator=(IndexStore&&) noexcept = default;
+
     // Capacity from the free memory: halve, / 75, - 1, down to whole thousands, at most
     // 16000; 32-bit arithmetic, the figure clamped to 2^31-1 first.
     static int capacityFor(qint64 freeBytes);
 
-    // Fixes the capacity and creates the empty table.
+    // Fixes the capacity and makes room for the table; no slot is written until an item is
+    // taken into it, so a run that reads a few items touches only their slots.
     void initialise(qint64 freeBytes);
 
     int capacity() const { return capacity_; }
@@ -30,7 +38,6 @@ public:
     void beginReplace();
     bool takeLine(QByteArrayView line);
     bool takeRecord(const char* record);  // exactly RecordLength bytes: reading's fast path
-    void replaceAll(const std::vector<QByteArray>& lines);
 
     QByteArray itemLine(int n) const;      // copy of item n, 1 <= n <= itemCount
     QByteArrayView lineView(int n) const;  // no copy; valid until the store changes
@@ -41,7 +48,6 @@ public:
 
     bool append(QByteArrayView line);  // false, nothing changed, when the store is full
     void replace(int n, QByteArrayView line);
-    void markDeleted(int n);
     bool isDuplicate(QByteArrayView line) const;
     void compact();
     // Find's list of matches, written over the table without a second one: the numbered
@@ -59,14 +65,16 @@ private:
 
     int capacity_ = 0;
     int itemCount_ = 0;
-    std::vector<char> table_;       // capacity_ slots of NumberedLineLength bytes
-    std::vector<quint16> lengths_;  // each slot's length as taken (may exceed the slot,
-                                    // which then holds only its first bytes)
+    // capacity_ slots of NumberedLineLength bytes, left unwritten until taken: blanking all
+    // 16000 slots cost as much as checking a small file.
+    std::unique_ptr<char[]> table_;
+    std::unique_ptr<quint16[]> lengths_;  // each slot's length as taken (may exceed the
+                                          // slot, which then holds only its first bytes)
 };
 
 inline bool IndexStore::takeRecord(const char* record) {
     if (itemCount_ >= capacity_) return false;
-    char* slot = table_.data() + std::size_t(itemCount_) * NumberedLineLength;
+    char* slot = table_.get() + std::size_t(itemCount_) * NumberedLineLength;
     lengths_[std::size_t(itemCount_)] = RecordLength;
     ++itemCount_;
     std::memcpy(slot, record, RecordLength);

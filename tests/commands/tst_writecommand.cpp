@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "CommandFixture.h"
+#include "StoreHelpers.h"
 #include "commands/ReadCommand.h"
 #include "commands/WriteCommand.h"
 
@@ -151,7 +152,7 @@ void WriteCommandTest::extensionIsForced() {
 void WriteCommandTest::newFileIsWrittenAndReadBack() {
     CommandFixture f;
     typedItems(f, 3);
-    f.app.store.markDeleted(2);  // marked items are written like any other
+    quorvel::testing::markForDeletion(f.app.store, 2);  // marked items are written like any other
     const QByteArray expected = f.app.store.itemLine(1) + "\r\n" + f.app.store.itemLine(2) +
                                 "\r\n" + f.app.store.itemLine(3) + "\r\n";
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("notes.txt")}};

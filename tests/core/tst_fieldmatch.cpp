@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The field match rule of Modify and Find.
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "core/FieldMatch.h"
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void matches_data();
     void matches();
     void matcherIsReusable();
+    void vectorPathAgreesWithThePlainOne();
 };
 
 void FieldMatchTest::matches_data() {
@@ -89,6 +91,7 @@ void FieldMatchTest::matches() {
     QFETCH(QByteArray, query);
     QFETCH(bool, expected);
     QCOMPARE(FieldMatcher(fieldWindow(kind), query).matches(line), expected);
+    QCOMPARE(FieldMatcher(fieldWindow(kind), query).matchesPlain(line), expected);
     QCOMPARE(fieldMatches(line, fieldWindow(kind), query), expected);
 }
 
@@ -100,6 +103,38 @@ void FieldMatchTest::matcherIsReusable() {
     QList<bool> answers;
     for (const QByteArray& item : lines) answers.append(matcher.matches(item));
     QCOMPARE(answers, (QList<bool>{true, false, true, false}));
+}
+
+void FieldMatchTest::vectorPathAgreesWithThePlainOne() {
+    // Lines and queries from a few bytes that fold into each other, so that matches are
+    // common and fall at every start: first and last byte alike, matches at the window's
+    // ends, one byte short, lines that end inside a window, queries of every length.
+    const QByteArray alphabet("aAbB \xe0\xc0\xff\xdf*");
+    QRandomGenerator random(20270102);
+    const auto text = [&](int length) {
+        QByteArray bytes(length, ' ');
+        for (char& c : bytes) c = alphabet.at(random.bounded(alphabet.size()));
+        return bytes;
+    };
+    const FieldWindow windows[] = {fieldWindow(FieldKind::Recipe), fieldWindow(FieldKind::Category),
+                                   fieldWindow(FieldKind::Source), PageWindow};
+    int matched = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const QByteArray line = text(random.bounded(2) ? RecordLength : random.bounded(80));
+        const QByteArray query = text(1 + random.bounded(random.bounded(4) ? 4 : 29));
+        for (const FieldWindow& window : windows) {
+            const FieldMatcher matcher(window, query);
+            const bool plain = matcher.matchesPlain(line);
+            if (matcher.matches(line) != plain)
+                QFAIL(qPrintable(
+                    QStringLiteral("window at %1, line \"%2\", query \"%3\": plain says %4")
+                        .arg(window.offset)
+                        .arg(QString::fromLatin1(line), QString::fromLatin1(query))
+                        .arg(plain)));
+            matched += plain;
+        }
+    }
+    QVERIFY2(matched > 10000, "the cases must match often enough to try the vector path's hits");
 }
 
 QTEST_GUILESS_MAIN(FieldMatchTest)

@@ -2,6 +2,7 @@
 // The store: capacity, a fresh table, and the table operations.
 #include <QTest>
 
+#include "StoreHelpers.h"
 #include "core/IndexFile.h"
 #include "core/IndexStore.h"
 
@@ -18,7 +19,7 @@ QByteArray item(QByteArrayView recipe, QByteArrayView page = "1") {
 IndexStore storeWith(const std::vector<QByteArray>& lines) {
     IndexStore store;
     store.initialise(FreeFor1000);
-    store.replaceAll(lines);
+    quorvel::testing::fillStore(store, lines);
     return store;
 }
 
@@ -96,7 +97,7 @@ void IndexStoreTest::readingTakesAtMostCapacity() {
     QVERIFY(!store.takeLine(lines[1000]));
     QCOMPARE(store.itemCount(), 1000);
 
-    store.replaceAll({item("Only")});  // starts from an empty table again
+    quorvel::testing::fillStore(store, {item("Only")});  // starts from an empty table again
     QCOMPARE(store.itemCount(), 1);
     QCOMPARE(store.itemLine(1), item("Only"));
 }
@@ -113,7 +114,7 @@ void IndexStoreTest::zeroCapacityHoldsNothing() {
     IndexStore store;
     store.initialise(150'149);
     QVERIFY(!store.append(item("Tea")));
-    store.replaceAll({item("Tea")});
+    quorvel::testing::fillStore(store, {item("Tea")});
     QCOMPARE(store.itemCount(), 0);
 }
 
@@ -126,7 +127,7 @@ void IndexStoreTest::changesReplaceLines() {
     store.replace(1, item("Green tea"));
     QCOMPARE(store.itemLine(1), item("Green tea"));
 
-    store.markDeleted(2);
+    quorvel::testing::markForDeletion(store, 2);
     QVERIFY(isMarkedDeleted(store.lineView(2)));
     QCOMPARE(store.itemLine(2).mid(1), item("Soup").mid(1));
     QCOMPARE(linesOf(store).size(), 3u);
@@ -187,7 +188,7 @@ void IndexStoreTest::duplicates() {
 void IndexStoreTest::markAndCompact() {
     const std::vector<QByteArray> lines = {item("One"), item("Two"), item("Three")};
     IndexStore store = storeWith(lines);
-    store.markDeleted(2);
+    quorvel::testing::markForDeletion(store, 2);
     QCOMPARE(store.itemCount(), 3);
     QVERIFY(isMarkedDeleted(store.lineView(2)));
     QCOMPARE(store.lineView(2).sliced(1), QByteArrayView(lines[1]).sliced(1));
@@ -199,7 +200,7 @@ void IndexStoreTest::markAndCompact() {
 
 void IndexStoreTest::compactAllMarked() {
     IndexStore store = storeWith({item("One"), item("Two"), item("Three")});
-    for (int n = 1; n <= 3; ++n) store.markDeleted(n);
+    for (int n = 1; n <= 3; ++n) quorvel::testing::markForDeletion(store, n);
     store.compact();
     QCOMPARE(store.itemCount(), 0);
 

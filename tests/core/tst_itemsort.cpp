@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "StoreHelpers.h"
 #include "core/ItemSort.h"
 
 using namespace quorvel;
@@ -18,7 +19,7 @@ QByteArray item(QByteArrayView recipe, QByteArrayView category = "Dessert",
 IndexStore storeWith(const QList<QByteArray>& lines) {
     IndexStore store;
     store.initialise(8'388'608);
-    store.replaceAll(std::vector<QByteArray>(lines.begin(), lines.end()));
+    quorvel::testing::fillStore(store, std::vector<QByteArray>(lines.begin(), lines.end()));
     return store;
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "CommandFixture.h"
+#include "StoreHelpers.h"
 #include "edit/SortCommand.h"
 
 using namespace quorvel;
@@ -97,7 +98,7 @@ void SortCommandTest::marksLeaveTheStore() {
     CommandFixture f;
     f.initialise();
     f.fill(items);
-    for (int n : marked) f.app.store.markDeleted(n);
+    for (int n : marked) quorvel::testing::markForDeletion(f.app.store, n);
     f.app.session.modified = false;
     f.rec.ui.popupAnswers = {2};
 
@@ -119,7 +120,7 @@ void SortCommandTest::noOrderChangesNothing() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("b"), QStringLiteral("a")});
-    f.app.store.markDeleted(1);
+    quorvel::testing::markForDeletion(f.app.store, 1);
     f.app.session.modified = false;
     f.rec.ui.popupAnswers = {choice};
 

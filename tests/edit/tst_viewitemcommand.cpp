@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "CommandFixture.h"
+#include "StoreHelpers.h"
 #include "edit/ViewItemCommand.h"
 
 using namespace quorvel;
@@ -129,7 +130,7 @@ void ViewItemCommandTest::showsTheFieldsAsStored() {
     CommandFixture f;
     f.initialise();
     f.fill({QStringLiteral("Apple pie")});
-    f.app.store.markDeleted(1);
+    quorvel::testing::markForDeletion(f.app.store, 1);
     f.runUnderTitle(QStringLiteral("View"));
     f.rec.velkit.inputAnswers = {QStringLiteral("1")};
     f.rec.itemWindows.events = {buttonPressed(ItemControl::Exit)};

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "CommandFixture.h"
+#include "StoreHelpers.h"
 #include "view/PrintIndex.h"
 #include "view/PrintItems.h"
 
@@ -151,7 +152,7 @@ void PrintCommandsTest::longFileNameIsOverwritten() {
 void PrintCommandsTest::markedItemPrintsItsByte() {
     CommandFixture f;
     readItems(f, 3);
-    f.app.store.markDeleted(2);
+    quorvel::testing::markForDeletion(f.app.store, 2);
 
     printIndex(f.app);
 

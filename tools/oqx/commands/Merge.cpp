@@ -2,7 +2,6 @@
 // merge: one index of the items of all the files, in their order, each item once (letter
 // case aside, as Input tells a repeat), without the items marked for deletion.
 
-#include <QScopeGuard>
 #include <vector>
 
 #include "core/IndexFile.h"
@@ -10,7 +9,7 @@
 #include "oqx/Output.h"
 #include "oqx/commands/Commands.h"
 #include "oqx/csv/FoldedItems.h"
-#include "oqx/shelf/InOrder.h"
+#include "oqx/shelf/EachFile.h"
 #include "oqx/shelf/Shelf.h"
 #include "oqx/shelf/ShelfLoad.h"
 
@@ -67,39 +66,43 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
     LoadedIndex merged;
     merged.store.initialise(AmpleFreeMemory);
     IndexStore& result = merged.store;
-    FoldedItems seen(CapacityCeiling);
+    FoldedItems seen(shelfItemEstimate(shelf));
     qint64 distinct = 0;
     int refused = 0;
     QString report;
     std::vector<FileFigures> figures(shelf.files.size());
-    IndexPool pool;
-    runInOrder<ShelfLoad>(
-        int(shelf.files.size()), workerThreads(),
-        [&](int i) { return loadShelfFile(shelf.files[std::size_t(i)].path, pool.take()); },
-        [&](int i, ShelfLoad& load) {
-            const auto done = qScopeGuard([&] { pool.giveBack(std::move(load.index)); });
-            const QString& path = shelf.files[std::size_t(i)].path;
-            const Outcome problem = load.problem ? partlyRead(*load.index) : load.problem;
-            if (!problem) {
-                writeMessage(err, shelfProblem(path, problem, QStringLiteral("not merged")));
-                ++refused;
-                return;
-            }
-            const IndexStore& store = load.index->store;
-            FileFigures& file = figures[std::size_t(i)];
-            for (int n = 1; n <= store.itemCount(); ++n) {
-                const QByteArrayView line = store.lineView(n);
-                if (isMarkedDeleted(line)) {
-                    ++file.marked;
-                } else if (seen.findOrAdd(line, 1) != 0) {
+    std::vector<int> unmarked;  // the numbers of one file's unmarked items
+    forEachShelfFile(shelf, [&](int i, const ShelfLoad& load) {
+        const QString& path = shelf.files[std::size_t(i)].path;
+        const Outcome problem = load.problem ? partlyRead(*load.index) : load.problem;
+        if (!problem) {
+            writeMessage(err, shelfProblem(path, problem, QStringLiteral("not merged")));
+            ++refused;
+            return;
+        }
+        const IndexStore& store = load.index->store;
+        FileFigures& file = figures[std::size_t(i)];
+        unmarked.clear();
+        for (int n = 1; n <= store.itemCount(); ++n) {
+            if (isMarkedDeleted(store.lineView(n)))
+                ++file.marked;
+            else
+                unmarked.push_back(n);
+        }
+        seen.findOrAddEach(
+            int(unmarked.size()), [&](int k) { return store.lineView(unmarked[std::size_t(k)]); },
+            [](int) { return 1; },
+            [&](int k, const int* earlier) {
+                if (earlier) {
                     ++file.repeats;
                 } else {
                     ++file.taken;
-                    if (++distinct <= result.capacity()) result.takeLine(line);
+                    if (++distinct <= result.capacity())
+                        result.takeLine(store.lineView(unmarked[std::size_t(k)]));
                 }
-            }
-            report += figuresLine(visibleText(path), file);
-        });
+            });
+        report += figuresLine(visibleText(path), file);
+    });
     if (refused > 0) {
         writeMessage(err, QStringLiteral("oqx: nothing written\n"));
         return ExitRejected;

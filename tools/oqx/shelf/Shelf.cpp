@@ -11,6 +11,7 @@
 #include <set>
 #include <utility>
 
+#include "core/IndexItem.h"
 #include "core/ReadOutcome.h"
 #include "files/NativePath.h"
 #include "oqx/Input.h"
@@ -42,7 +43,7 @@ public:
 
     void operand(const QString& path) {
         if (isStandardInput(path)) {  // read when its turn comes, as a file is
-            shelf_.files.push_back({path, 0, 0});
+            shelf_.files.push_back({path, 0, 0, 0});
             return;
         }
         struct stat status {};
@@ -76,7 +77,7 @@ private:
         }
         const Identity id{quint64(status.st_dev), quint64(status.st_ino)};
         if (!seenFiles_.insert(id).second) return;
-        shelf_.files.push_back({path, id.first, id.second});
+        shelf_.files.push_back({path, id.first, id.second, qint64(status.st_size)});
     }
 
     void folder(const QString& path, const struct stat& status) {
@@ -138,6 +139,12 @@ Shelf gatherShelf(const QStringList& operands, bool recursive, QIODevice& err) {
 bool isFolder(const QString& path) {
     struct stat status {};
     return ::stat(encodeNativePath(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+qint64 shelfItemEstimate(const Shelf& shelf) {
+    qint64 bytes = 0;
+    for (const ShelfFile& file : shelf.files) bytes += file.bytes;
+    return bytes / (RecordLength + 2) + 1;
 }
 
 bool fileIdentity(const QString& path, quint64& device, quint64& inode) {

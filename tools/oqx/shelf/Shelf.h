@@ -13,6 +13,7 @@ struct ShelfFile {
     QString path;        // as given, or the folder's path and the name found in it
     quint64 device = 0;  // what the path names, to tell one file reached twice
     quint64 inode = 0;
+    qint64 bytes = 0;  // its size when the shelf was gathered
 };
 
 struct Shelf {
@@ -30,6 +31,10 @@ struct Shelf {
 // pipe, device or socket (nothing is opened to find out). A file reached a second time
 // is left out without a word.
 Shelf gatherShelf(const QStringList& operands, bool recursive, QIODevice& err);
+
+// About how many items the shelf's files hold, from their sizes: enough room to take them
+// all without growing (a file may have changed since; the room then grows as usual).
+qint64 shelfItemEstimate(const Shelf& shelf);
 
 // True when path names a folder (links followed).
 bool isFolder(const QString& path);
