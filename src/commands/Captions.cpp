@@ -2,6 +2,7 @@
 #include "commands/Captions.h"
 
 #include "core/CaseFold.h"
+#include "files/NativePath.h"
 #include "platform/ProgramConstants.h"
 
 namespace quorvel {
@@ -32,6 +33,12 @@ QString shownName(const QString& path) {
     qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
     if (cut < 0) cut = path.lastIndexOf(QLatin1Char('\\'));
     return foldUpper(path.mid(cut + 1));
+}
+
+QString shownPath(const QString& path) {
+    qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    if (cut < 0) cut = path.lastIndexOf(QLatin1Char('\\'));
+    return visibleText(path.left(cut + 1) + foldUpper(path.mid(cut + 1)));
 }
 
 void reportAborted(App& app) {

@@ -22,6 +22,9 @@ QPoint popupCentre(const App& app);
 
 // The file name as messages show it: the part after the last separator, upper-cased.
 QString shownName(const QString& path);
+// The whole path as messages show it: the folder as it is, the file name upper-cased, and
+// any control character or foreign byte as \xNN.
+QString shownPath(const QString& path);
 
 // "Nothing marked or" + the command title upper-cased + " aborted!", in red.
 void reportAborted(App& app);

@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/Recovery.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "commands/Captions.h"
 #include "commands/DateText.h"
 #include "commands/RecoveryKeeper.h"
+#include "files/FileLock.h"
+#include "files/FileOperations.h"
+#include "files/NativePath.h"
+#include "files/PrivateFiles.h"
 
 namespace quorvel {
 
 namespace {
+
+// The window goes on once the copy is in place, not yet on the disk (a millisecond or
+// two): an item the user saw confirmed is then never lost with the program. The limit
+// keeps a stuck disk from holding the window.
+constexpr std::chrono::milliseconds InPlaceLimit{500};
 
 QString whenSaved(const RecoveryNote& note) {
     const QDateTime local = note.savedAt.toLocalTime();
@@ -19,15 +30,63 @@ QString whenSaved(const RecoveryNote& note) {
 
 QString namedAs(const RecoveryNote& note) {
     return note.originalPath.isEmpty() ? QStringLiteral("a new index")
-                                       : shownName(note.originalPath);
+                                       : shownPath(note.originalPath);
 }
 
-void reportUnusable(App& app, const QString& folder, const QString& name, const QString& why) {
+// A copy found in the folder that no running program holds: its lock is now this
+// program's, until it lets go or adopts the copy.
+struct FreeCopy {
+    QString name;
+    FileLock lock;
+    Expected<RecoveryNote> note;
+};
+
+// The copies no running program holds (this one included), the oldest first. A lock left
+// without its copy is cleared away. Nothing when the folder is not the user's own.
+std::vector<FreeCopy> freeCopies(const QString& folder) {
+    std::vector<FreeCopy> found;
+    if (!entryExists(folder) || !makePrivateFolder(folder)) return found;
+    for (const QString& name : recoveryNames(folder)) {
+        Expected<FileLock> lock = FileLock::take(recoveryLockPath(folder, name));
+        if (!lock && lock.error().failure() == Failure::Refused &&
+            lock.error().words() == heldElsewhereWords())
+            continue;  // a live program's
+        if (lock && !entryExists(recoveryCopyPath(folder, name)) &&
+            !entryExists(recoveryNotePath(folder, name))) {
+            lock->removeAndRelease();
+            continue;
+        }
+        Expected<RecoveryNote> note =
+            lock ? readRecoveryNote(folder, name)
+                 : Expected<RecoveryNote>(Outcome::failed(
+                       Failure::Refused,
+                       QStringLiteral("its lock cannot be taken: ") + lock.error().words()));
+        found.push_back(FreeCopy{name, lock ? std::move(*lock) : FileLock(), std::move(note)});
+    }
+    const auto saved = [](const FreeCopy& copy) {
+        return copy.note ? copy.note->savedAt.toMSecsSinceEpoch() : qint64(-1);
+    };
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const FreeCopy& a, const FreeCopy& b) { return saved(a) < saved(b); });
+    return found;
+}
+
+// A copy that cannot be used is moved aside, so that nothing ever writes over it and it
+// is not asked about again, and named where it now is.
+void reportUnusable(App& app, const QString& folder, FreeCopy& copy, const QString& why) {
+    const QString& name = copy.name;
+    const QString was = entryExists(recoveryCopyPath(folder, name))
+                            ? recoveryCopyPath(folder, name)
+                            : recoveryNotePath(folder, name);
+    const Expected<QString> movedTo = moveRecoveryCopyAside(folder, name);
+    if (movedTo) copy.lock.removeAndRelease();
     app.ui().playSound(SoundId::Wave2);
-    app.ui().messageBox(BoxKind::Notice, shortName(),
-                        QStringLiteral("The recovery copy ") + recoveryCopyPath(folder, name) +
-                            QStringLiteral(" cannot be used: ") + why +
-                            QStringLiteral(". It is kept."));
+    app.ui().messageBox(
+        BoxKind::Notice, shortName(),
+        QStringLiteral("The recovery copy ") + visibleText(was) +
+            QStringLiteral(" cannot be used: ") + why +
+            (movedTo ? QStringLiteral(". It is kept as ") + visibleText(*movedTo) + QLatin1Char('.')
+                     : QStringLiteral(". It is kept.")));
 }
 
 void confirmRestored(App& app, LoadMode mode, const RecoveryNote& note) {
@@ -41,21 +100,40 @@ void confirmRestored(App& app, LoadMode mode, const RecoveryNote& note) {
         app.ui().messageBox(BoxKind::Notice, shortName(), text);
 }
 
+// The restored items are the ones of the copy's file, as that file was when they were
+// read: Write then writes to it (its dialog opens in its folder) and asks before
+// replacing it if it changed since.
+void takeOver(App& app, const QString& name, FileLock lock, const RecoveryNote& note,
+              const IndexStore& restored) {
+    IndexStore& store = app.store;
+    store.beginReplace();
+    for (int n = 1; n <= restored.itemCount(); ++n) store.takeLine(restored.lineView(n));
+    Session& session = app.session;
+    session.modified = true;
+    session.file.restored(note.originalPath, note.original, name);
+    // Write's dialog opens where the file was, so that it is written there and not over a
+    // file of the same name in this folder.
+    if (!note.originalPath.isEmpty() && QFileInfo(session.file.folder()).isDir())
+        session.startDirectory = session.file.folder();
+    app.recovery->adopt(name, std::move(lock));  // its next save adds to this copy
+}
+
 // Asks about one copy; on Yes its items become the store's. `about` says how the copy
 // stands to its index file, if anything is to be said.
-Answer offer(App& app, LoadMode mode, const QString& name, RecoveryNote note,
-             const QString& about) {
+Answer offer(App& app, LoadMode mode, FreeCopy& copy, const QString& about) {
     RecoveryKeeper& keeper = *app.recovery;
+    RecoveryNote note = *copy.note;
     IndexStore restored;
     restored.initialise(std::numeric_limits<int>::max());
-    QString why;
-    if (readRecoveryCopy(keeper.folder(), name, note, restored, &why) &&
-        restored.itemCount() > app.store.capacity())
-        why = QStringLiteral("it holds ") + QString::number(restored.itemCount()) +
-              QStringLiteral(" items, more than the ") + QString::number(app.store.capacity()) +
-              QStringLiteral(" there is room for");
-    if (!why.isEmpty()) {
-        reportUnusable(app, keeper.folder(), name, why);
+    Outcome read = readRecoveryCopy(keeper.folder(), copy.name, note, restored);
+    if (read && restored.itemCount() > app.store.capacity())
+        read = Outcome::failed(Failure::Refused, QStringLiteral("it holds ") +
+                                                     QString::number(restored.itemCount()) +
+                                                     QStringLiteral(" items, more than the ") +
+                                                     QString::number(app.store.capacity()) +
+                                                     QStringLiteral(" there is room for"));
+    if (!read) {
+        reportUnusable(app, keeper.folder(), copy, read.words());
         return Answer::Cancel;
     }
     app.ui().playSound(SoundId::Wave2);
@@ -65,83 +143,86 @@ Answer offer(App& app, LoadMode mode, const QString& name, RecoveryNote note,
             whenSaved(note) + QStringLiteral(" were found (") + QString::number(note.itemCount) +
             QStringLiteral(" items).") + about + QStringLiteral(" Restore them?"));
     if (answer == Answer::Yes) {
-        IndexStore& store = app.store;
-        store.beginReplace();
-        for (int n = 1; n <= restored.itemCount(); ++n) store.takeLine(restored.lineView(n));
-        app.session.modified = true;
-        app.session.file.restored(note.originalPath, note.original, name);
+        takeOver(app, copy.name, std::move(copy.lock), note, restored);
         confirmRestored(app, mode, note);
     } else if (answer == Answer::No) {
-        keeper.remove(name);
+        // The user dropped them: gone with the lock, which this program holds.
+        if (removeRecoveryCopy(keeper.folder(), copy.name)) copy.lock.removeAndRelease();
     }
     return answer;
+}
+
+// The path a note and the session are compared by.
+QString absolutePath(const QString& path) {
+    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void tellHealth(App& app) {
+    const std::optional<RecoveryHealth> health = app.recovery->healthToTell();
+    if (!health) return;
+    if (health->failing) {
+        app.ui().playSound(SoundId::Wave2);
+        app.ui().messageBox(BoxKind::Notice, shortName(),
+                            QStringLiteral("Unsaved changes are no longer being kept for "
+                                           "recovery: ") +
+                                health->why + QStringLiteral(". WRITE them to keep them!"));
+    } else {
+        app.ui().showStatus(QStringLiteral("Unsaved changes are being kept for recovery again."),
+                            colours::Blue, StatusTicks);
+    }
 }
 
 }  // namespace
 
 void keepRecoveryCopy(App& app) {
     if (!app.recovery) return;
-    const IndexStore& store = app.store;
-    const FileInHand& file = app.session.file;
-    const QString name = recoveryNameFor(file.path());
-    if (!file.recoveryName().isEmpty() && file.recoveryName() != name)
-        app.recovery->remove(file.recoveryName());
-    app.session.file.recoveryKept(name);
+    FileInHand& file = app.session.file;
+    const QString original = absolutePath(file.path());
+    if (file.recoveryName().isEmpty()) file.recoveryKept(newRecoveryName(original));
     RecoveryNote note;
-    note.originalPath = file.path();
+    note.originalPath = original;
     note.original = file.identity();
     note.savedAt = QDateTime::currentDateTimeUtc();
-    note.itemCount = store.itemCount();
-    const quint64 ticket = app.recovery->keep(name, indexFileBytes(store), note);
-    // The window goes on once the copy is in place, not yet on the disk (a millisecond or
-    // two): an item the user saw confirmed is then never lost with the program. The limit
-    // keeps a stuck disk from holding the window.
-    app.recovery->waitUntilInPlace(ticket, std::chrono::milliseconds(500));
+    note.itemCount = app.store.itemCount();
+    const quint64 ticket = app.recovery->keep(file.recoveryName(), indexFileBytes(app.store), note);
+    app.recovery->waitUntilInPlace(ticket, InPlaceLimit);
+    tellHealth(app);
 }
 
-void dropRecoveryCopy(App& app) {
-    if (!app.recovery || app.session.file.recoveryName().isEmpty()) return;
-    app.recovery->remove(app.session.file.recoveryName());
+void dropRecoveryCopies(App& app) {
+    if (!app.recovery) return;
+    app.recovery->removeAll();
+    app.session.file.recoveryDropped();
+}
+
+void setRecoveryCopyAside(App& app) {
     app.session.file.recoveryDropped();
 }
 
 void offerRecoveryCopy(App& app, LoadMode mode) {
-    const FileInHand& file = app.session.file;
-    if (!app.recovery || file.path().isEmpty()) return;
-    const QString folder = app.recovery->folder();
-    const QString name = recoveryNameFor(file.path());
-    if (!QFileInfo::exists(recoveryNotePath(folder, name)) &&
-        !QFileInfo::exists(recoveryCopyPath(folder, name)))
-        return;
-    for (const FoundRecovery& found : findRecoveryCopies(folder)) {
-        if (found.name != name) continue;
-        if (!found.note) {
-            reportUnusable(app, folder, name, found.problem);
-            return;
-        }
-        const QString shown = shownName(file.path());
+    if (!app.recovery || app.session.file.path().isEmpty()) return;
+    const QString current = absolutePath(app.session.file.path());
+    for (FreeCopy& copy : freeCopies(app.recovery->folder())) {
+        if (app.session.modified) return;  // one restored: the rest wait for the next time
+        if (!copy.note || copy.note->originalPath != current) continue;
         const QString about =
-            found.note->original == file.identity()
+            copy.note->original == app.session.file.identity()
                 ? QString()
-                : QLatin1Char(' ') + shown +
+                : QLatin1Char(' ') + shownName(current) +
                       QStringLiteral(" has changed on disk since they were made.");
-        offer(app, mode, name, *found.note, about);
-        return;
+        offer(app, mode, copy, about);
     }
 }
 
 void offerOtherRecoveryCopies(App& app) {
     if (!app.recovery) return;
     const QString folder = app.recovery->folder();
-    const QString& path = app.session.file.path();
-    const QString current = path.isEmpty() ? QString() : recoveryNameFor(path);
-    for (const FoundRecovery& found : findRecoveryCopies(folder)) {
-        if (found.name == current) continue;  // offered with its file
-        if (!found.note) {
-            reportUnusable(app, folder, found.name, found.problem);
+    for (FreeCopy& copy : freeCopies(folder)) {
+        if (!copy.note) {
+            reportUnusable(app, folder, copy, copy.note.error().words());
             continue;
         }
-        const RecoveryNote& note = *found.note;
+        const RecoveryNote& note = *copy.note;
         const bool orphan = note.originalPath.isEmpty() || !QFileInfo::exists(note.originalPath);
         // One index is in memory at a time: unsaved changes there are not replaced.
         if (!orphan || app.session.modified) continue;
@@ -149,7 +230,7 @@ void offerOtherRecoveryCopies(App& app) {
                                   ? QString()
                                   : QLatin1Char(' ') + shownName(note.originalPath) +
                                         QStringLiteral(" no longer exists.");
-        offer(app, LoadMode::MessageBox, found.name, note, about);
+        offer(app, LoadMode::MessageBox, copy, about);
     }
 }
 

@@ -4,15 +4,16 @@
 #include <unistd.h>
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QUrl>
+#include <QHash>
+#include <atomic>
 
 #include "core/IndexFile.h"
 #include "core/IndexItem.h"
+#include "files/FileOperations.h"
 #include "files/NativePath.h"
+#include "files/PrivateFiles.h"
 
 namespace quorvel {
 
@@ -21,7 +22,8 @@ namespace {
 const QByteArray NoteMagic = QByteArrayLiteral("quorvel-recovery 1");
 
 // No store holds more; a copy beyond this is not ours.
-constexpr qint64 MaxCopyBytes = qint64(16000) * (RecordLength + 2);
+constexpr int MaxCopyItems = 16000;
+constexpr qint64 MaxCopyBytes = qint64(MaxCopyItems) * (RecordLength + 2);
 
 QString plainLetters(const QString& name) {
     QString kept;
@@ -40,6 +42,16 @@ bool parseNumber(const QByteArray& text, qint64* value) {
     return ok;
 }
 
+Outcome refused(const QString& words) {
+    return Outcome::failed(Failure::Refused, words);
+}
+
+// A recorded path is taken only as an absolute path without "." or ".." steps or doubled
+// separators: one planted to walk out of its folder is not the user's file.
+bool plainAbsolute(const QString& path) {
+    return path.startsWith(QLatin1Char('/')) && QDir::cleanPath(path) == path;
+}
+
 }  // namespace
 
 QString recoveryFolder() {
@@ -50,18 +62,19 @@ QString recoveryFolder() {
     return QDir::cleanPath(base) + QStringLiteral("/quorvel/recovery/");
 }
 
-QString recoveryNameFor(const QString& originalPath) {
-    if (originalPath.isEmpty()) {
-        static const QString untitled =
-            QStringLiteral("untitled-") +
-            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")) +
-            QLatin1Char('-') + QString::number(::getpid());
-        return untitled;
-    }
-    const QString absolute = QFileInfo(originalPath).absoluteFilePath();
-    const QByteArray digest = contentDigest(encodeNativePath(absolute)).left(16);
-    return plainLetters(QFileInfo(absolute).completeBaseName()) + QLatin1Char('-') +
-           QString::fromLatin1(digest);
+QString unusableFolder(const QString& folder) {
+    return folder + QStringLiteral("unusable/");
+}
+
+QString newRecoveryName(const QString& originalPath) {
+    static std::atomic<int> made{0};
+    const QString letters = originalPath.isEmpty()
+                                ? QStringLiteral("untitled")
+                                : plainLetters(QFileInfo(originalPath).completeBaseName());
+    return letters + QLatin1Char('-') +
+           QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")) +
+           QLatin1Char('-') + QString::number(::getpid()) + QLatin1Char('-') +
+           QString::number(++made);
 }
 
 QString recoveryCopyPath(const QString& folder, const QString& name) {
@@ -72,10 +85,8 @@ QString recoveryNotePath(const QString& folder, const QString& name) {
     return folder + name + QStringLiteral(".note");
 }
 
-QByteArray changeDigestOf(QByteArrayView bytes) {
-    ChangeDigest digest;
-    digest.add(bytes);
-    return digest.hex();
+QString recoveryLockPath(const QString& folder, const QString& name) {
+    return folder + name + QStringLiteral(".lock");
 }
 
 QByteArray formatRecoveryNote(const RecoveryNote& note) {
@@ -84,6 +95,7 @@ QByteArray formatRecoveryNote(const RecoveryNote& note) {
     const auto line = [&](const char* key, const QByteArray& value) {
         text += key + QByteArrayLiteral("=") + value + '\n';
     };
+    // Percent-encoded, so that a name holding "%", "=" or a line break stays one value.
     line("original", encodeNativePath(note.originalPath).toPercentEncoding());
     line("exists", o.exists ? "1" : "0");
     line("device", QByteArray::number(o.device));
@@ -97,20 +109,17 @@ QByteArray formatRecoveryNote(const RecoveryNote& note) {
     return text;
 }
 
-std::optional<RecoveryNote> parseRecoveryNote(QByteArrayView text, QString* why) {
-    const auto refuse = [&](const QString& reason) {
-        if (why) *why = reason;
-        return std::optional<RecoveryNote>();
-    };
+Expected<RecoveryNote> parseRecoveryNote(QByteArrayView text) {
     const QList<QByteArray> lines = text.toByteArray().split('\n');
     if (lines.isEmpty() || lines.first() != NoteMagic)
-        return refuse(QStringLiteral("its note is not a recovery note"));
+        return refused(QStringLiteral("its note is not a recovery note"));
+    const Outcome damaged = refused(QStringLiteral("its note is damaged"));
     QHash<QByteArray, QByteArray> values;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray& l = lines.at(i);
         if (l.isEmpty()) continue;
         const qsizetype eq = l.indexOf('=');
-        if (eq <= 0) return refuse(QStringLiteral("its note is damaged"));
+        if (eq <= 0) return damaged;
         values.insert(l.left(eq), l.mid(eq + 1));
     }
     RecoveryNote note;
@@ -120,9 +129,12 @@ std::optional<RecoveryNote> parseRecoveryNote(QByteArrayView text, QString* why)
         !parseNumber(values.value("inode"), &inode) ||
         !parseNumber(values.value("size"), &o.size) ||
         !parseNumber(values.value("modified-ns"), &o.modifiedNs) ||
-        !parseNumber(values.value("items"), &items) || items < 0 || items > 16000)
-        return refuse(QStringLiteral("its note is damaged"));
+        !parseNumber(values.value("items"), &items) || items < 0 || items > MaxCopyItems)
+        return damaged;
     note.originalPath = decodeNativePath(QByteArray::fromPercentEncoding(values.value("original")));
+    if (!note.originalPath.isEmpty() && !plainAbsolute(note.originalPath))
+        return refused(QStringLiteral("its note names the file by a path that is not plain: ") +
+                       visibleText(note.originalPath));
     o.exists = values.value("exists") == "1";
     o.device = quint64(device);
     o.inode = quint64(inode);
@@ -131,9 +143,18 @@ std::optional<RecoveryNote> parseRecoveryNote(QByteArrayView text, QString* why)
     note.copyDigest = values.value("copy-digest");
     note.savedAt =
         QDateTime::fromString(QString::fromLatin1(values.value("saved")), Qt::ISODateWithMs);
-    if (!note.savedAt.isValid() || note.copyDigest.size() != 16)
-        return refuse(QStringLiteral("its note is damaged"));
+    if (!note.savedAt.isValid() || note.copyDigest.size() != 16) return damaged;
     return note;
+}
+
+Expected<RecoveryNote> readRecoveryNote(const QString& folder, const QString& name) {
+    const Expected<QByteArray> text = readPrivateFile(recoveryNotePath(folder, name), 64 * 1024);
+    if (!text) {
+        if (text.error().failure() == Failure::Missing)
+            return refused(QStringLiteral("it has no note"));
+        return refused(QStringLiteral("its note cannot be read: ") + text.error().words());
+    }
+    return parseRecoveryNote(*text);
 }
 
 QByteArray indexFileBytes(const IndexStore& store) {
@@ -144,45 +165,36 @@ QByteArray indexFileBytes(const IndexStore& store) {
     return buffer.data();
 }
 
-std::vector<FoundRecovery> findRecoveryCopies(const QString& folder) {
-    std::vector<FoundRecovery> found;
-    const QDir dir(folder);
+QStringList recoveryNames(const QString& folder) {
     QStringList names;
-    for (const QString& entry : dir.entryList({QStringLiteral("*.note"), QStringLiteral("*.oqx")},
-                                              QDir::Files | QDir::Hidden, QDir::Name)) {
-        const QString name = QFileInfo(entry).completeBaseName();
-        if (!names.contains(name)) names << name;
+    // Links and other odd entries too: a planted one is named, not passed over.
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(
+             {QStringLiteral("*.note"), QStringLiteral("*.oqx"), QStringLiteral("*.lock")},
+             QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const QString name = entry.left(entry.lastIndexOf(QLatin1Char('.')));
+        if (!name.isEmpty() && !names.contains(name)) names << name;
     }
-    for (const QString& name : names) {
-        FoundRecovery copy{name, std::nullopt, QString()};
-        QFile noteFile(recoveryNotePath(folder, name));
-        if (!QFileInfo(noteFile.fileName()).isFile())
-            copy.problem = QStringLiteral("it has no note");
-        else if (!noteFile.open(QIODevice::ReadOnly))
-            copy.problem = QStringLiteral("its note cannot be read: ") + noteFile.errorString();
-        else
-            copy.note = parseRecoveryNote(noteFile.read(64 * 1024), &copy.problem);
-        found.push_back(copy);
-    }
-    return found;
+    return names;
 }
 
-bool readRecoveryCopy(const QString& folder, const QString& name, RecoveryNote& note,
-                      IndexStore& store, QString* why) {
+Outcome readRecoveryCopy(const QString& folder, const QString& name, RecoveryNote& note,
+                         IndexStore& store) {
     store.clearAll();
     const auto refuse = [&](const QString& reason) {
         store.clearAll();
-        if (why) *why = reason;
-        return false;
+        return refused(reason);
     };
-    QFile file(recoveryCopyPath(folder, name));
-    if (!QFileInfo(file.fileName()).isFile()) return refuse(QStringLiteral("the copy is missing"));
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("the copy cannot be read: ") + file.errorString());
-    const QByteArray bytes = file.read(MaxCopyBytes + 1);
-    if (bytes.size() > MaxCopyBytes) return refuse(QStringLiteral("the copy is too large"));
+    const QString path = recoveryCopyPath(folder, name);
+    const Expected<QByteArray> bytes = readPrivateFile(path, MaxCopyBytes);
+    if (!bytes) {
+        if (bytes.error().failure() == Failure::Missing)
+            return refuse(QStringLiteral("the copy is missing"));
+        return refuse(QStringLiteral("the copy cannot be read: ") + bytes.error().words());
+    }
+    if (bytes->size() > MaxCopyBytes) return refuse(QStringLiteral("the copy is too large"));
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
     bool complete = false;
     if (!readIndex(buffer, store, &complete))
@@ -196,19 +208,39 @@ bool readRecoveryCopy(const QString& folder, const QString& name, RecoveryNote& 
         return refuse(QStringLiteral("the copy is damaged"));
     // The copy is saved before its note, each whole or not at all: a copy newer than its
     // note (the program ended between the two) is still whole, and tells its own count.
-    if (changeDigestOf(bytes) != note.copyDigest) {
+    const QByteArray digest = changeDigestOf(*bytes);
+    if (digest != note.copyDigest) {
         note.itemCount = store.itemCount();
-        note.savedAt = QFileInfo(file).lastModified().toUTC();
-        note.copyDigest = changeDigestOf(bytes);
+        note.savedAt = QFileInfo(path).lastModified().toUTC();
+        note.copyDigest = digest;
     }
-    return true;
+    return Outcome();
 }
 
-bool removeRecoveryCopy(const QString& folder, const QString& name) {
+Outcome removeRecoveryCopy(const QString& folder, const QString& name) {
     QFile::remove(recoveryNotePath(folder, name));
     QFile::remove(recoveryCopyPath(folder, name));
-    return !QFileInfo::exists(recoveryNotePath(folder, name)) &&
-           !QFileInfo::exists(recoveryCopyPath(folder, name));
+    if (entryExists(recoveryNotePath(folder, name)) || entryExists(recoveryCopyPath(folder, name)))
+        return Outcome::failed(Failure::CannotWrite, QStringLiteral("it could not be removed"));
+    return Outcome();
+}
+
+Expected<QString> moveRecoveryCopyAside(const QString& folder, const QString& name) {
+    const QString aside = unusableFolder(folder);
+    if (const Outcome made = makePrivateFolder(aside); !made) return made;
+    QString kept;
+    for (const QString& from : {recoveryCopyPath(folder, name), recoveryNotePath(folder, name)}) {
+        if (!entryExists(from)) continue;
+        const QString fileName = QFileInfo(from).fileName();
+        QString to = aside + fileName;
+        // A name already taken there gets a number: nothing moved aside is replaced.
+        for (int n = 2; entryExists(to); ++n)
+            to = aside + QString::number(n) + QLatin1Char('-') + fileName;
+        if (const Outcome moved = renameEntry(from, to, false, nullptr); !moved) return moved;
+        if (kept.isEmpty()) kept = to;
+    }
+    if (kept.isEmpty()) return Outcome::failed(Failure::Missing, QStringLiteral("it is gone"));
+    return kept;
 }
 
 }  // namespace quorvel

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The recovery copy of unsaved changes: an index file of its own in the per-user state
-// folder, with a note beside it saying which index file it belongs to, what that file was
-// when it was read, when the copy was made and how many items it holds.
+// The recovery copies of unsaved changes: each an index file of its own in the per-user
+// state folder, with a note beside it saying which index file it belongs to, what that
+// file was when it was read, when the copy was made and how many items it holds, and a
+// lock file its program holds while it runs. Each running program keeps its own copies,
+// under names no other program or run uses.
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <optional>
 #include <vector>
 
 #include "core/IndexStore.h"
+#include "core/Outcome.h"
 #include "files/FileIdentity.h"
 
 namespace quorvel {
@@ -27,39 +29,41 @@ struct RecoveryNote {
 // separator at the end).
 QString recoveryFolder();
 
-// The name (without extension) of the copy that belongs to an index file: its file name's
-// plain letters and a digest of the whole path, so two files of the same name in two
-// folders never share a copy. An empty path gives a name of its own for this run.
-QString recoveryNameFor(const QString& originalPath);
+// Where copies that cannot be used are moved aside to: unusable/ in the folder.
+QString unusableFolder(const QString& folder);
+
+// A name (without extension) for a new copy of this program's: the index file's plain
+// letters, the time and the program's process number, and a count within the run.
+QString newRecoveryName(const QString& originalPath);
 
 QString recoveryCopyPath(const QString& folder, const QString& name);  // NAME.oqx
 QString recoveryNotePath(const QString& folder, const QString& name);  // NAME.note
-
-// The copy's digest, as its note keeps it.
-QByteArray changeDigestOf(QByteArrayView bytes);
+QString recoveryLockPath(const QString& folder, const QString& name);  // NAME.lock
 
 QByteArray formatRecoveryNote(const RecoveryNote& note);
-// Nothing, with the reason, for a note that is not one of ours or is damaged.
-std::optional<RecoveryNote> parseRecoveryNote(QByteArrayView text, QString* why);
+// Refused, with the reason, for a note that is not one of ours, is damaged, or names a
+// file by a path that is not absolute and plain (no "." or ".." steps).
+Expected<RecoveryNote> parseRecoveryNote(QByteArrayView text);
+// The note of the copy called name, read only when it is the user's own regular file.
+Expected<RecoveryNote> readRecoveryNote(const QString& folder, const QString& name);
 
 // The store's items as an index file's bytes.
 QByteArray indexFileBytes(const IndexStore& store);
 
-// A copy found in the folder: its name, and either its note or what is wrong with it.
-struct FoundRecovery {
-    QString name;
-    std::optional<RecoveryNote> note;
-    QString problem;  // set when note is empty
-};
-std::vector<FoundRecovery> findRecoveryCopies(const QString& folder);
+// The names of the copies in the folder (a copy, a note or a lock of that name), sorted.
+QStringList recoveryNames(const QString& folder);
 
-// The copy's items into the store, checked to be a whole index file; false with the
-// reason (the store is then empty). A copy saved after its note updates the note's count,
-// time and digest.
-bool readRecoveryCopy(const QString& folder, const QString& name, RecoveryNote& note,
-                      IndexStore& store, QString* why);
+// The copy's items into the store, checked to be a whole index file and the user's own
+// regular file; refused with the reason otherwise (the store is then empty). A copy saved
+// after its note updates the note's count, time and digest.
+Outcome readRecoveryCopy(const QString& folder, const QString& name, RecoveryNote& note,
+                         IndexStore& store);
 
-// Removes the copy and its note; true when neither is left.
-bool removeRecoveryCopy(const QString& folder, const QString& name);
+// Removes the copy and its note (not the lock); done when neither is left.
+Outcome removeRecoveryCopy(const QString& folder, const QString& name);
+
+// Moves the copy and its note into unusableFolder, never over anything there; gives the
+// path the copy (or, without one, the note) has now.
+Expected<QString> moveRecoveryCopyAside(const QString& folder, const QString& name);
 
 }  // namespace quorvel

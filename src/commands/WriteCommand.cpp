@@ -104,7 +104,7 @@ void writeCommand(App& app) {
                                                saved.words() +
                                                QStringLiteral(". The file on disk is unchanged."));
         session.file.written(path, FileIdentity::of(path));
-        dropRecoveryCopy(app);  // the changes are on disk now
+        dropRecoveryCopies(app);  // the changes are on disk now
         loadIndexFile(app, LoadMode::StatusLine, path);
         ui.setCursor(CursorShape::Arrow);
     });

@@ -4,9 +4,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
-#include <QCryptographicHash>
-#include <QHash>
+#include <new>
 
 #include "files/NativePath.h"
 
@@ -31,16 +31,29 @@ QByteArray digestOf(int fd) {
 
 }  // namespace
 
+struct ChangeDigest::State {
+    XXH3_state_t* xxh = XXH3_createState();
+    State() {
+        if (!xxh) throw std::bad_alloc();
+        XXH3_64bits_reset(xxh);
+    }
+    ~State() { XXH3_freeState(xxh); }
+};
+
+ChangeDigest::ChangeDigest() : state_(std::make_unique<State>()) {}
+ChangeDigest::~ChangeDigest() = default;
+
 void ChangeDigest::add(QByteArrayView piece) {
-    state_ = qHashBits(piece.data(), size_t(piece.size()), state_);
+    XXH3_64bits_update(state_->xxh, piece.data(), size_t(piece.size()));
 }
 
 QByteArray ChangeDigest::hex() const {
-    return QByteArray::number(quint64(state_), 16).rightJustified(16, '0');
+    return QByteArray::number(quint64(XXH3_64bits_digest(state_->xxh)), 16).rightJustified(16, '0');
 }
 
-QByteArray contentDigest(QByteArrayView bytes) {
-    return QCryptographicHash::hash(bytes, DigestAlgorithm).toHex();
+QByteArray changeDigestOf(QByteArrayView bytes) {
+    return QByteArray::number(quint64(XXH3_64bits(bytes.data(), size_t(bytes.size()))), 16)
+        .rightJustified(16, '0');
 }
 
 FileIdentity FileIdentity::of(const QString& path) {

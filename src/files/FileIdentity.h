@@ -8,25 +8,36 @@
 #include <QCryptographicHash>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 namespace quorvel {
 
-// The digest that names or compares bytes for good: BLAKE2b-256, which Qt computes about
-// seven times as fast as SHA-256 (1.7 against 11.7 ms for 16000 items).
+// The digest the cross-volume move compares a copy with its source by, within one run:
+// BLAKE2b-256, which Qt computes about seven times as fast as SHA-256.
 inline constexpr QCryptographicHash::Algorithm DigestAlgorithm = QCryptographicHash::Blake2b_256;
-QByteArray contentDigest(QByteArrayView bytes);  // hex
 
-// A quick digest that tells whether bytes changed between two looks in this program (64
-// bits, 0.06 ms for 16000 items, so that every Read can take it; no defence against
-// someone who sets out to make two files alike). Fed in pieces, each folded into the last.
+// The digest that tells whether bytes changed between two looks, in this run or in a
+// later one on another machine: XXH3-64 (xxHash), whose value is fixed by its definition
+// and the same in every process and version (0.06 ms for 16000 items, so that every Read
+// can take it; no defence against someone who sets out to make two files alike). Stored
+// in recovery notes and compared by Write's changed-on-disk check. Fed in pieces.
 class ChangeDigest {
 public:
+    ChangeDigest();
+    ~ChangeDigest();
+    ChangeDigest(const ChangeDigest&) = delete;
+    ChangeDigest& operator=(const ChangeDigest&) = delete;
+
     void add(QByteArrayView piece);
-    QByteArray hex() const;
+    QByteArray hex() const;  // 16 hex digits
 
 private:
-    size_t state_ = 0;
+    struct State;
+    std::unique_ptr<State> state_;
 };
+
+// The change digest of bytes held whole.
+QByteArray changeDigestOf(QByteArrayView bytes);
 
 struct FileIdentity {
     bool exists = false;

@@ -24,7 +24,7 @@ void klearQuestion(App& app) {
                       session.commandTitle() + QLatin1Char(' ') + shownName(session.file.path()) +
                           QStringLiteral(" from memory?"));
     if (answer == Answer::Yes) {
-        dropRecoveryCopy(app);
+        setRecoveryCopyAside(app);  // modified stays set: the quit question still warns
         app.store.clearAll();
         session.file.forgotten();
     } else {

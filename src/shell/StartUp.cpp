@@ -88,7 +88,7 @@ void confirmQuit(App& app, bool confirm) {
             ui.messageBox(BoxKind::Question, shortName(), QStringLiteral("Quit! Are you sure?"));
 
     if (answer == Answer::Yes) {
-        if (app.session.modified) dropRecoveryCopy(app);  // the user chose not to keep them
+        if (app.session.modified) dropRecoveryCopies(app);  // the user chose not to keep them
         ui.closeMainWindow();
         app.host().setCurrentDirectory(app.session.initialDirectory);
         app.host().exitProgram();

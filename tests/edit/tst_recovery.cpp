@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The recovery copy seen from the commands: kept after every change to the items and
-// only then, gone when the changes are written or dropped, and offered back when the
-// index is read again.
+// The recovery copy seen from the commands, over runs and beside other programs: kept
+// after every change to the items and only then, each program's own, gone only when its
+// own program writes the changes or drops them at the quit question, and offered back
+// when the index is read again, or at start-up when it is gone. No confirmed item is
+// lost: a kept copy is never written over, and one that cannot be used is moved aside.
+
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <memory>
+#include <thread>
 
 #include "CommandFixture.h"
 #include "commands/DateText.h"
-#include "commands/LoadIndexFile.h"
 #include "commands/ReadCommand.h"
 #include "commands/Recovery.h"
 #include "commands/RecoveryKeeper.h"
@@ -29,83 +34,151 @@ private Q_SLOTS:
     void changingCommandsKeepACopy();
     void refusedInputKeepsNone_data();
     void refusedInputKeepsNone();
-    void writeRemovesTheCopy();
-    void droppingTheChangesRemovesTheCopy_data();
-    void droppingTheChangesRemovesTheCopy();
+    void theCopyIsInPlaceWhenTheFormReturns();
+    void droppingTheChanges_data();
+    void droppingTheChanges();
+    void klearKeepsTheCopyUntilWrite();
     void readOffersTheCopy_data();
     void readOffersTheCopy();
-    void fileChangedSinceTheCopy();
-    void damagedCopyIsNamedAndKept();
-    void copyLargerThanTheStoreIsNamedAndKept();
-    void startUpOffersACopyWithoutItsFile();
+    void cancelKeepsTheCopyForNextTime();
+    void deletedIndexIsOfferedAtStartUp();
+    void twoProgramsOnOneIndex();
+    void offerFromAnotherFolderWritesThere();
+    void restoredChangesStillAskBeforeReplacingAChangedFile();
+    void orphanIsNotOfferedOverUnsavedChanges();
+    void unusableCopyIsMovedAside_data();
+    void unusableCopyIsMovedAside();
+    void capacity_data();
+    void capacity();
+    void failingSavesAreTold_data();
+    void failingSavesAreTold();
 };
 
 namespace {
 
-// A command fixture whose App keeps recovery copies in a folder of the temporary dir.
-struct RecoveryFixture {
-    CommandFixture f;
-    RecoveryKeeper keeper{f.dirPath() + QStringLiteral("state/quorvel/recovery/")};
+// A folder of index files with the state folder in it, shared by the programs of a test.
+struct Desk {
+    QTemporaryDir dir;
+    QString folder() const { return dir.path() + u'/'; }
+    QString path(const QString& name) const { return folder() + name; }
+    QString state() const { return folder() + u"state/quorvel/recovery/"_qs; }
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QByteArray read(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The copies in the state folder (names, without extensions).
+    QStringList copies() const { return recoveryNames(state()); }
+    QByteArray copyBytes(const QString& name) const {
+        QFile file(recoveryCopyPath(state(), name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
 
-    RecoveryFixture() {
-        f.initialise();
-        f.app.recovery = &keeper;
+// One running program on the desk: an App on the recording ports with its own keeper.
+struct Program {
+    CommandFixture f;
+    std::unique_ptr<RecoveryKeeper> keeper;
+
+    explicit Program(const Desk& desk, qint64 freeMemory = 8388608)
+        : keeper(std::make_unique<RecoveryKeeper>(desk.state())) {
+        f.rec.host.directory = desk.folder();
+        f.rec.host.freeMemory = freeMemory;
+        f.app.recovery = keeper.get();
     }
-    // Reads NAME (with n items) as start-up or Read does, then forgets the transcript.
-    void read(const QString& name, int n) {
-        f.writeFile(name, indexFileOf(n));
-        f.app.session.file.chosen(f.dirPath(), name);
-        loadIndexFile(f.app, LoadMode::StatusLine, f.pathOf(name));
-        f.rec.clearTranscript();
+    ~Program() { kill(); }
+
+    // Starts as the program does; the answers are for the offers.
+    void start(QList<Answer> answers = {}) {
+        f.rec.ui.boxAnswers = std::move(answers);
+        QVERIFY(startUp(f.app, 768, {}));
     }
-    // The program ended without writing: the next run starts with an empty store.
-    void nextRun() {
-        keeper.waitUntilWritten();
-        f.app.store.clearAll();
-        f.app.session.begin(f.dirPath());
-        f.rec.clearTranscript();
-    }
-    QString copyName() const { return recoveryNameFor(f.app.session.file.path()); }
-    // The copy of the current file as it is on disk once the keeper is done; empty if none.
-    QByteArray copyOnDisk() {
-        keeper.waitUntilWritten();
-        QFile copy(recoveryCopyPath(keeper.folder(), copyName()));
-        return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
-    }
-    QStringList folderEntries() {
-        keeper.waitUntilWritten();
-        return QDir(keeper.folder()).entryList(QDir::Files | QDir::Hidden);
-    }
-    void typeItem(const QString& recipe) {
-        f.rec.itemWindows.typing = {{{ItemControl::RecipeField, recipe}}};
+    void type(const QString& recipe) {
+        f.rec.itemWindows.typing = {{{ItemControl::RecipeField, recipe},
+                                     {ItemControl::CategoryField, QStringLiteral("Cat")},
+                                     {ItemControl::SourceField, QStringLiteral("Book")},
+                                     {ItemControl::PageField, QStringLiteral("1")}}};
         f.rec.itemWindows.events = {buttonPressed(ItemControl::Ok)};
         enterItem(f.app);
     }
+    // Write to NAME in FOLDER; answers for the questions on the way.
+    void write(const QString& folder, const QString& name, QList<Answer> answers) {
+        f.rec.velkit.fileChoices = {FileChoice{folder, name}};
+        f.rec.ui.boxAnswers = std::move(answers);
+        writeCommand(f.app);
+    }
+    // The program ends without a word: its copies stay, its locks are let go.
+    void kill() {
+        f.app.recovery = nullptr;
+        keeper.reset();
+    }
+    QString copy() const { return f.app.session.file.recoveryName(); }
+    QStringList boxes() const { return f.rec.lines(QStringLiteral("box")); }
+    void settle() { keeper->waitUntilWritten(); }
 };
+
+// The start of an offer's question for a copy of path, made today.
+QString offerOf(const QString& path) {
+    return QStringLiteral("box ThreeWay | QuorvelW | Unsaved changes to ") + path +
+           QStringLiteral(" from ") + formatDate(QDate::currentDate()) + u' ';
+}
+
+// Checks that box is the offer for path with `items` items and the rest of its text.
+void checkOffer(const QString& box, const QString& path, int items, const QString& rest) {
+    QVERIFY2(box.startsWith(offerOf(path)), qPrintable(box));
+    QVERIFY2(box.endsWith(QStringLiteral(" were found (") + QString::number(items) +
+                          QStringLiteral(" items).") + rest),
+             qPrintable(box));
+}
+
+// A desk whose Quorvel.oqx holds 3 items, and a run that typed `typed` items into it and
+// was killed.
+// `answers` are for the copies already there.
+void leaveTypedItems(Desk& desk, int typed, const QString& file = QStringLiteral("Quorvel.oqx"),
+                     QList<Answer> answers = {}) {
+    desk.write(file, indexFileOf(3));
+    Program run(desk);
+    run.start(std::move(answers));
+    if (file != QStringLiteral("Quorvel.oqx")) {
+        run.f.rec.velkit.fileChoices = {FileChoice{desk.folder(), file}};
+        readCommand(run.f.app);
+    }
+    for (int k = 1; k <= typed; ++k) run.type(QStringLiteral("Typed %1").arg(k));
+}
 
 }  // namespace
 
 void RecoveryTest::changingCommandsKeepACopy() {
-    RecoveryFixture r;
-    r.read(QStringLiteral("Quorvel.oqx"), 3);
-    QVERIFY(r.folderEntries().isEmpty());  // reading changes nothing
+    Desk desk;
+    desk.write(QStringLiteral("Quorvel.oqx"), indexFileOf(3));
+    Program p(desk);
+    p.start();
+    QVERIFY(desk.copies().isEmpty());  // reading changes nothing
 
-    r.typeItem(QStringLiteral("Zucchini bread"));
-    QCOMPARE(r.f.app.store.itemCount(), 4);
-    QCOMPARE(r.copyOnDisk(), indexFileBytes(r.f.app.store));
+    p.type(QStringLiteral("Zucchini bread"));
+    QCOMPARE(p.f.app.store.itemCount(), 4);
+    p.settle();
+    QCOMPARE(desk.copies(), QStringList{p.copy()});
+    QCOMPARE(desk.copyBytes(p.copy()), indexFileBytes(p.f.app.store));
 
-    r.f.rec.ui.popupAnswers = {3};  // descending
-    sortCommand(r.f.app, FieldKind::Recipe);
-    QCOMPARE(r.f.app.store.itemLine(1).left(14), QByteArray("Zucchini bread"));
-    QCOMPARE(r.copyOnDisk(), indexFileBytes(r.f.app.store));
+    p.f.rec.ui.popupAnswers = {3};  // descending
+    sortCommand(p.f.app, FieldKind::Recipe);
+    QCOMPARE(p.f.app.store.itemLine(1).left(14), QByteArray("Zucchini bread"));
+    p.settle();
+    QCOMPARE(desk.copies(), QStringList{p.copy()});  // the same copy, brought up to date
+    QCOMPARE(desk.copyBytes(p.copy()), indexFileBytes(p.f.app.store));
 
     // The note says which file the items belong to and what it was when read.
-    const std::vector<FoundRecovery> found = findRecoveryCopies(r.keeper.folder());
-    QCOMPARE(found.size(), std::size_t(1));
-    QVERIFY(found[0].note);
-    QCOMPARE(found[0].note->originalPath, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
-    QCOMPARE(found[0].note->itemCount, 4);
-    QVERIFY(found[0].note->original == FileIdentity::of(r.f.pathOf(QStringLiteral("Quorvel.oqx"))));
+    const Expected<RecoveryNote> note = readRecoveryNote(desk.state(), p.copy());
+    QVERIFY2(note, qPrintable(note.error().words()));
+    QCOMPARE(note->originalPath, desk.path(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(note->itemCount, 4);
+    QVERIFY(note->original == FileIdentity::of(desk.path(QStringLiteral("Quorvel.oqx"))));
+    QVERIFY(p.boxes().filter(QStringLiteral("recovery")).isEmpty());  // nothing to tell
 }
 
 void RecoveryTest::refusedInputKeepsNone_data() {
@@ -116,59 +189,90 @@ void RecoveryTest::refusedInputKeepsNone_data() {
 
 void RecoveryTest::refusedInputKeepsNone() {
     QFETCH(QString, recipe);
-    RecoveryFixture r;
-    r.f.writeFile(QStringLiteral("Quorvel.oqx"), QByteArray());
-    r.f.app.store.clearAll();
-    for (int i = 1; i <= 3; ++i) r.f.app.store.append(item(QStringLiteral("Recipe %1").arg(i)));
-    r.f.rec.itemWindows.typing = {{{ItemControl::RecipeField, recipe},
+    Desk desk;
+    Program p(desk);
+    p.start();
+    for (int i = 1; i <= 3; ++i) p.f.app.store.append(item(QStringLiteral("Recipe %1").arg(i)));
+    p.f.rec.itemWindows.typing = {{{ItemControl::RecipeField, recipe},
                                    {ItemControl::CategoryField, QStringLiteral("Cat")},
                                    {ItemControl::SourceField, QStringLiteral("Book")},
                                    {ItemControl::PageField, QStringLiteral("1")}}};
-    r.f.rec.itemWindows.events = {buttonPressed(ItemControl::Ok)};
-    enterItem(r.f.app);
-    QCOMPARE(r.f.app.store.itemCount(), 3);
-    QVERIFY(r.folderEntries().isEmpty());
+    p.f.rec.itemWindows.events = {buttonPressed(ItemControl::Ok)};
+    enterItem(p.f.app);
+    QCOMPARE(p.f.app.store.itemCount(), 3);
+    p.settle();
+    QVERIFY(desk.copies().isEmpty());
 }
 
-void RecoveryTest::writeRemovesTheCopy() {
-    RecoveryFixture r;
-    r.read(QStringLiteral("Quorvel.oqx"), 3);
-    r.typeItem(QStringLiteral("Zucchini bread"));
-    QVERIFY(!r.copyOnDisk().isEmpty());
-    r.f.rec.velkit.fileChoices = {FileChoice{r.f.dirPath(), QStringLiteral("Quorvel.oqx")}};
-    r.f.rec.ui.boxAnswers = {Answer::No};  // no backup
-
-    writeCommand(r.f.app);
-
-    QCOMPARE(r.f.readFile(QStringLiteral("Quorvel.oqx")), indexFileBytes(r.f.app.store));
-    QVERIFY(r.folderEntries().isEmpty());
+void RecoveryTest::theCopyIsInPlaceWhenTheFormReturns() {
+    // A disk that takes a while: the form still returns only once the item is in the copy,
+    // so that a kill right after the confirmation loses nothing.
+    Desk desk;
+    desk.write(QStringLiteral("Quorvel.oqx"), indexFileOf(3));
+    Program p(desk);
+    p.keeper->setBeforeEachSave([] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); });
+    p.start();
+    p.type(QStringLiteral("Zucchini bread"));
+    QCOMPARE(desk.copyBytes(p.copy()), indexFileBytes(p.f.app.store));
 }
 
-void RecoveryTest::droppingTheChangesRemovesTheCopy_data() {
+void RecoveryTest::droppingTheChanges_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("kept");
     QTest::newRow("quit, Yes") << QStringLiteral("quit") << Answer::Yes << false;
     QTest::newRow("quit, No") << QStringLiteral("quit") << Answer::No << true;
-    QTest::newRow("Klear, Yes") << QStringLiteral("klear") << Answer::Yes << false;
+    // Klear leaves the changes counted as not written: the copy stays for the quit question.
+    QTest::newRow("Klear, Yes") << QStringLiteral("klear") << Answer::Yes << true;
     QTest::newRow("Klear, No") << QStringLiteral("klear") << Answer::No << true;
 }
 
-void RecoveryTest::droppingTheChangesRemovesTheCopy() {
+void RecoveryTest::droppingTheChanges() {
     QFETCH(QString, how);
     QFETCH(Answer, answer);
     QFETCH(bool, kept);
-    RecoveryFixture r;
-    r.read(QStringLiteral("Quorvel.oqx"), 3);
-    r.typeItem(QStringLiteral("Zucchini bread"));
-    const QByteArray before = r.copyOnDisk();
-    r.f.rec.ui.boxAnswers = {answer};
+    Desk desk;
+    desk.write(QStringLiteral("Quorvel.oqx"), indexFileOf(3));
+    Program p(desk);
+    p.start();
+    p.type(QStringLiteral("Zucchini bread"));
+    p.settle();
+    const QString copy = p.copy();
+    const QByteArray before = desk.copyBytes(copy);
+    p.f.rec.ui.boxAnswers = {answer};
     if (how == QStringLiteral("quit"))
-        confirmQuit(r.f.app, true);
+        confirmQuit(p.f.app, true);
     else
-        klearQuestion(r.f.app);
-    QCOMPARE(r.folderEntries().isEmpty(), !kept);
-    if (kept) QCOMPARE(r.copyOnDisk(), before);
+        klearQuestion(p.f.app);
+    p.settle();
+    QCOMPARE(desk.copies().isEmpty(), !kept);
+    if (kept) QCOMPARE(desk.copyBytes(copy), before);
+}
+
+void RecoveryTest::klearKeepsTheCopyUntilWrite() {
+    Desk desk;
+    desk.write(QStringLiteral("Quorvel.oqx"), indexFileOf(3));
+    Program p(desk);
+    p.start();
+    p.type(QStringLiteral("Zucchini bread"));
+    p.settle();
+    const QString cleared = p.copy();
+    const QByteArray clearedBytes = desk.copyBytes(cleared);
+    p.f.rec.ui.boxAnswers = {Answer::Yes};
+    klearQuestion(p.f.app);
+    QVERIFY(p.f.app.session.modified);
+    // The next item starts a copy of its own: the cleared items' copy is not written over.
+    p.type(QStringLiteral("Apple pie"));
+    p.settle();
+    QVERIFY(p.copy() != cleared);
+    QCOMPARE(desk.copies().size(), 2);
+    QCOMPARE(desk.copyBytes(cleared), clearedBytes);
+    QCOMPARE(desk.copyBytes(p.copy()), item(QStringLiteral("Apple pie")) + "\r\n");
+    // A successful Write takes both.
+    p.write(desk.folder(), QStringLiteral("Pies.oqx"), {});
+    p.settle();
+    QCOMPARE(desk.read(QStringLiteral("Pies.oqx")), item(QStringLiteral("Apple pie")) + "\r\n");
+    QVERIFY(desk.copies().isEmpty());
 }
 
 void RecoveryTest::readOffersTheCopy_data() {
@@ -191,144 +295,345 @@ void RecoveryTest::readOffersTheCopy() {
     QFETCH(bool, modified);
     QFETCH(bool, kept);
     QFETCH(QString, after);
-    RecoveryFixture r;
-    r.read(QStringLiteral("Quorvel.oqx"), 3);
-    r.typeItem(QStringLiteral("Zucchini bread"));
-    const QByteArray copy = r.copyOnDisk();
-    r.nextRun();  // which reads the same file
-    r.f.rec.ui.boxAnswers = {answer};
+    Desk desk;
+    leaveTypedItems(desk, 1, QStringLiteral("Desserts.oqx"));
+    const QString name = desk.copies().value(0);
+    const QByteArray copy = desk.copyBytes(name);
+    Program p(desk);
+    p.start();
+    p.f.rec.clearTranscript();
+    p.f.rec.velkit.fileChoices = {FileChoice{desk.folder(), QStringLiteral("Desserts.oqx")}};
+    p.f.rec.ui.boxAnswers = {answer};
 
-    loadIndexFile(r.f.app, LoadMode::StatusLine, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
-    offerRecoveryCopy(r.f.app, LoadMode::StatusLine);
+    readCommand(p.f.app);
 
-    const QStringList& t = r.f.rec.transcript;
+    const QStringList& t = p.f.rec.transcript;
     const qsizetype notice =
-        t.indexOf(QStringLiteral("show-status blue 35 | QUORVEL.OQX contains 3 items!"));
-    QVERIFY(notice >= 0);
-    const QString date = formatDate(QDate::currentDate());
+        t.indexOf(QStringLiteral("show-status blue 35 | DESSERTS.OQX contains 3 items!"));
+    QVERIFY2(notice >= 0, qPrintable(t.join(u'\n')));
     QCOMPARE(t.at(notice + 1), QStringLiteral("sound WAVE_2"));
-    QVERIFY2(t.at(notice + 2)
-                 .startsWith(QStringLiteral(
-                                 "box ThreeWay | QuorvelW | Unsaved changes to QUORVEL.OQX from ") +
-                             date),
-             qPrintable(t.at(notice + 2)));
-    QVERIFY2(t.at(notice + 2)
-                 .endsWith(QStringLiteral(" were found (4 items). Restore them? -> ") +
-                           answerName(answer)),
-             qPrintable(t.at(notice + 2)));
+    checkOffer(t.at(notice + 2), desk.folder() + QStringLiteral("DESSERTS.OQX"), 4,
+               QStringLiteral(" Restore them? -> ") + answerName(answer));
     if (!after.isEmpty()) QCOMPARE(t.mid(notice + 3).last(), after);
-    QCOMPARE(r.f.app.store.itemCount(), items);
-    QCOMPARE(r.f.app.session.modified, modified);
-    QCOMPARE(r.folderEntries().isEmpty(), !kept);
+    QCOMPARE(p.f.app.store.itemCount(), items);
+    QCOMPARE(p.f.app.session.modified, modified);
+    p.settle();
+    QCOMPARE(desk.copies().isEmpty(), !kept);
     if (answer == Answer::Yes) {
-        QCOMPARE(indexFileBytes(r.f.app.store), copy);
-        QCOMPARE(r.f.app.session.file.path(), r.f.pathOf(QStringLiteral("Quorvel.oqx")));
+        QCOMPARE(indexFileBytes(p.f.app.store), copy);
+        QCOMPARE(p.f.app.session.file.path(), desk.path(QStringLiteral("Desserts.oqx")));
+        QCOMPARE(p.copy(), name);  // this program's own now
         // Writing the restored items ends with the copy gone.
-        r.f.rec.velkit.fileChoices = {FileChoice{r.f.dirPath(), QStringLiteral("Quorvel.oqx")}};
-        r.f.rec.ui.boxAnswers = {Answer::No};
-        writeCommand(r.f.app);
-        QCOMPARE(r.f.readFile(QStringLiteral("Quorvel.oqx")), copy);
-        QVERIFY(r.folderEntries().isEmpty());
+        p.write(desk.folder(), QStringLiteral("Desserts.oqx"), {Answer::No});
+        p.settle();
+        QCOMPARE(desk.read(QStringLiteral("Desserts.oqx")), copy);
+        QVERIFY(desk.copies().isEmpty());
     }
 }
 
-void RecoveryTest::fileChangedSinceTheCopy() {
-    RecoveryFixture r;
-    r.read(QStringLiteral("Quorvel.oqx"), 3);
-    r.typeItem(QStringLiteral("Zucchini bread"));
-    r.keeper.waitUntilWritten();
+void RecoveryTest::cancelKeepsTheCopyForNextTime() {
+    Desk desk;
+    leaveTypedItems(desk, 3);
+    const QString first = desk.copies().value(0);
+    const QByteArray firstBytes = desk.copyBytes(first);
+    {
+        // Cancel: kept for next time; this run's item goes to a copy of its own.
+        Program second(desk);
+        second.start({Answer::Cancel});
+        second.type(QStringLiteral("After cancel"));
+        second.settle();
+        QCOMPARE(desk.copies().size(), 2);
+        QCOMPARE(desk.copyBytes(first), firstBytes);
+    }
+    QCOMPARE(desk.copyBytes(first), firstBytes);
+    // Both are offered next time, the older first, each with its path, time and count.
+    Program third(desk);
+    third.start({Answer::Cancel, Answer::Yes});
+    const QStringList boxes = third.boxes();
+    QCOMPARE(boxes.size(), 4);  // the read, two offers, the word that they were restored
+    const QString path = desk.folder() + QStringLiteral("QUORVEL.OQX");
+    checkOffer(boxes[1], path, 6, QStringLiteral(" Restore them? -> Cancel"));
+    checkOffer(boxes[2], path, 4, QStringLiteral(" Restore them? -> Yes"));
+    QCOMPARE(third.f.app.store.itemCount(), 4);
+    QCOMPARE(third.f.app.store.itemLine(4), item(QStringLiteral("After cancel")));
+    QCOMPARE(desk.copyBytes(first), firstBytes);
+}
+
+void RecoveryTest::deletedIndexIsOfferedAtStartUp() {
+    Desk desk;
+    leaveTypedItems(desk, 2);
+    const QByteArray copy = desk.copyBytes(desk.copies().value(0));
+    QVERIFY(QFile::remove(desk.path(QStringLiteral("Quorvel.oqx"))));
+    Program p(desk);
+    p.start({Answer::Yes});
+    const QStringList boxes = p.boxes();
+    QCOMPARE(boxes.size(), 2);
+    checkOffer(boxes[0], desk.folder() + QStringLiteral("QUORVEL.OQX"), 5,
+               QStringLiteral(" QUORVEL.OQX no longer exists. Restore them? -> Yes"));
+    QCOMPARE(boxes[1], QStringLiteral("box Notice | QuorvelW | Unsaved changes restored: 5 "
+                                      "items in memory, not yet written! -> Ok"));
+    QCOMPARE(indexFileBytes(p.f.app.store), copy);
+    // The next item adds to that copy, and Write puts it where it was.
+    p.type(QStringLiteral("One more"));
+    p.settle();
+    QCOMPARE(desk.copies().size(), 1);
+    QCOMPARE(desk.copyBytes(p.copy()), indexFileBytes(p.f.app.store));
+    p.write(desk.folder(), QStringLiteral("Quorvel.oqx"), {});
+    QCOMPARE(desk.read(QStringLiteral("Quorvel.oqx")), indexFileBytes(p.f.app.store));
+}
+
+void RecoveryTest::twoProgramsOnOneIndex() {
+    Desk desk;
+    desk.write(QStringLiteral("Quorvel.oqx"), indexFileOf(3));
+    Program a(desk);
+    Program b(desk);
+    a.start();
+    b.start();
+    a.type(QStringLiteral("A one"));
+    a.type(QStringLiteral("A two"));
+    b.type(QStringLiteral("B one"));
+    a.settle();
+    b.settle();
+    QVERIFY(a.copy() != b.copy());
+    QCOMPARE(desk.copies().size(), 2);
+    {
+        // A third program started now is not asked about the copies of the live ones.
+        Program c(desk);
+        c.start();
+        QCOMPARE(c.boxes().size(), 1);  // the read
+    }
+    // B writes: its own copy goes, A's stays whole.
+    const QString aCopy = a.copy();
+    b.write(desk.folder(), QStringLiteral("Quorvel.oqx"), {Answer::No});
+    b.settle();
+    QCOMPARE(desk.copies(), QStringList{aCopy});
+    QCOMPARE(desk.copyBytes(aCopy), indexFileBytes(a.f.app.store));
+    // A is killed; the next program offers its items, the file having changed since.
+    a.kill();
+    Program d(desk);
+    d.start({Answer::Yes});
+    const QStringList boxes = d.boxes();
+    QCOMPARE(boxes.size(), 3);
+    checkOffer(boxes[1], desk.folder() + QStringLiteral("QUORVEL.OQX"), 5,
+               QStringLiteral(" QUORVEL.OQX has changed on disk since they were made. Restore "
+                              "them? -> Yes"));
+    QCOMPARE(d.f.app.store.itemLine(5), item(QStringLiteral("A two")));
+}
+
+void RecoveryTest::offerFromAnotherFolderWritesThere() {
+    // A copy of an index in another folder, which is gone; this folder has its own.
+    Desk desk;
+    QVERIFY(QDir().mkpath(desk.path(QStringLiteral("old"))));
+    leaveTypedItems(desk, 1, QStringLiteral("old/Quorvel.oqx"));
+    QVERIFY(QFile::remove(desk.path(QStringLiteral("old/Quorvel.oqx"))));
+    desk.write(QStringLiteral("Quorvel.oqx"), indexFileOf(7));
+    Program p(desk);
+    p.start({Answer::Yes});
+    const QStringList boxes = p.boxes();
+    QCOMPARE(boxes.size(), 3);
+    checkOffer(boxes[1], desk.folder() + QStringLiteral("old/QUORVEL.OQX"), 4,
+               QStringLiteral(" QUORVEL.OQX no longer exists. Restore them? -> Yes"));
+    QCOMPARE(p.f.app.session.file.path(), desk.path(QStringLiteral("old/Quorvel.oqx")));
+    // Write's dialog opens in that folder, and what it writes there is the copy's.
+    p.f.rec.clearTranscript();
+    p.write(desk.folder() + QStringLiteral("old/"), QStringLiteral("Quorvel.oqx"), {});
+    QVERIFY2(p.f.rec.transcript.value(0).startsWith(QStringLiteral("file-select Write | ") +
+                                                    desk.folder() + QStringLiteral("old/ | ")),
+             qPrintable(p.f.rec.transcript.value(0)));
+    QCOMPARE(desk.read(QStringLiteral("old/Quorvel.oqx")), indexFileBytes(p.f.app.store));
+    QCOMPARE(desk.read(QStringLiteral("Quorvel.oqx")), indexFileOf(7));
+}
+
+void RecoveryTest::restoredChangesStillAskBeforeReplacingAChangedFile() {
+    Desk desk;
+    leaveTypedItems(desk, 1);
     // Another program rewrites the file before the next run (same size: only the digest
     // and the time tell).
     QByteArray other = indexFileOf(3);
     other[0] = 'X';
-    r.f.writeFile(QStringLiteral("Quorvel.oqx"), other);
-    r.nextRun();
-    r.f.rec.ui.boxAnswers = {Answer::Cancel};
-
-    loadIndexFile(r.f.app, LoadMode::StatusLine, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
-    offerRecoveryCopy(r.f.app, LoadMode::StatusLine);
-
-    const QStringList boxes = r.f.rec.lines(QStringLiteral("box"));
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].endsWith(QStringLiteral(
-                 " were found (4 items). QUORVEL.OQX has changed on disk since they were made. "
-                 "Restore them? -> Cancel")),
-             qPrintable(boxes[0]));
+    desk.write(QStringLiteral("Quorvel.oqx"), other);
+    Program p(desk);
+    p.start({Answer::Yes});
+    QVERIFY(p.f.app.session.modified);
+    p.f.rec.clearTranscript();
+    p.write(desk.folder(), QStringLiteral("Quorvel.oqx"), {Answer::No});
+    QCOMPARE(p.boxes(), QStringList{QStringLiteral(
+                            "box QuestionNo | QuorvelW - Write | QUORVEL.OQX has changed on disk "
+                            "since it was read! Replace it anyway? -> No")});
+    QCOMPARE(desk.read(QStringLiteral("Quorvel.oqx")), other);
+    p.settle();
+    QCOMPARE(desk.copies(), QStringList{p.copy()});  // nothing written: the copy stays
 }
 
-void RecoveryTest::damagedCopyIsNamedAndKept() {
-    RecoveryFixture r;
-    r.read(QStringLiteral("Quorvel.oqx"), 3);
-    r.typeItem(QStringLiteral("Zucchini bread"));
-    r.keeper.waitUntilWritten();
-    const QString copyPath = recoveryCopyPath(r.keeper.folder(), r.copyName());
-    QFile copy(copyPath);
-    QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    copy.write("half a line");
-    copy.close();
-    r.nextRun();
-
-    loadIndexFile(r.f.app, LoadMode::StatusLine, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
-    offerRecoveryCopy(r.f.app, LoadMode::StatusLine);
-
-    QCOMPARE(
-        r.f.rec.lines(QStringLiteral("box")),
-        QStringList{QStringLiteral("box Notice | QuorvelW | The recovery copy ") + copyPath +
-                    QStringLiteral(" cannot be used: the copy is damaged. It is kept. -> Ok")});
-    QCOMPARE(r.f.app.store.itemCount(), 3);
-    QVERIFY(!r.f.app.session.modified);
-    QVERIFY(QFile::exists(copyPath));
+void RecoveryTest::orphanIsNotOfferedOverUnsavedChanges() {
+    Desk desk;
+    leaveTypedItems(desk, 1, QStringLiteral("Gone.oqx"));
+    QVERIFY(QFile::remove(desk.path(QStringLiteral("Gone.oqx"))));
+    leaveTypedItems(desk, 2, QStringLiteral("Quorvel.oqx"), {Answer::Cancel});
+    QCOMPARE(desk.copies().size(), 2);
+    Program p(desk);
+    p.start({Answer::Yes});  // the copy of Quorvel.oqx; Gone.oqx's is not asked about
+    QCOMPARE(p.boxes().size(), 3);
+    QCOMPARE(p.f.app.store.itemCount(), 5);
+    QCOMPARE(p.f.app.session.file.path(), desk.path(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(desk.copies().size(), 2);  // kept for the next time
 }
 
-void RecoveryTest::copyLargerThanTheStoreIsNamedAndKept() {
+void RecoveryTest::unusableCopyIsMovedAside_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("damaged copy") << QStringLiteral("copy")
+                                  << QStringLiteral("the copy is damaged");
+    QTest::newRow("planted path") << QStringLiteral("path")
+                                  << QStringLiteral(
+                                         "its note names the file by a path that is not "
+                                         "plain: /tmp/../etc/Quorvel.oqx");
+}
+
+void RecoveryTest::unusableCopyIsMovedAside() {
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    Desk desk;
+    leaveTypedItems(desk, 2);
+    const QString name = desk.copies().value(0);
+    const QString copyPath = recoveryCopyPath(desk.state(), name);
+    QByteArray planted;
+    QString shownPath = copyPath;
+    if (fault == QStringLiteral("copy")) {
+        planted = "half a line";
+        QFile copy(copyPath);
+        QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copy.write(planted);
+    } else {
+        planted = desk.copyBytes(name);
+        QFile note(recoveryNotePath(desk.state(), name));
+        QVERIFY(note.open(QIODevice::ReadOnly));
+        QByteArray text = note.readAll();
+        note.close();
+        const QByteArray was =
+            "original=" + desk.path(QStringLiteral("Quorvel.oqx")).toUtf8().toPercentEncoding();
+        QVERIFY(text.contains(was));
+        const QByteArray walking =
+            "original=" + QByteArray("/tmp/../etc/Quorvel.oqx").toPercentEncoding();
+        text.replace(was, walking);
+        QVERIFY(note.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        note.write(text);
+    }
+    Program p(desk);
+    p.start();
+    const QString movedTo = unusableFolder(desk.state()) + name + QStringLiteral(".oqx");
+    const QStringList boxes = p.boxes();
+    QCOMPARE(boxes.size(), 2);  // the read, and this
+    QCOMPARE(boxes.last(), QStringLiteral("box Notice | QuorvelW | The recovery copy ") +
+                               shownPath + QStringLiteral(" cannot be used: ") + why +
+                               QStringLiteral(". It is kept as ") + movedTo +
+                               QStringLiteral(". -> Ok"));
+    QCOMPARE(p.f.app.store.itemCount(), 3);
+    QVERIFY(!p.f.app.session.modified);
+    // This run's changes never touch it, and the next run does not ask again.
+    p.type(QStringLiteral("Zucchini bread"));
+    p.settle();
+    QFile kept(movedTo);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), planted);
+    QCOMPARE(desk.copies(), QStringList{p.copy()});
+    p.kill();
+    Program next(desk);
+    next.start({Answer::Cancel});
+    QCOMPARE(next.boxes().size(), 2);  // the read and this run's copy
+}
+
+void RecoveryTest::capacity_data() {
+    QTest::addColumn<qint64>("freeMemory");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("room for exactly as many") << qint64(2 * 75 * 1002) << 1000 << true;
+    QTest::newRow("one more than there is room for") << qint64(2 * 75 * 1002) << 1001 << false;
+    QTest::newRow("a full store") << qint64(8388608) << 16000 << true;
+}
+
+void RecoveryTest::capacity() {
     // A run with less memory than the one that made the copy has room for fewer items.
-    RecoveryFixture r;
-    r.f.initialise(2 * 75 * 1002);  // room for 1000 items
-    QCOMPARE(r.f.app.store.capacity(), 1000);
-    r.read(QStringLiteral("Quorvel.oqx"), 3);
-    RecoveryNote note;
-    note.originalPath = r.f.app.session.file.path();
-    note.original = r.f.app.session.file.identity();
-    note.savedAt = QDateTime::currentDateTimeUtc();
-    note.itemCount = 1001;
-    r.keeper.keep(r.copyName(), indexFileOf(1001), note);
-    r.nextRun();
-
-    loadIndexFile(r.f.app, LoadMode::StatusLine, r.f.pathOf(QStringLiteral("Quorvel.oqx")));
-    offerRecoveryCopy(r.f.app, LoadMode::StatusLine);
-
-    QCOMPARE(r.f.rec.lines(QStringLiteral("box")),
-             QStringList{QStringLiteral("box Notice | QuorvelW | The recovery copy ") +
-                         recoveryCopyPath(r.keeper.folder(), r.copyName()) +
-                         QStringLiteral(" cannot be used: it holds 1001 items, more than the 1000 "
-                                        "there is room for. It is kept. -> Ok")});
-    QCOMPARE(r.f.app.store.itemCount(), 3);
-    QVERIFY(!r.f.app.session.modified);
-    QVERIFY(QFile::exists(recoveryCopyPath(r.keeper.folder(), r.copyName())));
+    QFETCH(qint64, freeMemory);
+    QFETCH(int, items);
+    QFETCH(bool, offered);
+    Desk desk;
+    desk.write(QStringLiteral("Quorvel.oqx"), indexFileOf(3));
+    {
+        RecoveryKeeper earlier(desk.state());
+        RecoveryNote note;
+        note.originalPath = desk.path(QStringLiteral("Quorvel.oqx"));
+        note.original = FileIdentity::of(note.originalPath);
+        note.savedAt = QDateTime::currentDateTimeUtc();
+        note.itemCount = items;
+        earlier.keep(QStringLiteral("earlier"), indexFileOf(items), note);
+    }
+    Program p(desk, freeMemory);
+    p.start({Answer::Yes});
+    const QStringList boxes = p.boxes();
+    if (offered) {
+        QCOMPARE(boxes.size(), 3);
+        checkOffer(boxes[1], desk.folder() + QStringLiteral("QUORVEL.OQX"), items,
+                   QStringLiteral(" Restore them? -> Yes"));
+        QCOMPARE(p.f.app.store.itemCount(), items);
+        return;
+    }
+    p.f.rec.ui.boxAnswers.clear();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1], QStringLiteral("box Notice | QuorvelW | The recovery copy ") +
+                           recoveryCopyPath(desk.state(), QStringLiteral("earlier")) +
+                           QStringLiteral(" cannot be used: it holds 1001 items, more than the "
+                                          "1000 there is room for. It is kept as ") +
+                           unusableFolder(desk.state()) + QStringLiteral("earlier.oqx. -> Ok"));
+    QCOMPARE(p.f.app.store.itemCount(), 3);
 }
 
-void RecoveryTest::startUpOffersACopyWithoutItsFile() {
-    RecoveryFixture r;
-    r.read(QStringLiteral("Desserts.oqx"), 2);
-    r.typeItem(QStringLiteral("Zucchini bread"));
-    r.keeper.waitUntilWritten();
-    QFile::remove(r.f.pathOf(QStringLiteral("Desserts.oqx")));
-    // The next run starts with nothing to read; the copy is offered under its own name.
-    r.nextRun();
-    r.f.rec.ui.boxAnswers = {Answer::Yes};
+void RecoveryTest::failingSavesAreTold_data() {
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a file where the folder goes")
+        << QStringLiteral("file") << QStringLiteral("it is not a folder");
+    QTest::newRow("a link planted as the folder")
+        << QStringLiteral("link") << QStringLiteral("it is a link");
+}
 
-    offerOtherRecoveryCopies(r.f.app);
-
-    const QStringList boxes = r.f.rec.lines(QStringLiteral("box"));
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes[0].contains(QStringLiteral(
-                 " were found (3 items). DESSERTS.OQX no longer exists. Restore them? -> Yes")),
-             qPrintable(boxes[0]));
-    QCOMPARE(boxes[1], QStringLiteral("box Notice | QuorvelW | Unsaved changes restored: 3 "
-                                      "items in memory, not yet written! -> Ok"));
-    QCOMPARE(r.f.app.store.itemCount(), 3);
-    QVERIFY(r.f.app.session.modified);
-    QCOMPARE(r.f.app.session.file.path(), r.f.pathOf(QStringLiteral("Desserts.oqx")));
+void RecoveryTest::failingSavesAreTold() {
+    QFETCH(QString, blocker);
+    QFETCH(QString, why);
+    Desk desk;
+    desk.write(QStringLiteral("Quorvel.oqx"), indexFileOf(3));
+    QVERIFY(QDir().mkpath(desk.path(QStringLiteral("state/quorvel"))));
+    const QString folder = desk.state().chopped(1);
+    if (blocker == QStringLiteral("file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(desk.path(QStringLiteral("elsewhere"))));
+        QVERIFY(QFile::link(desk.path(QStringLiteral("elsewhere")), folder));
+    }
+    Program p(desk);
+    p.start();
+    p.f.rec.clearTranscript();
+    p.type(QStringLiteral("One"));
+    p.settle();
+    p.type(QStringLiteral("Two"));  // still failing: not said again
+    p.settle();
+    QCOMPARE(p.boxes(),
+             QStringList{QStringLiteral("box Notice | QuorvelW | Unsaved changes are no longer "
+                                        "being kept for recovery: the folder ") +
+                         desk.state() + QStringLiteral(" cannot be used: ") + why +
+                         QStringLiteral(". WRITE them to keep them! -> Ok")});
+    QVERIFY(QDir(desk.path(QStringLiteral("elsewhere"))).isEmpty());  // nothing went through it
+    QVERIFY(QFile::remove(folder));
+    p.f.rec.clearTranscript();
+    p.type(QStringLiteral("Three"));
+    QCOMPARE(p.f.rec.lines(QStringLiteral("show-status")),
+             QStringList{QStringLiteral(
+                 "show-status blue 35 | Unsaved changes are being kept for recovery again.")});
+    p.settle();
+    QCOMPARE(desk.copyBytes(p.copy()), indexFileBytes(p.f.app.store));
+    p.type(QStringLiteral("Four"));
+    QVERIFY(p.f.rec.lines(QStringLiteral("show-status")).size() == 1);
 }
 
 QTEST_GUILESS_MAIN(RecoveryTest)
