@@ -27,6 +27,15 @@ const QByteArray LowerOeufs = item(
     "\x9C"
     "UFS EN COCOTTE",
     "Starters", "The Brindlewick Table", "31");
+// Windows-1252: É is C9, é is E9.
+const QByteArray Eclair = item(
+    "\xC9"
+    "CLAIR",
+    "Cakes", "The Brindlewick Table", "8");
+const QByteArray LowerEclair = item(
+    "\xE9"
+    "clair",
+    "Desserts", "the brindlewick table", "80");
 const QByteArray Soup = item("Leek soup", "Soups", "Saltgrass Quarterly", "40");
 const QByteArray Corrupted = indexBytes({Soup, Pie.left(74)});
 
@@ -64,9 +73,18 @@ void TestOqxDuplicates::groupsTheSameRecipeFromTheSameSource_data() {
         << match("a.oqx", 1, Oeufs.mid(1).prepend("\xC5\x92")) +  // shown as UTF-8
                match("a.oqx", 2, LowerOeufs.mid(1).prepend("\xC5\x93"))
         << "2 items in 1 group\n"_ba << 0;
+    QTest::newRow("É and é are one letter")
+        << QList<QByteArray>{indexBytes({Eclair, Soup}), indexBytes({LowerEclair})}
+        << match("a.oqx", 1, Eclair.mid(1).prepend("\xC3\x89")) +
+               match("b.oqx", 1, LowerEclair.mid(1).prepend("\xC3\xA9"))
+        << "2 items in 1 group\n"_ba << 0;
     QTest::newRow("marked items are left out")
         << QList<QByteArray>{indexBytes({Pie}), indexBytes({marked(PieAgain)})} << QByteArray()
         << "No duplicates found\n"_ba << 1;
+    // The mark takes the place of the first letter in both, so their keys are alike.
+    QTest::newRow("two marked items of one recipe are no group")
+        << QList<QByteArray>{indexBytes({marked(Pie), Soup}), indexBytes({marked(PieAgain)})}
+        << QByteArray() << "No duplicates found\n"_ba << 1;
     QTest::newRow("a corrupted file in the middle is skipped")
         << QList<QByteArray>{indexBytes({Pie}), Corrupted, indexBytes({PieAgain})}
         << match("a.oqx", 1, Pie) + match("c.oqx", 1, PieAgain)

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void renamesInPlaceWithBackups();
     void inPlaceWritesNothingUnlessEveryFileCanTakeIt_data();
     void inPlaceWritesNothingUnlessEveryFileCanTakeIt();
+    void inPlaceRefusesTwoFilesWithOneBackupName_data();
+    void inPlaceRefusesTwoFilesWithOneBackupName();
     void toStandardOutput();
 };
 
@@ -174,6 +176,38 @@ void TestOqxRename::inPlaceWritesNothingUnlessEveryFileCanTakeIt() {
     QCOMPARE(readAll(third), c);
     QVERIFY(!QFile::exists(u"a.bak"_s));
     QVERIFY(!QFile::exists(u"b.bak"_s));
+}
+
+void TestOqxRename::inPlaceRefusesTwoFilesWithOneBackupName_data() {
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("olderBackup");
+    QTest::newRow("x.oqx and x.OQX") << u"x.OQX"_s << false;
+    QTest::newRow("x.oqx and x.OQX, an older x.bak there") << u"x.OQX"_s << true;
+    QTest::newRow("x.oqx and ./x.OQX") << u"./x.OQX"_s << false;
+    QTest::newRow("x.oqx and sub/../x.OQX, an older x.bak there") << u"sub/../x.OQX"_s << true;
+}
+
+// Both would be kept as x.bak: the second backup would take the place of the first, and
+// the first file's old content would be gone.
+void TestOqxRename::inPlaceRefusesTwoFilesWithOneBackupName() {
+    QFETCH(QString, second);
+    QFETCH(bool, olderBackup);
+    ShelfDir dir;
+    const QByteArray lower = indexBytes({Leek}), upper = indexBytes({Fish});
+    ShelfDir::put(u"x.oqx"_s, lower);
+    ShelfDir::put(u"x.OQX"_s, upper);
+    ShelfDir::put(u"sub/keep"_s, "");  // sub/ exists
+    if (olderBackup) ShelfDir::put(u"x.bak"_s, "an older backup");
+    const Outcome result = run(
+        {u"rename"_s, u"category"_s, u"Soups"_s, u"Broths"_s, u"x.oqx"_s, second, u"--in-place"_s});
+    QCOMPARE(result.err, "oqx: " + second.toUtf8() + ": its backup " +
+                             second.left(second.lastIndexOf(u'/') + 1).toUtf8() +
+                             "x.bak would be one of the files, or the backup of another\n"
+                             "oqx: nothing written\n");
+    QCOMPARE(result.status, 2);
+    QCOMPARE(readAll(u"x.oqx"_s), lower);
+    QCOMPARE(readAll(u"x.OQX"_s), upper);
+    QCOMPARE(readAll(u"x.bak"_s), olderBackup ? "an older backup"_ba : QByteArray());
 }
 
 void TestOqxRename::toStandardOutput() {

@@ -101,6 +101,14 @@ QString backupPathFor(const QString& path) {
     return path.left(slash + 1) + backupNameFor(path.mid(slash + 1));
 }
 
+// Where a name that need not exist yet lies: its folder as the system resolves it (./x.bak,
+// sub/../x.bak and x.bak are one place), and the name.
+QString placeOf(const QString& path) {
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) % u'/' % info.fileName();
+}
+
 // Each changed file with its backup; stops at the first failure, naming what was done.
 int writeInPlace(const std::vector<RenamedFile>& files, QIODevice& out, QIODevice& err) {
     QStringList written;
@@ -189,7 +197,7 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
             const bool backupExists = fileIdentity(backup.path, backup.device, backup.inode);
             const auto sameAs = [&](const ShelfFile& other) {
                 return backupExists ? other.device == backup.device && other.inode == backup.inode
-                                    : other.path == backup.path;
+                                    : placeOf(other.path) == placeOf(backup.path);
             };
             if (why.isEmpty() && (std::any_of(shelf.files.begin(), shelf.files.end(), sameAs) ||
                                   std::any_of(backups.begin(), backups.end(), sameAs)))
