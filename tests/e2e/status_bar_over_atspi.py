@@ -327,6 +327,24 @@ if failure not in labels:
 print("ok: Make Folder says and names its failure: %r" % failure)
 ear.wait("Esc did not close Make Folder", shown(pyatspi.ROLE_TEXT, "Folder name", 0), lambda: press("Escape"))
 
+# Kill with a Folder that is not there says so, in the words the dialog shows.
+popup_opens_on("u", "Free Space")
+opened = ear.mark()
+ear.wait("Kill did not open", lambda heard: any(h.kind.startswith("object:state-changed:focused") and h.detail1
+                                                 for h in heard), lambda: press("k"))
+folder = ear.wait("Alt+F did not go to Kill's Folder", focused(pyatspi.ROLE_TEXT, "Folder"),
+                  lambda: press("alt+f"))
+ear.wait("the name did not reach Kill's Folder", lambda heard: folder.queryText().getText(0, -1) == "nowhere",
+         lambda: (press("ctrl+a"), type_text("nowhere")))
+check_runs(folder, "nowhere", "Kill's Folder")
+ear.wait("Kill's refusal of a missing folder was not said", announced("There is no folder nowhere."),
+         lambda: press("Return"))
+labels = [label.name for label in with_role(window_of(folder), pyatspi.ROLE_LABEL)]
+if "There is no folder nowhere." not in labels:
+    fail("Kill does not show the refusal it says; its labels %r" % labels)
+print("ok: Kill with a missing folder says and shows 'There is no folder nowhere.'")
+ear.wait("Esc did not close Kill", shown(pyatspi.ROLE_TEXT, "Folder", 0), lambda: press("Escape"))
+
 # The help viewer says the link Tab moves to.
 ear.wait("c did not open the help page", focused(pyatspi.ROLE_LABEL, "Help page"), in_main("c"))
 link = ear.wait("Tab in the help page said no link", announcement(lambda text: text.endswith(", link")),
