@@ -345,11 +345,31 @@ if "There is no folder nowhere." not in labels:
 print("ok: Kill with a missing folder says and shows 'There is no folder nowhere.'")
 ear.wait("Esc did not close Kill", shown(pyatspi.ROLE_TEXT, "Folder", 0), lambda: press("Escape"))
 
-# The help viewer says the link Tab moves to.
-ear.wait("c did not open the help page", focused(pyatspi.ROLE_LABEL, "Help page"), in_main("c"))
+# The help page is a read-only text walked by line and word; the link Tab moves to is said,
+# and where it leads when Return follows it.
+help_page = ear.wait("c did not open the help page as a text", focused(pyatspi.ROLE_TEXT, "Help page"), in_main("c"))
+if not help_page.getState().contains(pyatspi.STATE_READ_ONLY):
+    fail("the help page is not read-only")
+focus_window("Quorvel Help")
+moved = ear.wait("Down in the help page moved no caret", lambda heard: next(
+    (h.detail1 for h in heard if h.kind.startswith("object:text-caret-moved") and h.name == "Help page"
+     and h.detail1 > 0), None), lambda: press("Down", "Down"))
+help_text = help_page.queryText()
+line = help_text.getTextAtOffset(moved, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+word = help_text.getTextAtOffset(moved, pyatspi.TEXT_BOUNDARY_WORD_START)[0].strip()
+if not line or not word or word not in line:
+    fail("at the caret (%d) the help page reads the line %r and the word %r" % (moved, line, word))
+print("ok: Down in the help page reads the line %r, word %r" % (line, word))
 link = ear.wait("Tab in the help page said no link", announcement(lambda text: text.endswith(", link")),
-                lambda: (focus_window("Quorvel Help"), press("Tab")))
+                lambda: press("Tab"))
 if len(link) <= len(", link"):
     fail("Tab in the help page said %r" % link)
 print("ok: Tab in the help page says %r" % link)
+followed = ear.wait("Return on the link did not say where it leads",
+                    announcement(lambda text: text.startswith("Link followed: ")), lambda: press("Return"))
+at = help_text.caretOffset
+heading = help_text.getTextAtOffset(at, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+if followed != "Link followed: " + heading:
+    fail("Return said %r, the caret's line is %r" % (followed, heading))
+print("ok: Return follows the link and says %r; the caret is there" % followed)
 press("Escape")

@@ -6,13 +6,17 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
+#include <utility>
 
 #include "platform/qt/Announcer.h"
 #include "platform/qt/LineEditAccessible.h"
 #include "platform/qt/WindowAccessible.h"
+#include "shell/widgets/HelpPageAccessible.h"
 
 namespace quorvel {
 
@@ -44,6 +48,15 @@ private:
     Announcer* announcer_;
 };
 
+// Where a link to the anchor leads: the first position of the text the anchor marks.
+std::optional<int> anchorPosition(const QTextDocument* document, const QString& name) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return it.fragment().position();
+    return std::nullopt;
+}
+
 }  // namespace
 
 HelpViewerWindow::HelpViewerWindow(QWidget* owner)
@@ -51,6 +64,7 @@ HelpViewerWindow::HelpViewerWindow(QWidget* owner)
       announcer_(new Announcer(this)),
       browser_(new HelpBrowser(this, announcer_)),
       find_(new QLineEdit(this)) {
+    installHelpPageAccessibility(browser_);  // before anything asks for its interface
     setObjectName(QStringLiteral("helpViewer"));
     installWindowAccessibility();
     installLineEditAccessibility();
@@ -59,6 +73,11 @@ HelpViewerWindow::HelpViewerWindow(QWidget* owner)
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setAccessibleName(QStringLiteral("Help page"));
     browser_->setOpenExternalLinks(false);
+    // A caret the arrow keys move, so that a screen reader reads the page line by line and
+    // word by word; Tab and Return still go to and follow the links.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this] { following_ = true; });
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewerWindow::followed);
 
     auto* back = addButton(QStringLiteral("&Back"), "helpBack");
     auto* forward = addButton(QStringLiteral("&Forward"), "helpForward");
@@ -105,6 +124,19 @@ QToolButton* HelpViewerWindow::addButton(const QString& text, const char* object
     button->setAccessibleName(QString(text).remove(u'&'));
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
+}
+
+void HelpViewerWindow::followed(const QUrl& to) {
+    // The page scrolls to where it was sent; the caret goes there too. When a link sent it
+    // there, where it leads is said: the text there (a heading), or the new page's title.
+    QTextCursor cursor(browser_->document());
+    const std::optional<int> at =
+        to.hasFragment() ? anchorPosition(browser_->document(), to.fragment()) : std::nullopt;
+    if (at) cursor.setPosition(*at);
+    browser_->setTextCursor(cursor);
+    const QString where = at ? cursor.block().text().trimmed() : browser_->documentTitle();
+    if (std::exchange(following_, false) && !where.isEmpty())
+        announcer_->announce(QStringLiteral("Link followed: ") + where);
 }
 
 void HelpViewerWindow::showPage(const QUrl& page) {

@@ -33,11 +33,13 @@ public:
     static QUrl usingHelpPage() { return QUrl(QStringLiteral("qrc:/help/using-help.html")); }
 
 private:
+    void followed(const QUrl& to);
     QToolButton* addButton(const QString& text, const char* objectName);
 
     Announcer* announcer_;
     QTextBrowser* browser_;
     QLineEdit* find_;
+    bool following_ = false;  // a link was followed: its page is on the way
 };
 
 }  // namespace quorvel
