@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oqx/CodePage.h"
 
-#include <QString>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/Windows1252.h"
 
@@ -11,36 +11,33 @@ namespace quorvel::oqx {
 
 namespace {
 
+// What converting a byte needs, looked up by the byte: its UTF-8 and whether it comes back
+// from UTF-8 as itself. Made once from the program's code-page table.
 struct Tables {
-    std::array<char32_t, 256> codePoint{};
     std::array<std::array<char, 3>, 256> utf8{};
     std::array<quint8, 256> utf8Length{};
-    std::array<std::pair<char32_t, char>, 32> beyondLatin1{};  // code points above U+00FF
-    int beyondCount = 0;
     std::array<bool, 256> keptThroughUtf8{};
 
     Tables() {
-        QByteArray all(256, '\0');
-        for (int b = 0; b < 256; ++b) all[b] = char(b);
-        const QString text = fromWindows1252(all);
         for (int b = 0; b < 256; ++b) {
-            const char32_t cp = text.at(b).unicode();
-            codePoint[b] = cp;
-            const QByteArray bytes = QString(text.at(b)).toUtf8();
-            utf8Length[b] = quint8(bytes.size());
-            std::copy(bytes.cbegin(), bytes.cend(), utf8[b].begin());
-            if (cp > 0xFF) beyondLatin1[std::size_t(beyondCount++)] = {cp, char(b)};
+            const char32_t cp = windows1252CodePoint(uchar(b));
+            std::array<char, 3>& bytes = utf8[std::size_t(b)];
+            if (cp < 0x80) {
+                bytes[0] = char(cp);
+                utf8Length[std::size_t(b)] = 1;
+            } else if (cp < 0x800) {
+                bytes[0] = char(0xC0 | (cp >> 6));
+                bytes[1] = char(0x80 | (cp & 0x3F));
+                utf8Length[std::size_t(b)] = 2;
+            } else {  // the code page has nothing beyond the basic plane
+                bytes[0] = char(0xE0 | (cp >> 12));
+                bytes[1] = char(0x80 | ((cp >> 6) & 0x3F));
+                bytes[2] = char(0x80 | (cp & 0x3F));
+                utf8Length[std::size_t(b)] = 3;
+            }
+            const std::optional<char> back = windows1252Byte(cp);
+            keptThroughUtf8[std::size_t(b)] = !isControlCharacter(cp) && back && uchar(*back) == b;
         }
-        for (int b = 0; b < 256; ++b)
-            keptThroughUtf8[b] = !isControlCharacter(codePoint[b]) && byteOf(codePoint[b]) == b;
-    }
-
-    int byteOf(char32_t cp) const {
-        if (cp <= 0xFF) return codePoint[cp] == cp ? int(cp) : -1;
-        for (int i = 0; i < beyondCount; ++i)
-            if (beyondLatin1[std::size_t(i)].first == cp)
-                return uchar(beyondLatin1[std::size_t(i)].second);
-        return -1;
     }
 };
 
@@ -80,7 +77,7 @@ bool isControlCharacter(char32_t cp) {
 }
 
 bool isControlByte(char byte) {
-    return isControlCharacter(tables().codePoint[uchar(byte)]);
+    return isControlCharacter(windows1252CodePoint(uchar(byte)));
 }
 
 bool isKeptThroughUtf8(QByteArrayView bytes) {
@@ -115,7 +112,7 @@ char* writeVisibleUtf8(char* to, QByteArrayView windows1252) {
             *to++ = c;
             continue;
         }
-        const char32_t cp = t.codePoint[b];
+        const char32_t cp = windows1252CodePoint(b);
         if (isControlCharacter(cp)) {  // below U+00A0, so two digits
             *to++ = '\\';
             *to++ = 'x';
@@ -136,7 +133,6 @@ void appendUtf8(QByteArray& out, QByteArrayView windows1252) {
 }
 
 Utf8Failure writeWindows1252(char* to, QByteArrayView utf8, qsizetype& written) {
-    const Tables& t = tables();
     char* const start = to;
     Utf8Failure failure;
     for (qsizetype i = 0; i < utf8.size();) {
@@ -155,12 +151,12 @@ Utf8Failure writeWindows1252(char* to, QByteArrayView utf8, qsizetype& written) 
             failure = {Utf8Failure::Control, char32_t(cp)};
             break;
         }
-        const int byte = t.byteOf(char32_t(cp));
-        if (byte < 0) {
+        const std::optional<char> byte = windows1252Byte(char32_t(cp));
+        if (!byte) {
             failure = {Utf8Failure::NoByte, char32_t(cp)};
             break;
         }
-        *to++ = char(byte);
+        *to++ = *byte;
     }
     written = to - start;
     return failure;

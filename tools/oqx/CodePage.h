@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Windows-1252 to UTF-8 and back, byte by byte, by tables made once from the program's own
-// code-page table: no codec is opened and no QString made for each field of a large CSV.
+// Windows-1252 to UTF-8 and back, byte by byte, straight from the program's own code-page
+// table (core/Windows1252) and the UTF-8 of each byte worked out once from it: no codec is
+// opened and no QString made for each field of a large CSV.
 
 #include <QByteArray>
 #include <QByteArrayView>
