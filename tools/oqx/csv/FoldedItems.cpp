@@ -2,15 +2,25 @@
 #include "oqx/csv/FoldedItems.h"
 
 #include <QHashFunctions>
-#include <bit>
 
 namespace quorvel::oqx {
 
 namespace {
 
-// Room for twice the items expected keeps the probe sequences short.
+// Room for twice the items expected keeps the probe sequences short. Any count will do (no
+// power of two), so the table's memory stays in step with the items.
 std::size_t slotCountFor(qint64 items) {
-    return std::bit_ceil(std::size_t(qMax<qint64>(items, 8)) * 2);
+    return std::size_t(qMax<qint64>(items, 8)) * 2;
+}
+
+// The slot a hash starts from: its 32 bits scaled to the table, which keeps a table of any
+// size evenly used and lets the table grow from the 32 bits each slot keeps.
+std::size_t homeSlot(quint32 hash, std::size_t slots) {
+    return std::size_t((quint64(hash) * slots) >> 32);
+}
+
+std::size_t nextSlot(std::size_t slot, std::size_t slots) {
+    return slot + 1 == slots ? 0 : slot + 1;
 }
 
 constexpr quint64 LengthBits = 8;  // an item is at most NumberedLineLength bytes
@@ -29,19 +39,21 @@ QByteArrayView FoldedItems::bytesOf(const Slot& slot) const {
 }
 
 // The slot holding the item equal to folded, or else the empty slot where it would go.
-std::size_t FoldedItems::slotOf(QByteArrayView folded, std::size_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    const quint32 tag = quint32(hash);
-    std::size_t slot = hash & mask;
+std::size_t FoldedItems::slotOf(QByteArrayView folded, quint32 hash) const {
+    std::size_t slot = homeSlot(hash, slots_.size());
     for (;;) {
         const Slot& at = slots_[slot];
-        if (at.number == 0 || (at.hash == tag && bytesOf(at) == folded)) return slot;
-        slot = (slot + 1) & mask;
+        if (at.number == 0 || (at.hash == hash && bytesOf(at) == folded)) return slot;
+        slot = nextSlot(slot, slots_.size());
     }
 }
 
-std::size_t FoldedItems::hashOf(QByteArrayView folded) const {
-    return qHashBits(folded.data(), std::size_t(folded.size()), seed_);
+quint32 FoldedItems::hashOf(QByteArrayView folded) const {
+    return quint32(qHashBits(folded.data(), std::size_t(folded.size()), seed_));
+}
+
+const void* FoldedItems::homeOf(quint32 hash) const {
+    return &slots_[homeSlot(hash, slots_.size())];
 }
 
 int* FoldedItems::findOrAddNumber(QByteArrayView line, int number) {
@@ -52,13 +64,19 @@ int* FoldedItems::findOrAddNumber(QByteArrayView line, int number) {
     return kept;
 }
 
-int* FoldedItems::findOrAddFolded(QByteArrayView folded, std::size_t hash, int number) {
+void FoldedItems::prefetchBytesAt(quint32 hash) const {
+    const Slot& home = *static_cast<const Slot*>(homeOf(hash));
+    if (home.number != 0 && home.hash == hash)
+        __builtin_prefetch(bytes_.data() + (home.place >> LengthBits));
+}
+
+int* FoldedItems::findOrAddFolded(QByteArrayView folded, quint32 hash, int number) {
     Q_ASSERT(number != 0);
     Slot& slot = slots_[slotOf(folded, hash)];
     if (slot.number != 0) return &slot.number;
     const std::size_t start = bytes_.size();
     bytes_.insert(bytes_.end(), folded.begin(), folded.end());
-    slot = {(quint64(start) << LengthBits) | quint64(folded.size()), quint32(hash), number};
+    slot = {(quint64(start) << LengthBits) | quint64(folded.size()), hash, number};
     if (++used_ * 2 > slots_.size()) grow();
     return nullptr;
 }
@@ -68,11 +86,10 @@ int* FoldedItems::findOrAddFolded(QByteArrayView folded, std::size_t hash, int n
 void FoldedItems::grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (slot.number == 0) continue;
-        std::size_t at = slot.hash & mask;
-        while (slots_[at].number != 0) at = (at + 1) & mask;
+        std::size_t at = homeSlot(slot.hash, slots_.size());
+        while (slots_[at].number != 0) at = nextSlot(at, slots_.size());
         slots_[at] = slot;
     }
 }

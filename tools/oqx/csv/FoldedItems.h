@@ -44,16 +44,18 @@ public:
 
 private:
     static constexpr int Batch = 16;
-    int* findOrAddFolded(QByteArrayView folded, std::size_t hash, int number);
-    std::size_t hashOf(QByteArrayView folded) const;
+    int* findOrAddFolded(QByteArrayView folded, quint32 hash, int number);
+    quint32 hashOf(QByteArrayView folded) const;
+    const void* homeOf(quint32 hash) const;    // where a probe for hash begins
+    void prefetchBytesAt(quint32 hash) const;  // of the item in that slot, if its hash agrees
 
     struct Slot {
         quint64 place = 0;  // where the item's bytes begin, times 256, plus their count
-        quint32 hash = 0;   // the item's hash, as far as it fits
+        quint32 hash = 0;   // the item's hash
         int number = 0;     // 0: the slot is empty
     };
     QByteArrayView bytesOf(const Slot& slot) const;
-    std::size_t slotOf(QByteArrayView folded, std::size_t hash) const;
+    std::size_t slotOf(QByteArrayView folded, quint32 hash) const;
     void grow();
 
     std::vector<char> bytes_;  // the folded items, one after the other
@@ -65,11 +67,10 @@ private:
 
 template <typename LineAt, typename NumberAt, typename OnEach>
 void FoldedItems::findOrAddEach(int count, LineAt lineAt, NumberAt numberAt, OnEach onEach) {
-    std::array<std::size_t, Batch> hashes;
+    std::array<quint32, Batch> hashes;
     std::array<qsizetype, Batch> lengths;
     for (int base = 0; base < count; base += Batch) {
         const int size = std::min(Batch, count - base);
-        const std::size_t mask = slots_.size() - 1;
         for (int k = 0; k < size; ++k) {
             const QByteArrayView line = lineAt(base + k);
             char* folded = batch_.data() + k * NumberedLineLength;
@@ -77,8 +78,10 @@ void FoldedItems::findOrAddEach(int count, LineAt lineAt, NumberAt numberAt, OnE
             lengths[k] = std::min<qsizetype>(line.size(), NumberedLineLength);
             foldLowerCopy(line.data(), lengths[k], folded);
             hashes[k] = hashOf({folded, lengths[k]});
-            __builtin_prefetch(&slots_[hashes[k] & mask]);
+            __builtin_prefetch(homeOf(hashes[k]));
         }
+        // A repeat is compared with the item its slot names: ask for those bytes too.
+        for (int k = 0; k < size; ++k) prefetchBytesAt(hashes[k]);
         for (int k = 0; k < size; ++k)
             onEach(base + k, findOrAddFolded({batch_.data() + k * NumberedLineLength, lengths[k]},
                                              hashes[k], numberAt(base + k)));
