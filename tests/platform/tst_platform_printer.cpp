@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "platform/PrintGrid.h"
+#include "platform/qt/JobTicket.h"
 #include "platform/qt/QtPrinter.h"
 
 using namespace quorvel;
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void gridOnPageSizes();
     void printsRowsOnPages();
     void documentThatCannotOpenFailsQuietly();
+    void theJobNamesTheQueueAndThePrintersOptions_data();
+    void theJobNamesTheQueueAndThePrintersOptions();
 };
 
 void PrinterTest::gridOnPageSizes_data() {
@@ -97,6 +100,49 @@ void PrinterTest::documentThatCannotOpenFailsQuietly() {
     printer.drawText(8, 1, QStringLiteral("QUORVEL.OQX"));
     QVERIFY(!printer.newPage());
     QVERIFY(!printer.endDocument());
+}
+
+void PrinterTest::theJobNamesTheQueueAndThePrintersOptions_data() {
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QPageLayout>("page");
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<QByteArray>("queue");
+    QTest::addColumn<QByteArray>("instance");
+    QTest::addColumn<QByteArray>("sides");
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    const QPageLayout letterAcross(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                   QMarginsF());
+    QTest::newRow("a queue") << "office" << a4 << int(QPrinter::DuplexNone) << QByteArray("office")
+                             << QByteArray() << QByteArray("one-sided");
+    QTest::newRow("an instance of it")
+        << "office/draft" << a4 << int(QPrinter::DuplexLongSide) << QByteArray("office")
+        << QByteArray("draft") << QByteArray("two-sided-long-edge");
+    QTest::newRow("two-sided as it reads, upright")
+        << "office" << a4 << int(QPrinter::DuplexAuto) << QByteArray("office") << QByteArray()
+        << QByteArray("two-sided-long-edge");
+    QTest::newRow("two-sided as it reads, across")
+        << "office" << letterAcross << int(QPrinter::DuplexAuto) << QByteArray("office")
+        << QByteArray() << QByteArray("two-sided-short-edge");
+    QTest::newRow("short edge") << "office/a/b" << letterAcross << int(QPrinter::DuplexShortSide)
+                                << QByteArray("office") << QByteArray("a/b")
+                                << QByteArray("two-sided-short-edge");
+}
+
+void PrinterTest::theJobNamesTheQueueAndThePrintersOptions() {
+    QFETCH(QString, printer);
+    QFETCH(QPageLayout, page);
+    QFETCH(int, duplex);
+    QFETCH(QByteArray, queue);
+    QFETCH(QByteArray, instance);
+    QFETCH(QByteArray, sides);
+    JobTicket ticket = jobTicket(printer, page, QPrinter::DuplexMode(duplex));
+    QCOMPARE(ticket.queue, queue);
+    QCOMPARE(ticket.instance, instance);
+    using Options = std::vector<std::pair<QByteArray, QByteArray>>;
+    const QByteArray media = page.pageSize().key().toLocal8Bit();
+    QCOMPARE(ticket.options(), (Options{{"media", media}, {"sides", sides}}));
+    ticket.copies = "3";  // saved for the queue or the instance
+    QCOMPARE(ticket.options(), (Options{{"media", media}, {"sides", sides}, {"copies", "3"}}));
 }
 
 QTEST_MAIN(PrinterTest)

@@ -3,6 +3,7 @@
 // starts it): the Print command through the real printer adapter, read back from the PDF
 // the spooler keeps.
 
+#include <cups/cups.h>
 #include <signal.h>
 
 #include <QDir>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void printIndexReachesTheSpooler();
     void printItemReachesTheSpooler();
     void aSpoolerThatDiesDuringPrintIndexIsAProblem();
+    void theJobCarriesThePrintersOptions();
 
 private:
     QString spool_;
@@ -108,6 +110,37 @@ private:
     int afterRows_;
     int drawn_ = 0;
 };
+
+// The newest job the spooler knows, as it holds it: "queue media sides copies".
+QString newestJob() {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    int id = 0;
+    QString queue;
+    for (int i = 0; i < count; ++i)
+        if (jobs[i].id > id) {
+            id = jobs[i].id;
+            queue = QString::fromUtf8(jobs[i].dest);
+        }
+    cupsFreeJobs(count, jobs);
+    if (id == 0) return QString();
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/");
+    const auto text = [response](const char* name) {
+        ipp_attribute_t* found = ippFindAttribute(response, name, IPP_TAG_ZERO);
+        if (!found) return QStringLiteral("(none)");
+        if (ippGetValueTag(found) == IPP_TAG_INTEGER)
+            return QString::number(ippGetInteger(found, 0));
+        return QString::fromUtf8(ippGetString(found, 0, nullptr));
+    };
+    const QString job = queue + u' ' + text("media") + u' ' + text("sides") + u' ' + text("copies");
+    ippDelete(response);
+    return job;
+}
 
 }  // namespace
 
@@ -226,6 +259,30 @@ void PrintSpoolerTest::aSpoolerThatDiesDuringPrintIndexIsAProblem() {
                           QStringLiteral("sound WAVE_2"),
                           QStringLiteral("show-status red 35 | Printer Probs!!!")}));
     QCOMPARE(spooledDocuments(spool_), before);
+}
+
+// The default printer's page, sides and saved copies go with the job, to its queue without
+// the instance's name (QUORVEL_CUPS_JOB: what the spooler is to hold).
+void PrintSpoolerTest::theJobCarriesThePrintersOptions() {
+    const QString expected = qEnvironmentVariable("QUORVEL_CUPS_JOB");
+    if (expected.isEmpty()) QSKIP("the script says what the job is to carry");
+    RecordingPorts rec;
+    QtPrinter printer;
+    App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
+    installViewCommands(app);
+    fill(app, 3);
+    const QStringList before = spooledDocuments(spool_);
+
+    dispatchCommand(app, 230);
+
+    QVERIFY2(!rec.transcript.contains(QStringLiteral("show-status red 35 | Printer Probs!!!")),
+             qPrintable(rec.transcript.join(u'\n')));
+    QCOMPARE(newestJob(), expected);
+    // Laid out on the page it asks for (QUORVEL_CUPS_PAGE: pdfinfo's words for it).
+    const QString document = spooledDocument(spool_, before);
+    QVERIFY2(!document.isEmpty(), "the spooler holds no document");
+    const QString info = run(QStringLiteral("pdfinfo"), {document});
+    QVERIFY2(info.contains(qEnvironmentVariable("QUORVEL_CUPS_PAGE")), qPrintable(info));
 }
 
 QTEST_MAIN(PrintSpoolerTest)

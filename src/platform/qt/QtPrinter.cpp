@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "files/NativePath.h"
+#include "platform/qt/JobTicket.h"
 
 namespace quorvel {
 
@@ -32,11 +33,11 @@ QFont cellFont(int cellWidth, int cellHeight, QPaintDevice* device) {
     return font;
 }
 
-// The document on its way to the default printer: the queue's name and the PDF laid out
-// on its page. Qt's own printing hands the job to the spooler without telling whether it
-// arrived, so the program hands it over itself.
+// The document on its way to the default printer: the queue, the options the job takes
+// and the PDF laid out on its page. Qt's own printing hands the job to the spooler without
+// telling whether it arrived, so the program hands it over itself, with the same options.
 struct Spool {
-    QString printer;
+    JobTicket ticket;
     QString file;
 
     void discard() {
@@ -45,16 +46,37 @@ struct Spool {
     }
 };
 
+// A saved choice of the queue or of its instance (lpoptions), or nothing.
+QByteArray savedOption(const QByteArray& queue, const QByteArray& instance, const char* name) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest) return {};
+    const QByteArray value(cupsGetOption(name, dest->num_options, dest->options));
+    cupsFreeDests(1, dest);
+    return value;
+}
+
 std::unique_ptr<QPagedPaintDevice> openSpool(Spool& spool, const QString& name) {
     spool.discard();
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull()) return nullptr;
-    const QPrinter printer(target, QPrinter::HighResolution);  // its page and resolution
+    QPrinter printer(target, QPrinter::HighResolution);  // its page and resolution
     if (!printer.isValid()) return nullptr;
     QTemporaryFile file(QDir::temp().filePath(QStringLiteral("quorvel-print-XXXXXX.pdf")));
     file.setAutoRemove(false);
     if (!file.open()) return nullptr;
-    spool.printer = target.printerName();
+    spool.ticket = jobTicket(target.printerName(), printer.pageLayout(), printer.duplex());
+    const QByteArray& queue = spool.ticket.queue;
+    const QByteArray& instance = spool.ticket.instance;
+    // A page saved for the queue or the instance is the one laid out on, and asked for.
+    if (const QByteArray media = savedOption(queue, instance, "media"); !media.isEmpty()) {
+        for (const QPageSize& size : target.supportedPageSizes())
+            if (size.key().compare(QString::fromLocal8Bit(media), Qt::CaseInsensitive) == 0) {
+                printer.setPageSize(size);
+                spool.ticket.media = size.key().toLocal8Bit();
+            }
+    }
+    spool.ticket.copies = savedOption(queue, instance, "copies");
     spool.file = file.fileName();
     auto pdf = std::make_unique<QPdfWriter>(spool.file);
     pdf->setTitle(name);
@@ -73,10 +95,17 @@ bool wholePdf(const QString& path) {
 
 bool deliver(Spool& spool, const QString& name) {
     const bool whole = wholePdf(spool.file);
-    const int job = whole ? cupsPrintFile(spool.printer.toLocal8Bit().constData(),
-                                          encodeNativePath(spool.file).constData(),
-                                          name.toUtf8().constData(), 0, nullptr)
-                          : 0;
+    int job = 0;
+    if (whole) {
+        cups_option_t* options = nullptr;
+        int count = 0;
+        for (const auto& [option, value] : spool.ticket.options())
+            count = cupsAddOption(option.constData(), value.constData(), count, &options);
+        job =
+            cupsPrintFile(spool.ticket.queue.constData(), encodeNativePath(spool.file).constData(),
+                          name.toUtf8().constData(), count, options);
+        cupsFreeOptions(count, options);
+    }
     spool.discard();
     return job > 0;
 }
