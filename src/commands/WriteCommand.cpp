@@ -14,38 +14,60 @@
 #include "files/Backup.h"
 #include "files/FileIdentity.h"
 #include "files/IndexFileOnDisk.h"
+#include "files/SaveGuards.h"
 
 namespace quorvel {
 
 namespace {
 
-// The existing file is asked about; Cancel ends the command (false), Yes keeps a backup.
-bool offerBackup(App& app, const QString& path) {
-    const FileInHand& file = app.session.file;
+// The existing file is asked about; Cancel ends the command (false), Yes asks for a backup.
+bool offerBackup(App& app, bool& backUp) {
     app.ui().playSound(SoundId::Wave2);
     const Answer answer = app.ui().messageBox(
         BoxKind::ThreeWay, captionFor(app),
-        foldUpper(file.name()) + QStringLiteral(" already exists! Back it up?"));
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Yes) {
-        const QString backup = file.folder() + backupNameFor(file.name());
-        const Outcome kept = keepBackup(path, backup);
-        if (!kept)
-            fail(ErrorNumber::CannotBackUp, QStringLiteral("The backup ") + shownName(backup) +
-                                                QStringLiteral(" could not be made: ") +
-                                                kept.words() + QLatin1Char('.'));
-    }
+        foldUpper(app.session.file.name()) + QStringLiteral(" already exists! Back it up?"));
+    backUp = answer == Answer::Yes;
+    return answer != Answer::Cancel;
+}
+
+void keepBackupOf(App& app, const QString& path) {
+    const FileInHand& file = app.session.file;
+    const QString backup = file.folder() + backupNameFor(file.name());
+    if (const Outcome kept = keepBackup(path, backup); !kept)
+        fail(ErrorNumber::CannotBackUp, QStringLiteral("The backup ") + shownName(backup) +
+                                            QStringLiteral(" could not be made: ") + kept.words() +
+                                            QLatin1Char('.'));
+}
+
+// The file at path is the one in hand and holds other bytes than `accepted` says (what was
+// read, or what the user agreed to replace since): asks, and on Yes takes what is there
+// now as accepted. False when the user keeps the file.
+bool replacingIsAgreed(App& app, const QString& path, const QString& name, FileIdentity& accepted) {
+    if (app.session.file.path() != path) return true;  // not the file read: nothing to compare
+    const FileIdentity now = FileIdentity::of(path);
+    if (!changedSince(accepted, now)) return true;
+    app.ui().playSound(SoundId::Wave2);
+    const Answer answer = app.ui().messageBox(
+        BoxKind::QuestionNo, captionFor(app),
+        name + QStringLiteral(" has changed on disk since it was read! Replace it anyway?"));
+    if (answer != Answer::Yes) return false;
+    accepted = now;
     return true;
 }
 
-// The file to be replaced is the one last read, and another program (or another copy of
-// this one) changed its content since. A file only touched, or saved again with the same
-// bytes, has not changed.
-bool changedOnDisk(const App& app, const QString& path) {
-    const FileIdentity& read = app.session.file.identity();
-    if (!read.exists || app.session.file.path() != path) return false;
-    const FileIdentity now = FileIdentity::of(path);
-    return now.exists && (now.size != read.size || now.digest != read.digest);
+// Writing over the file in hand that was not read to its end loses the lines not read.
+bool replacingPartIsAgreed(App& app, const QString& path, const QString& name) {
+    if (app.session.file.path() != path || app.session.file.readWhole()) return true;
+    app.ui().playSound(SoundId::Wave2);
+    return app.ui().messageBox(BoxKind::QuestionNo, captionFor(app),
+                               name + QStringLiteral(" was not read whole! The lines not read "
+                                                     "would be lost. Replace it anyway?")) ==
+           Answer::Yes;
+}
+
+[[noreturn]] void failWrite(const QString& name, const Outcome& why) {
+    fail(ErrorNumber::CannotWrite, name + QStringLiteral(" could not be written: ") + why.words() +
+                                       QStringLiteral(". The file on disk is unchanged."));
 }
 
 }  // namespace
@@ -80,29 +102,37 @@ void writeCommand(App& app) {
         const QString name = foldUpper(session.file.name());
 
         const QFileInfo existing(path);
-        if (existing.exists() && !existing.isFile())
+        const bool exists = existing.exists();
+        if (exists && !existing.isFile())
             fail(ErrorNumber::NotAFile,
                  name +
                      QStringLiteral(" cannot be written: a folder, pipe or device has that name."));
-        if (existing.exists() && changedOnDisk(app, path)) {
-            ui.playSound(SoundId::Wave2);
-            const Answer answer = ui.messageBox(
-                BoxKind::QuestionNo, captionFor(app),
-                name +
-                    QStringLiteral(" has changed on disk since it was read! Replace it anyway?"));
-            if (answer != Answer::Yes) {
-                ui.setCursor(CursorShape::Arrow);
-                return;
-            }
-        }
-        if (existing.exists() && !offerBackup(app, path)) return;
+        if (exists)
+            if (const Outcome refused = refuseWriteProtected(path); !refused)
+                failWrite(name, refused);
+        const auto stop = [&] { ui.setCursor(CursorShape::Arrow); };
+        if (exists && !replacingPartIsAgreed(app, path, name)) return stop();
+        bool backUp = false;
+        if (exists && !offerBackup(app, backUp)) return;
 
+        // After the last question: another program may have changed the file while it was
+        // open, and again while the new file is written.
+        FileIdentity accepted = session.file.identity();
+        if (exists && !replacingIsAgreed(app, path, name, accepted)) return stop();
+        if (backUp) keepBackupOf(app, path);
         ui.setCursor(CursorShape::Wait);
         ui.writeStatus(QStringLiteral("Writing ...") + name, colours::DarkRed);
-        if (const Outcome saved = saveIndexFile(path, store); !saved)
-            fail(ErrorNumber::CannotWrite, name + QStringLiteral(" could not be written: ") +
-                                               saved.words() +
-                                               QStringLiteral(". The file on disk is unchanged."));
+        bool kept = false;
+        const auto lastLook = [&] {
+            if (replacingIsAgreed(app, path, name, accepted)) return Outcome();
+            kept = true;
+            return Outcome::failed(Failure::Refused, QStringLiteral("kept as it is"));
+        };
+        if (const Outcome saved = saveIndexFile(path, store, lastLook); !saved) {
+            if (!kept) failWrite(name, saved);
+            ui.clearStatus();
+            return stop();
+        }
         session.file.written(path, FileIdentity::of(path));
         dropRecoveryCopies(app);  // the changes are on disk now
         loadIndexFile(app, LoadMode::StatusLine, path);

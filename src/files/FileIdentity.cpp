@@ -56,6 +56,11 @@ QByteArray changeDigestOf(QByteArrayView bytes) {
         .rightJustified(16, '0');
 }
 
+bool changedSince(const FileIdentity& read, const FileIdentity& now) {
+    if (!read.exists || !now.exists) return false;
+    return now.size != read.size || now.digest != read.digest || now.digest.isEmpty();
+}
+
 FileIdentity FileIdentity::of(const QString& path) {
     FileIdentity identity;
     // Non-blocking, so that a pipe put in the file's place cannot hold the caller.

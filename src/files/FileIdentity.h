@@ -53,4 +53,9 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// Whether the file holds other bytes now than when `read` was taken. Touched, or saved
+// again with the same bytes (under another inode, say), it has not changed; gone, there is
+// nothing to lose. Bytes that could not be digested count as changed.
+bool changedSince(const FileIdentity& read, const FileIdentity& now);
+
 }  // namespace quorvel

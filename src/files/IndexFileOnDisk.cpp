@@ -75,17 +75,22 @@ ReadResult readIndexFile(const QString& path, IndexStore& store, const IndexFile
 // link to the index stands for that file: the user's link stays and points at the new
 // content. Each write meets the file unbuffered and reports its own failure with the
 // reason (a full disk); any failure leaves the old file as it was.
-Outcome saveFileSafely(const QString& path, const FileWriter& write) {
+Outcome saveFileSafely(const QString& path, const FileWriter& write,
+                       const std::function<Outcome()>& lastLook) {
     if (Outcome refused = refuseIfNotRegularFile(QFileInfo(path)); !refused) return refused;
     if (onReadOnlyFileSystem(path))
         return Outcome::failed(Failure::CannotWrite, QStringLiteral("Read-only file system"));
+    if (Outcome refused = refuseWriteProtected(path); !refused) return refused;
     Replacement how;
     how.throughLink = true;
+    how.lastLook = lastLook;
     return replaceFile(path, write, how);
 }
 
-Outcome saveIndexFile(const QString& path, const IndexStore& store) {
-    return saveFileSafely(path, [&](QIODevice& file) { return writeIndex(file, store); });
+Outcome saveIndexFile(const QString& path, const IndexStore& store,
+                      const std::function<Outcome()>& lastLook) {
+    return saveFileSafely(
+        path, [&](QIODevice& file) { return writeIndex(file, store); }, lastLook);
 }
 
 }  // namespace quorvel

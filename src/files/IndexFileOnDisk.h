@@ -30,14 +30,18 @@ ReadResult readIndexFile(const QString& path, IndexStore& store,
                          const IndexFileOpener& open = openIndexFile);
 
 // Writes a new file that replaces the one at path only when everything was written and
-// synced (replaceFile); on any failure the old file stays whole. The new file keeps the
+// synced (replaceFile); on any failure the old file stays whole. A file the user may not
+// write is refused. lastLook, when given, is the replacement's last look before the new
+// file takes the name (see Replacement). The new file keeps the
 // old one's owner, group and permission bits; where it cannot (the old file belongs to
 // someone else) nothing is written and the outcome says why. Copies that a killed save
 // left beside the file are removed first.
-Outcome saveIndexFile(const QString& path, const IndexStore& store);
+Outcome saveIndexFile(const QString& path, const IndexStore& store,
+                      const std::function<Outcome()>& lastLook = {});
 
 // The same safe save for any content: write gets the new file and tells whether all of
 // it went in.
-Outcome saveFileSafely(const QString& path, const FileWriter& write);
+Outcome saveFileSafely(const QString& path, const FileWriter& write,
+                       const std::function<Outcome()>& lastLook = {});
 
 }  // namespace quorvel

@@ -201,6 +201,8 @@ Outcome replaceFile(const QString& path, const FileWriter& write, const Replacem
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(reasonOf(errno));
+    if (how.lastLook)
+        if (Outcome looked = how.lastLook(); !looked) return abandoned(looked);
     if (const int failed = putInPlace(temporary, native, how.overwrite); failed != 0)
         return fail(reasonOf(failed));
     if (how.sync) syncFolder(name.folder);

@@ -38,6 +38,10 @@ struct Replacement {
     // holds the old or the whole new file for any program that ends, at once; the caller
     // syncs it afterwards (syncFileAndFolder) for a power cut.
     bool sync = true;
+    // The last look, once the new file is written whole and just before it takes the
+    // name: a failure (the file there changed since it was read, say) abandons the
+    // replacement, and the name keeps what it holds.
+    std::function<Outcome()> lastLook;
 };
 
 // Where the new file cannot get the owner, group and mode it is to have, nothing is

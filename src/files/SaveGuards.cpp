@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/SaveGuards.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -44,6 +45,13 @@ Outcome keepOwnership(int fd, const FileOwnership& old) {
         return Outcome::failed(Failure::Refused,
                                QStringLiteral("Its permissions could not be kept"));
     return {};
+}
+
+Outcome refuseWriteProtected(const QString& path) {
+    const QByteArray native = encodeNativePath(path);
+    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) == 0 || errno != EACCES)
+        return {};
+    return Outcome::failed(Failure::Refused, QStringLiteral("The file is write-protected"));
 }
 
 bool onReadOnlyFileSystem(const QString& path) {

@@ -26,4 +26,9 @@ Outcome keepOwnership(int fd, const FileOwnership& old);
 
 bool onReadOnlyFileSystem(const QString& path);
 
+// Refused when there is a file at path (a symbolic link is followed) that the user may not
+// write: a rename would replace it, since that needs only the folder, but a write-protected
+// file is meant to stay as it is.
+Outcome refuseWriteProtected(const QString& path);
+
 }  // namespace quorvel

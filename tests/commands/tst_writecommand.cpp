@@ -37,6 +37,9 @@ private Q_SLOTS:
     void backupQuestionCancelled();
     void fileChangedSinceReadIsAskedAbout_data();
     void fileChangedSinceReadIsAskedAbout();
+    void changeWhileAQuestionIsOpen_data();
+    void changeWhileAQuestionIsOpen();
+    void anotherFileIsNotTakenForTheOneRead();
     void failedWriteKeepsTheFileInHand();
     void backupOfALinkedFileKeepsTheOldContent();
     void backupNameTakenByAFolder();
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void notARegularFileIsRefused_data();
     void notARegularFileIsRefused();
     void readOnlyDirectoryKeepsTheOldFile();
+    void writeProtectedFileIsRefused();
     void fullDiskKeepsTheOldFileAndBackup();
 };
 
@@ -226,76 +230,202 @@ void WriteCommandTest::backupQuestionCancelled() {
     QCOMPARE(f.app.session.modified, true);
 }
 
-void WriteCommandTest::fileChangedSinceReadIsAskedAbout_data() {
-    QTest::addColumn<int>("change");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<Answer>("answer");
-    QTest::newRow("an item appended, No keeps both") << 0 << true << Answer::No;
-    QTest::newRow("an item appended, Yes replaces it") << 0 << true << Answer::Yes;
-    QTest::newRow("the same bytes saved again elsewhere and moved in") << 1 << false << Answer::Yes;
-    QTest::newRow("only its time touched") << 2 << false << Answer::Yes;
-    QTest::newRow("left alone") << 3 << false << Answer::Yes;
+namespace {
+
+enum class Change { Appended, SameSize, SavedAgainAndMovedIn, Touched, None };
+
+const QString backupAsked = QStringLiteral(
+    "box ThreeWay | QuorvelW - Write | QUORVEL.OQX already exists! Back it up? -> No");
+
+QString changedAsked(Answer answer) {
+    return QStringLiteral(
+               "box QuestionNo | QuorvelW - Write | QUORVEL.OQX has changed on disk "
+               "since it was read! Replace it anyway? -> ") +
+           answerName(answer);
 }
 
-// Another program appends an item after Read: Write asks before it replaces the file, and
-// No leaves the file and the typed items as they are.
-void WriteCommandTest::fileChangedSinceReadIsAskedAbout() {
-    QFETCH(int, change);
-    QFETCH(bool, asked);
-    QFETCH(Answer, answer);
-    CommandFixture f;
+// Reads Quorvel.oqx of n items with Read and types one more item.
+QByteArray readAndType(CommandFixture& f, int n) {
     f.initialise();
-    const QByteArray read =
-        item(QStringLiteral("Read 1")) + "\r\n" + item(QStringLiteral("Read 2")) + "\r\n";
+    const QByteArray read = indexFileOf(n);
     f.writeFile(QStringLiteral("Quorvel.oqx"), read);
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
     readCommand(f.app);
-    QCOMPARE(f.app.store.itemCount(), 2);
-    QVERIFY(f.app.store.append(item(QStringLiteral("Typed"))));
+    if (f.app.store.itemCount() != n) qFatal("the index was not read");
+    f.app.store.append(item(QStringLiteral("Typed")));
     f.app.session.modified = true;
+    f.rec.clearTranscript();
+    return read;
+}
+
+// What another program leaves in a file that held `read`.
+QByteArray changed(const QByteArray& read, Change change, int atItem) {
+    QByteArray bytes = read;
+    if (change == Change::Appended) bytes += item(QStringLiteral("Theirs")) + "\r\n";
+    if (change == Change::SameSize) bytes[qsizetype(atItem - 1) * 77 + 3] = 'X';
+    return bytes;
+}
+
+}  // namespace
+
+void WriteCommandTest::fileChangedSinceReadIsAskedAbout_data() {
+    QTest::addColumn<int>("items");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("atItem");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("an item appended, No keeps both")
+        << 2 << Change::Appended << 0 << true << Answer::No;
+    QTest::newRow("an item appended, Yes replaces it")
+        << 2 << Change::Appended << 0 << true << Answer::Yes;
+    // More than 64 KiB: a change of the same size anywhere in it is seen.
+    QTest::newRow("same size, the first of 2000 items")
+        << 2000 << Change::SameSize << 1 << true << Answer::No;
+    QTest::newRow("same size, item 1000 of 2000")
+        << 2000 << Change::SameSize << 1000 << true << Answer::No;
+    QTest::newRow("same size, the last of 2000 items")
+        << 2000 << Change::SameSize << 2000 << true << Answer::No;
+    QTest::newRow("same size, a small index") << 2 << Change::SameSize << 2 << true << Answer::No;
+    QTest::newRow("the same bytes saved again elsewhere and moved in")
+        << 2 << Change::SavedAgainAndMovedIn << 0 << false << Answer::No;
+    QTest::newRow("only its time touched") << 2 << Change::Touched << 0 << false << Answer::No;
+    QTest::newRow("left alone") << 2000 << Change::None << 0 << false << Answer::No;
+}
+
+// Another program changes the file after Read: Write asks, after the backup question and
+// before anything is replaced; No leaves the file and the typed items as they are.
+void WriteCommandTest::fileChangedSinceReadIsAskedAbout() {
+    QFETCH(int, items);
+    QFETCH(Change, change);
+    QFETCH(int, atItem);
+    QFETCH(bool, asked);
+    QFETCH(Answer, answer);
+    CommandFixture f;
+    const QByteArray read = readAndType(f, items);
     const QString path = f.pathOf(QStringLiteral("Quorvel.oqx"));
-    const QByteArray appended = read + item(QStringLiteral("Theirs")) + "\r\n";
-    if (change == 0) f.writeFile(QStringLiteral("Quorvel.oqx"), appended);
-    if (change == 1) {
+    const QByteArray theirs = changed(read, change, atItem);
+    if (change == Change::Appended || change == Change::SameSize)
+        f.writeFile(QStringLiteral("Quorvel.oqx"), theirs);
+    if (change == Change::SavedAgainAndMovedIn) {
         f.writeFile(QStringLiteral("copy"), read);
         QVERIFY(QFile::remove(path) && QFile::rename(f.pathOf(QStringLiteral("copy")), path));
     }
-    if (change == 2) {
+    if (change == Change::Touched) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
                                  QFileDevice::FileModificationTime));
     }
-    const int before = int(f.rec.transcript.size());
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
     f.rec.ui.boxAnswers = {Answer::No};  // to the backup question
-    if (asked) f.rec.ui.boxAnswers.prepend(answer);
-    if (asked && answer == Answer::No) f.rec.ui.boxAnswers = {Answer::No};
+    if (asked) f.rec.ui.boxAnswers.append(answer);
 
     writeCommand(f.app);
 
-    const QStringList said = f.rec.transcript.mid(before + 1, 2);
-    const QString backupQuestion = QStringLiteral(
-        "box ThreeWay | QuorvelW - Write | QUORVEL.OQX already exists! Back it up? -> No");
-    if (asked) {
-        QCOMPARE(said,
-                 (QStringList{QStringLiteral("sound WAVE_2"),
-                              QStringLiteral("box QuestionNo | QuorvelW - Write | QUORVEL.OQX "
-                                             "has changed on disk since it was read! "
-                                             "Replace it anyway? -> ") +
-                                  answerName(answer)}));
-    } else {
-        QCOMPARE(said, (QStringList{QStringLiteral("sound WAVE_2"), backupQuestion}));
-    }
+    QStringList boxes{backupAsked};
+    if (asked) boxes.append(changedAsked(answer));
+    QCOMPARE(f.rec.lines(QStringLiteral("box")), boxes);
     if (asked && answer == Answer::No) {
-        QCOMPARE(f.rec.transcript.mid(before + 3), QStringList{QStringLiteral("cursor arrow")});
-        QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), appended);
-        QCOMPARE(f.app.store.itemCount(), 3);
+        QCOMPARE(f.rec.transcript.mid(f.rec.transcript.size() - 2),
+                 (QStringList{changedAsked(answer), QStringLiteral("cursor arrow")}));
+        QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), theirs);
+        QCOMPARE(f.app.store.itemCount(), items + 1);
         QCOMPARE(f.app.session.modified, true);
     } else {
-        QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")).size(), 3 * 77);
+        QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")).size(), (items + 1) * 77);
         QCOMPARE(f.app.session.modified, false);
     }
+}
+
+void WriteCommandTest::changeWhileAQuestionIsOpen_data() {
+    QTest::addColumn<QString>("openQuestion");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("the backup question")
+        << "already exists! Back it up?"
+        << QStringList{QStringLiteral("box ThreeWay | QuorvelW - Write | QUORVEL.OQX already "
+                                      "exists! Back it up? -> Yes"),
+                       changedAsked(Answer::No)};
+    // Agreed to replace the first change; a second one comes while that question is open,
+    // and the last look before the new file goes in place sees it.
+    QTest::newRow("the changed-on-disk question")
+        << "has changed on disk"
+        << QStringList{QStringLiteral("box ThreeWay | QuorvelW - Write | QUORVEL.OQX already "
+                                      "exists! Back it up? -> Yes"),
+                       changedAsked(Answer::Yes), changedAsked(Answer::No)};
+}
+
+// Another program adds an item while a question of Write is open: Write asks about it
+// before the new file takes the name, and No keeps the file with that item and makes no
+// backup over the older one.
+void WriteCommandTest::changeWhileAQuestionIsOpen() {
+    QFETCH(QString, openQuestion);
+    QFETCH(QStringList, boxes);
+    CommandFixture f;
+    const QByteArray read = readAndType(f, 3);
+    f.writeFile(QStringLiteral("Quorvel.bak"), "OLDER BACKUP");
+    QByteArray onDisk = read;
+    if (boxes.size() == 3) {  // a first change, before Write
+        onDisk += item(QStringLiteral("First of theirs")) + "\r\n";
+        f.writeFile(QStringLiteral("Quorvel.oqx"), onDisk);
+    }
+    bool added = false;
+    f.rec.ui.whileAsked = [&](const QString& text) {
+        if (added || !text.contains(openQuestion)) return;
+        onDisk += item(QStringLiteral("Theirs")) + "\r\n";
+        QFile file(f.pathOf(QStringLiteral("Quorvel.oqx")));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(item(QStringLiteral("Theirs")) + "\r\n");
+        added = true;
+    };
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    for (const QString& box : boxes)
+        f.rec.ui.boxAnswers.append(box.endsWith(u"Yes") ? Answer::Yes : Answer::No);
+
+    writeCommand(f.app);
+
+    QVERIFY(added);
+    QCOMPARE(f.rec.lines(QStringLiteral("box")), boxes);
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), onDisk);
+    QCOMPARE(f.app.store.itemCount(), 4);
+    QCOMPARE(f.app.session.modified, true);
+    // The last look comes after the backup: it holds the file as it was agreed to.
+    if (boxes.size() == 2)
+        QCOMPARE(f.readFile(QStringLiteral("Quorvel.bak")), QByteArray("OLDER BACKUP"));
+    QCOMPARE(QDir(f.dirPath()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("Quorvel.bak"), QStringLiteral("Quorvel.oqx")}));
+}
+
+// Only the file that was read is compared with what was read: another existing file is
+// asked about as existing, not as changed, and once written it is the one compared.
+void WriteCommandTest::anotherFileIsNotTakenForTheOneRead() {
+    CommandFixture f;
+    readAndType(f, 2);
+    f.writeFile(QStringLiteral("Other.oqx"), indexFileOf(5));
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Other.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::No};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.lines(QStringLiteral("box")),
+             QStringList{QStringLiteral("box ThreeWay | QuorvelW - Write | OTHER.OQX already "
+                                        "exists! Back it up? -> No")});
+    QCOMPARE(f.readFile(QStringLiteral("Other.oqx")).size(), 3 * 77);
+
+    QVERIFY(f.app.store.append(item(QStringLiteral("Typed again"))));
+    f.app.session.modified = true;
+    QByteArray theirs = f.readFile(QStringLiteral("Other.oqx"));
+    theirs[5] = 'X';
+    f.writeFile(QStringLiteral("Other.oqx"), theirs);
+    f.rec.clearTranscript();
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Other.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::No, Answer::No};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.lines(QStringLiteral("box")).last(),
+             QStringLiteral("box QuestionNo | QuorvelW - Write | OTHER.OQX has changed on disk "
+                            "since it was read! Replace it anyway? -> No"));
+    QCOMPARE(f.readFile(QStringLiteral("Other.oqx")), theirs);
 }
 
 // A Write into a folder that does not exist fails; the file in hand is still the one read,
@@ -325,14 +455,12 @@ void WriteCommandTest::failedWriteKeepsTheFileInHand() {
     f.writeFile(QStringLiteral("Quorvel.oqx"), theirs);
     f.rec.clearTranscript();
     f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
-    f.rec.ui.boxAnswers = {Answer::No};
+    f.rec.ui.boxAnswers = {Answer::No, Answer::No};
 
     writeCommand(f.app);
 
     QCOMPARE(f.rec.lines(QStringLiteral("box")),
-             QStringList{QStringLiteral("box QuestionNo | QuorvelW - Write | QUORVEL.OQX has "
-                                        "changed on disk since it was read! Replace it anyway? "
-                                        "-> No")});
+             (QStringList{backupAsked, changedAsked(Answer::No)}));
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), theirs);
     QCOMPARE(f.app.session.modified, true);
 }
@@ -495,6 +623,47 @@ void WriteCommandTest::readOnlyDirectoryKeepsTheOldFile() {
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
              "the failed write was not reported as it should be");
     QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
+}
+
+// A 0444 index of the user's own in a folder the user may write: the rename would replace
+// it, but a write-protected file is refused before any question, and nothing changes.
+void WriteCommandTest::writeProtectedFileIsRefused() {
+    CommandFixture f;
+    typedItems(f, 2);
+    f.writeFile(QStringLiteral("Quorvel.oqx"), "OLD FILE");
+    const QByteArray folder = QFile::encodeName(f.dirPath());
+    const QByteArray file = QFile::encodeName(f.pathOf(QStringLiteral("Quorvel.oqx")));
+    QCOMPARE(::chmod(folder.constData(), 0777), 0);
+    QCOMPARE(::chmod(file.constData(), 0444), 0);
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::chown(file.constData(), 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
+            _exit(3);
+        writeCommand(f.app);
+        const QStringList expected{
+            fileSelect(f, f.dirPath(), QStringLiteral("Quorvel.oqx")), QStringLiteral("redraw"),
+            QStringLiteral("cursor arrow"), QStringLiteral("sound WAVE_2"),
+            QStringLiteral("box Notice | QuorvelW - Write | Error #61/QUORVEL.OQX could not be "
+                           "written: The file is write-protected. The file on disk is "
+                           "unchanged. -> Ok")};
+        if (f.rec.transcript != expected) {
+            std::fputs(qPrintable(f.rec.transcript.join(u'\n') + u'\n'), stderr);
+            _exit(1);
+        }
+        _exit(f.app.session.modified && f.app.store.itemCount() == 2 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    f.rec.velkit.fileChoices.clear();  // the child took the answers
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        QSKIP("cannot drop to an unprivileged user here");
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+             "the write-protected file was not refused");
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), QByteArray("OLD FILE"));
+    QCOMPARE(QDir(f.dirPath()).entryList(QDir::Files), QStringList{QStringLiteral("Quorvel.oqx")});
 }
 
 void WriteCommandTest::fullDiskKeepsTheOldFileAndBackup() {

@@ -44,6 +44,7 @@ QStringList RecordingUi::leftovers() const {
 Answer RecordingUi::messageBox(BoxKind kind, const QString& caption, const QString& text) {
     const QString asked =
         QStringLiteral("box ") + boxKindName(kind) + sep() + caption + sep() + text;
+    if (whileAsked && kind != BoxKind::Notice) whileAsked(text);
     std::optional<Answer> answer;
     if (kind == BoxKind::Notice)
         answer = Answer::Ok;  // a notice has one button: no script needed

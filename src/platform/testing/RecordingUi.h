@@ -2,6 +2,8 @@
 #pragma once
 // The Ui port of the test double: records boxes, status texts, cues and popups.
 
+#include <functional>
+
 #include "platform/Ui.h"
 #include "platform/testing/Transcript.h"
 
@@ -16,6 +18,9 @@ public:
     QList<int> popupAnswers;
     QPoint clientTop{0, 30};
     int statusTicks = 0;  // the ticks of every timed status text
+    // Runs while a question is open, before its answer is given: what another program
+    // does meanwhile.
+    std::function<void(const QString& text)> whileAsked;
 
     QStringList leftovers() const;
 
