@@ -456,10 +456,13 @@ void RecoveryTest::restoredChangesStillAskBeforeReplacingAChangedFile() {
     p.start({Answer::Yes});
     QVERIFY(p.f.app.session.modified);
     p.f.rec.clearTranscript();
-    p.write(desk.folder(), QStringLiteral("Quorvel.oqx"), {Answer::No});
-    QCOMPARE(p.boxes(), QStringList{QStringLiteral(
-                            "box QuestionNo | QuorvelW - Write | QUORVEL.OQX has changed on disk "
-                            "since it was read! Replace it anyway? -> No")});
+    p.write(desk.folder(), QStringLiteral("Quorvel.oqx"), {Answer::No, Answer::No});
+    QCOMPARE(p.boxes(),
+             (QStringList{QStringLiteral("box ThreeWay | QuorvelW - Write | QUORVEL.OQX already "
+                                         "exists! Back it up? -> No"),
+                          QStringLiteral("box QuestionNo | QuorvelW - Write | QUORVEL.OQX has "
+                                         "changed on disk since it was read! Replace it anyway? "
+                                         "-> No")}));
     QCOMPARE(desk.read(QStringLiteral("Quorvel.oqx")), other);
     p.settle();
     QCOMPARE(desk.copies(), QStringList{p.copy()});  // nothing written: the copy stays
