@@ -90,9 +90,7 @@ void reportUnusable(App& app, const QString& folder, FreeCopy& copy, const QStri
 }
 
 void confirmRestored(App& app, LoadMode mode, const RecoveryNote& note) {
-    const QString text = QStringLiteral("Unsaved changes restored: ") +
-                         QString::number(note.itemCount) +
-                         QStringLiteral(" items in memory, not yet written!");
+    const QString text = restoredText(note.itemCount);
     app.ui().playSound(SoundId::Wave1);
     if (mode == LoadMode::StatusLine)
         app.ui().showStatus(text, colours::Blue, StatusTicks);
@@ -167,12 +165,20 @@ void tellHealth(App& app) {
                                            "recovery: ") +
                                 health->why + QStringLiteral(". WRITE them to keep them!"));
     } else {
-        app.ui().showStatus(QStringLiteral("Unsaved changes are being kept for recovery again."),
-                            colours::Blue, StatusTicks);
+        app.ui().showStatus(keptAgainText(), colours::Blue, StatusTicks);
     }
 }
 
 }  // namespace
+
+QString keptAgainText() {
+    return QStringLiteral("Unsaved changes are being kept for recovery again.");
+}
+
+QString restoredText(int items) {
+    return QStringLiteral("Unsaved changes restored: ") + QString::number(items) +
+           QStringLiteral(" items, not yet written!");
+}
 
 void keepRecoveryCopy(App& app) {
     if (!app.recovery) return;

@@ -14,6 +14,11 @@ namespace quorvel {
 // user when saving the copy has started to fail or works again.
 void keepRecoveryCopy(App& app);
 
+// What is said once a recovery copy of that many items is in memory again.
+QString restoredText(int items);
+// What is said when saving the recovery copy works again after it failed.
+QString keptAgainText();
+
 // The user wrote the changes or chose to drop them: every copy of this program goes.
 void dropRecoveryCopies(App& app);
 

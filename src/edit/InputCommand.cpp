@@ -24,7 +24,7 @@ const QString BlankRecipeRefusal = QStringLiteral("Recipe is blank: nothing adde
 
 void refuseText(App& app) {
     app.ui().playSound(SoundId::Wave2);
-    app.ui().showStatus(QStringLiteral("Text not storable: nothing added!"), colours::DarkRed,
+    app.ui().showStatus(unstorableTextRefusal(QStringLiteral("nothing added!")), colours::DarkRed,
                         StatusTicks);
 }
 

@@ -7,8 +7,12 @@
 namespace quorvel {
 
 QString markedRecipeRefusal(const QString& outcome) {
-    return QStringLiteral("A Recipe may not begin with \u00FB: it marks an item for deletion. ") +
-           outcome;
+    // Short enough that the outcome shows in the status line with item #16000.
+    return QStringLiteral("A Recipe can't start with \u00FB (deletion). ") + outcome;
+}
+
+QString unstorableTextRefusal(const QString& outcome) {
+    return QStringLiteral("Text not storable: ") + outcome;
 }
 
 namespace {

@@ -38,6 +38,8 @@ QString trimBlanks(const QString& text);
 // and the next Sort would drop it. The refusal, for the status line, ends with what
 // became of the item.
 QString markedRecipeRefusal(const QString& outcome);
+// A field holds a character the index's code page lacks; the refusal ends with the outcome.
+QString unstorableTextRefusal(const QString& outcome);
 
 class ItemForm {
 public:

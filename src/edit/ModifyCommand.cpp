@@ -21,8 +21,8 @@ void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) 
     const std::optional<std::array<QByteArray, 4>> texts = form.editBytes();
     if (!texts) {
         app.ui().playSound(SoundId::Wave2);
-        app.ui().showStatus(QStringLiteral("Text not storable: item #") + QString::number(n) +
-                                QStringLiteral(" unchanged!"),
+        app.ui().showStatus(unstorableTextRefusal(QStringLiteral("item #") + QString::number(n) +
+                                                  QStringLiteral(" unchanged!")),
                             colours::DarkRed, StatusTicks);
         return;
     }

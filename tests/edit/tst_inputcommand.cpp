@@ -120,8 +120,8 @@ void InputCommandTest::addsNothing_data() {
         QTest::addRow("Recipe %s begins with the deletion mark", qPrintable(recipe))
             << typed(recipe) << buttonPressed(ItemControl::Ok)
             << QStringList{"sound WAVE_1", "sound WAVE_2",
-                           "show-status dark red 35 | A Recipe may not begin with \u00FB: it "
-                           "marks an item for deletion. Nothing added!",
+                           "show-status dark red 35 | A Recipe can't start with \u00FB (deletion). "
+                           "Nothing added!",
                            "item-close"};
     QTest::newRow("same page by the numeric rule")
         << typed(QStringLiteral("Apple pie"), QStringLiteral("Cakes"), QStringLiteral("Big Book"),

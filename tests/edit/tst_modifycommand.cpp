@@ -262,8 +262,8 @@ void ModifyCommandTest::aTypedDeletionMarkIsRefused() {
     modifyItems(f.app, FieldKind::Category);
 
     const QString refusal = QStringLiteral(
-        "show-status dark red 35 | A Recipe may not begin with \u00FB: it marks an item for "
-        "deletion. Item #1 unchanged!");
+        "show-status dark red 35 | A Recipe can't start with \u00FB (deletion). Item #1 "
+        "unchanged!");
     QCOMPARE(f.rec.transcript.contains(refusal), refused);
     QByteArray marked = stored;
     marked[0] = DeletedMark;  // "Xmami" marked reads as the typed "\u00FBmami"

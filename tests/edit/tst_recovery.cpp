@@ -283,8 +283,8 @@ void RecoveryTest::readOffersTheCopy_data() {
     QTest::addColumn<QString>("after");  // the line after the question, if any
     QTest::newRow("Yes") << Answer::Yes << 4 << true << true
                          << QStringLiteral(
-                                "show-status blue 35 | Unsaved changes restored: 4 items in "
-                                "memory, not yet written!");
+                                "show-status blue 35 | Unsaved changes restored: 4 items, not "
+                                "yet written!");
     QTest::newRow("No") << Answer::No << 3 << false << false << QString();
     QTest::newRow("Cancel") << Answer::Cancel << 3 << false << true << QString();
 }
@@ -371,7 +371,7 @@ void RecoveryTest::deletedIndexIsOfferedAtStartUp() {
     checkOffer(boxes[0], desk.folder() + QStringLiteral("QUORVEL.OQX"), 5,
                QStringLiteral(" QUORVEL.OQX no longer exists. Restore them? -> Yes"));
     QCOMPARE(boxes[1], QStringLiteral("box Notice | QuorvelW | Unsaved changes restored: 5 "
-                                      "items in memory, not yet written! -> Ok"));
+                                      "items, not yet written! -> Ok"));
     QCOMPARE(indexFileBytes(p.f.app.store), copy);
     // The next item adds to that copy, and Write puts it where it was.
     p.type(QStringLiteral("One more"));

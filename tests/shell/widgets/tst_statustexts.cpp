@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's own status texts, at their longest, show whole in the status line of the
+// real main window, drawn in the status font: the outcome at their end is always seen.
+
+#include <QImage>
+#include <QPainter>
+
+#include "WindowFixture.h"
+#include "commands/Recovery.h"
+#include "core/IndexStore.h"
+#include "edit/ItemForm.h"
+#include "shell/widgets/PanelPainter.h"
+#include "shell/widgets/StatusBarLayout.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+bool ink(QRgb c) {
+    return qRed(c) > qGreen(c) + 20;  // the dark red text, not the grey and white panel edges
+}
+
+// How far right the ink reaches in the box, from its left edge; 0 without ink.
+int inkReach(const QImage& image, const QRect& box) {
+    for (int x = box.right(); x >= box.left(); --x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (ink(image.pixel(x, y))) return x - box.left() + 1;
+    return 0;
+}
+
+}  // namespace
+
+class StatusTextsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theOutcomeIsSeen_data();
+    void theOutcomeIsSeen();
+};
+
+void StatusTextsTest::theOutcomeIsSeen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("outcome");
+    const QString last = QString::number(CapacityCeiling);
+    QTest::newRow("marked Recipe, Input")
+        << markedRecipeRefusal(QStringLiteral("Nothing added!")) << "Nothing added!";
+    QTest::newRow("marked Recipe, Modify")
+        << markedRecipeRefusal("Item #" + last + " unchanged!") << "Item #" + last + " unchanged!";
+    QTest::newRow("text not storable, Input")
+        << unstorableTextRefusal(QStringLiteral("nothing added!")) << "nothing added!";
+    QTest::newRow("text not storable, Modify")
+        << unstorableTextRefusal("item #" + last + " unchanged!")
+        << "item #" + last + " unchanged!";
+    QTest::newRow("changes restored") << restoredText(CapacityCeiling) << "not yet written!";
+    QTest::newRow("recovery kept again") << keptAgainText() << "again.";
+}
+
+// The text's ink reaches as far right in the status line as the same text drawn where
+// nothing cuts it, and stops short of the line's end.
+void StatusTextsTest::theOutcomeIsSeen() {
+    QFETCH(QString, text);
+    QFETCH(QString, outcome);
+    QVERIFY(text.endsWith(outcome));
+    WindowFixture f;
+    const QRect line =
+        statusBarLayout(f.work().width(), f.work().height()).statusLine.text.exclusive();
+    f.window->writeStatus(text, colours::DarkRed);
+    const int shown = inkReach(f.workImage(), line);
+
+    QImage whole(2000, line.height(), QImage::Format_RGB32);
+    whole.fill(QColor(192, 192, 192));
+    {
+        QPainter painter(&whole);
+        drawPanelText(painter, whole.rect(), Qt::AlignLeft, text, colours::DarkRed);
+    }
+    const int all = inkReach(whole, whole.rect());
+    QVERIFY(all > 50);
+    QVERIFY2(shown >= all - 1 && shown < line.width(),
+             qPrintable(QStringLiteral("the ink reaches %1 of the %2 pixels it needs, in a status "
+                                       "line %3 wide")
+                            .arg(shown)
+                            .arg(all)
+                            .arg(line.width())));
+}
+
+QTEST_MAIN(StatusTextsTest)
+#include "tst_statustexts.moc"
