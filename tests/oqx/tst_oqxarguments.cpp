@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "oqx/Arguments.h"
+#include "oqx/CommandRows.h"
+#include "oqx/Synopsis.h"
 
 using namespace quorvel;
 using namespace quorvel::oqx;
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void rejectsWrongShelfCommandLines();
     void helpNeedsNoOtherArguments_data();
     void helpNeedsNoOtherArguments();
+    void everyRowTakesWhatItsSynopsisShows();
 };
 
 void TestOqxArguments::parsesCommands_data() {
@@ -312,6 +315,60 @@ void TestOqxArguments::helpNeedsNoOtherArguments() {
     QVERIFY2(parsed, qPrintable(parsed.error().words()));
     QVERIFY(parsed->help);
     QCOMPARE(parsed->command.has_value(), hasCommand);
+}
+
+// Each command's synopsis, filled in, is a command line the parser takes, with each option
+// the row names; an option the row does not name is refused as not applying.
+void TestOqxArguments::everyRowTakesWhatItsSynopsisShows() {
+    for (const CommandRow& row : commandRows()) {
+        if (row.command == Command::Help) continue;
+        QStringList base{row.name};
+        for (const SynopsisPart& part : synopsisParts(row)) {
+            switch (part.kind) {
+                case SynopsisPart::Choice:
+                    base << part.words.back();
+                    break;
+                case SynopsisPart::Placeholder:
+                case SynopsisPart::Repeated:
+                    base << (part.words.front() == u"NEW"_s ? u"New"_s : u"a.oqx"_s);
+                    break;
+                case SynopsisPart::Output:
+                    if (part.needed) base << part.words.at(0) << u"out.oqx"_s;
+                    break;
+                default:
+                    break;
+            }
+        }
+        const Expected<Arguments> plain = parseArguments(base);
+        QVERIFY2(plain, qPrintable(base.join(u' ') % u": "_s % plain.error().words()));
+        QCOMPARE(int(*plain->command), int(row.command));
+
+        for (const OptionRow& option : optionRows()) {
+            if (option.option == Option::Help || option.option == Option::Version) continue;
+            QStringList args = base;
+            const QString spelled = u"--"_s % option.longName;
+            if (*option.value == '\0')
+                args << spelled;
+            else
+                args << spelled % u'=' %
+                            (*option.choices ? QString::fromUtf8(option.choices).section(u' ', 0, 0)
+                                             : u"other.oqx"_s);
+            // rename walks folders only to rewrite what it finds in place.
+            if (row.command == Command::Rename && option.option == Option::Recursive)
+                args << u"--in-place"_s;
+            const Expected<Arguments> parsed = parseArguments(args);
+            if (row.options & quint32(option.option)) {
+                QVERIFY2(parsed, qPrintable(args.join(u' ') % u": "_s % parsed.error().words()));
+                if (option.flag) {  // the switch is what sets it
+                    QVERIFY(!((*plain).*(option.flag)));
+                    QVERIFY2((*parsed).*(option.flag), qPrintable(args.join(u' ')));
+                }
+            } else {
+                QVERIFY2(!parsed, qPrintable(args.join(u' ')));
+                QCOMPARE(parsed.error().words(), spelled % u" does not apply to "_s % row.name);
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOqxArguments)
