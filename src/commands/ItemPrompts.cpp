@@ -2,14 +2,16 @@
 #include "commands/ItemPrompts.h"
 
 #include "commands/Captions.h"
+#include "platform/ItemWindows.h"
 
 namespace quorvel {
 
 namespace {
 
-// Prompts stand 50 pixels below the top of the main window's client area.
+// Prompts stand where the item windows stand, below the top of the main window's client
+// area.
 int promptY(App& app) {
-    return app.ui().clientTopLeft().y() + 50;
+    return app.ui().clientTopLeft().y() + ItemWindowTopOffset;
 }
 
 // Wide enough for the prompt, a blank and the longest answer, at 10 pixels a character.

@@ -17,6 +17,7 @@
 #include "files/FileIdentity.h"
 #include "files/NativePath.h"
 #include "files/OpenFolder.h"
+#include "files/RenameDirectoryEntry.h"
 #include "files/ReplaceFile.h"
 
 namespace quorvel {
@@ -171,25 +172,8 @@ Outcome copyAt(const At& source, const QString& target, bool replace) {
 
 Outcome renameAt(const At& from, const At& to, bool replace, bool* crossVolume) {
     if (crossVolume) *crossVolume = false;
-    int error = 0;
-    if (replace) {
-        if (::renameat(from.folder, from.name.constData(), to.folder, to.name.constData()) != 0)
-            error = errno;
-    } else if (::renameat2(from.folder, from.name.constData(), to.folder, to.name.constData(),
-                           RENAME_NOREPLACE) != 0) {
-        error = errno;
-        if (error == EINVAL || error == ENOSYS) {
-            // The file system cannot rename without replacing: a link cannot replace either.
-            error = 0;
-            if (::linkat(from.folder, from.name.constData(), to.folder, to.name.constData(), 0) !=
-                0)
-                error = errno;
-            else if (::unlinkat(from.folder, from.name.constData(), 0) != 0) {
-                error = errno;
-                ::unlinkat(to.folder, to.name.constData(), 0);
-            }
-        }
-    }
+    const int error = renameDirectoryEntry(from.folder, from.name.constData(), to.folder,
+                                           to.name.constData(), replace);
     if (crossVolume) *crossVolume = error == EXDEV;
     return error == 0 ? Outcome() : systemFailure(error);
 }

@@ -17,6 +17,7 @@
 
 #include "files/DiskSync.h"
 #include "files/NativePath.h"
+#include "files/RenameDirectoryEntry.h"
 
 namespace quorvel {
 
@@ -89,18 +90,6 @@ QByteArray linkedFile(const QByteArray& path) {
     QByteArray target(resolved);
     std::free(resolved);
     return target;
-}
-
-// Moves the temporary file to the name: over what is there, or only into a free name.
-int putInPlace(const QByteArray& from, const QByteArray& to, bool overwrite) {
-    if (overwrite) return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system that cannot rename without replacing: a link cannot replace either.
-    if (::link(from.constData(), to.constData()) != 0) return errno;
-    ::unlink(from.constData());
-    return 0;
 }
 
 void syncFolder(const QByteArray& folder) {
@@ -203,7 +192,9 @@ Outcome replaceFile(const QString& path, const FileWriter& write, const Replacem
     if (closed != 0) return fail(reasonOf(errno));
     if (how.lastLook)
         if (Outcome looked = how.lastLook(); !looked) return abandoned(looked);
-    if (const int failed = putInPlace(temporary, native, how.overwrite); failed != 0)
+    if (const int failed = renameDirectoryEntry(AT_FDCWD, temporary.constData(), AT_FDCWD,
+                                                native.constData(), how.overwrite);
+        failed != 0)
         return fail(reasonOf(failed));
     if (how.sync) syncFolder(name.folder);
     return {};

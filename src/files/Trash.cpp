@@ -17,6 +17,7 @@
 
 #include "files/NativePath.h"
 #include "files/OpenFolder.h"
+#include "files/RenameDirectoryEntry.h"
 
 // The program keeps its own trash rather than QFile::moveToTrash: in Qt 6.4, with no
 // ~/.local/share (a fresh home), moveToTrash reports success and moves the file into a
@@ -240,8 +241,10 @@ QString moveIntoTrash(int folderFd, const QByteArray& folder, const QByteArray& 
     }
     syncFolder(info);
     const QByteArray inTrash = files + '/' + trashed;
-    if (::renameat(folderFd, name.constData(), AT_FDCWD, inTrash.constData()) != 0) {
-        const int error = errno;
+    // Into a free name only: a file put there since the name was chosen stays.
+    if (const int error =
+            renameDirectoryEntry(folderFd, name.constData(), AT_FDCWD, inTrash.constData(), false);
+        error != 0) {
         ::unlink(infoFile.constData());
         syncFolder(info);
         return QStringLiteral("the trash could not take it: ") + reasonOf(error);

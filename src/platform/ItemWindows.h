@@ -17,12 +17,12 @@ enum class ItemWindowKind {
     ItemView,    // Previous, Next, Go to and Exit; the fields read-only
 };
 
-// The controls by their identifiers.
 // The item form and the item view are this wide (their heights differ) and stand this far
 // below the top of the main window's client area.
 inline constexpr int ItemWindowWidth = 480;
 inline constexpr int ItemWindowTopOffset = 50;
 
+// The controls by their identifiers.
 enum class ItemControl {
     Ok = 1,
     Cancel = 2,
