@@ -9,6 +9,8 @@
 #   exports DISPLAY and returns once the server answers. Call it, and start_program, directly, not in $(...): the ids must stay in this shell.
 # start_program FOLDER COMMAND... runs COMMAND in FOLDER, its output in $work/app.log, its id in app_pid.
 # stop_program ends the program started.
+# end_process PID [WHAT] ends a process this shell started: TERM, and KILL when it has not
+#   ended 5 s later (naming WHAT), so that ending a test never waits without a limit.
 # fail MESSAGE... reports the failure with the program's log (and the X server's state, when it
 #   no longer answers) and exits 1.
 # within TENTHS COMMAND... waits up to TENTHS tenths of a second for COMMAND to succeed.
@@ -39,10 +41,27 @@ make_work_folder() {
 }
 
 end_session() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${app_pid:-}" ] && end_process "$app_pid" "the program"
   # The server is gone, its display free again, before the next test looks for one.
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && end_process "$xvfb_pid" "the virtual X server"
   rm -rf "$work"
+}
+
+has_ended() {  # the process is gone, or a zombie not yet waited for
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 0
+  [ -z "$state" ] || [ "$state" = Z ]
+}
+
+end_process() {
+  local pid=$1 _
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 50); do has_ended "$pid" && break; sleep 0.1; done
+  if ! has_ended "$pid"; then
+    echo "note: ${2:-process $pid} did not end within 5 s of TERM; killed"
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true
 }
 
 start_x_server() {
@@ -75,7 +94,7 @@ start_program() {
 }
 
 stop_program() {
-  kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+  [ -n "${app_pid:-}" ] && end_process "$app_pid" "the program"
   app_pid=
 }
 

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the spooler printing test against a private CUPS daemon: first with no printer
 # (the Print command says the printer is not ready), then with a cups-pdf queue as the
-# default printer (the PDF the daemon keeps is read back), and with the daemon killed while
-# the program prints. Skipped when no daemon starts.
+# default printer (the PDF the daemon keeps is read back), with the document cut short by a
+# full temporary folder, with the printer stopped, and with the daemon killed while the
+# program prints. Skipped when no daemon starts.
 set -euo pipefail
 test_program=$1
 source "$(dirname "$0")/../support/private-cups.sh"
@@ -24,6 +25,10 @@ QUORVEL_CUPS_QUEUE=none "$test_program" noPrinterIsNotReady
 add_pdf_queue quorvel-test-pdf >/dev/null 2>&1 || { echo "FAIL: lpadmin could not add the PDF queue"; exit 1; }
 QUORVEL_CUPS_QUEUE=quorvel-test-pdf "$test_program" printIndexReachesTheSpooler
 QUORVEL_CUPS_QUEUE=quorvel-test-pdf "$test_program" printItemReachesTheSpooler
+QUORVEL_CUPS_QUEUE=quorvel-test-pdf "$test_program" aDocumentCutShortByAFullDiskIsNotPrinted
+cupsdisable quorvel-test-pdf
+QUORVEL_CUPS_QUEUE=quorvel-test-pdf QUORVEL_CUPS_STOPPED=yes "$test_program" aStoppedPrinterIsNotReady
+cupsenable quorvel-test-pdf
 # The job carries the default printer's page, sides and saved copies: the PDF queue as it is,
 # then an instance of a two-sided queue with choices of its own (lpoptions, kept in the
 # private daemon's folder and a home of the test's own, never the machine's).

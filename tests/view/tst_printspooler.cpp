@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "SmallVolume.h"
 #include "commands/App.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/testing/RecordingPorts.h"
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void printItemReachesTheSpooler();
     void aSpoolerThatDiesDuringPrintIndexIsAProblem();
     void theJobCarriesThePrintersOptions();
+    void aStoppedPrinterIsNotReady();
+    void aDocumentCutShortByAFullDiskIsNotPrinted();
 
 private:
     QString spool_;
@@ -283,6 +287,56 @@ void PrintSpoolerTest::theJobCarriesThePrintersOptions() {
     QVERIFY2(!document.isEmpty(), "the spooler holds no document");
     const QString info = run(QStringLiteral("pdfinfo"), {document});
     QVERIFY2(info.contains(qEnvironmentVariable("QUORVEL_CUPS_PAGE")), qPrintable(info));
+}
+
+// The default printer stopped (cupsdisable, as after a jam the spooler could not clear):
+// Print says the printer is not ready and hands it nothing.
+void PrintSpoolerTest::aStoppedPrinterIsNotReady() {
+    if (qEnvironmentVariable("QUORVEL_CUPS_STOPPED") != QStringLiteral("yes"))
+        QSKIP("needs the spooler's default printer stopped");
+    RecordingPorts rec;
+    QtPrinter printer;
+    App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
+    installViewCommands(app);
+    fill(app, 3);
+    const QStringList before = spooledDocuments(spool_);
+
+    dispatchCommand(app, 230);
+
+    QCOMPARE(rec.transcript,
+             (QStringList{QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status dark red 35 | PRINTER not ready!")}));
+    QCOMPARE(spooledDocuments(spool_), before);
+}
+
+// The document is laid out in the temporary folder; on a full disk it is cut short, and a
+// document cut short is not handed to the spooler: the printer's problem is told, and
+// nothing of it is left behind.
+void PrintSpoolerTest::aDocumentCutShortByAFullDiskIsNotPrinted() {
+    if (qEnvironmentVariable("QUORVEL_CUPS_QUEUE") == QStringLiteral("none") ||
+        qEnvironmentVariable("QUORVEL_CUPS_STOPPED") == QStringLiteral("yes"))
+        QSKIP("the spooler has no printer ready");
+    QTemporaryDir dir;
+    SmallVolume full(dir.filePath(QStringLiteral("tmp")), "16k");
+    if (!full.mounted) QSKIP("cannot mount a small file system here (needs root)");
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(full.path));
+    RecordingPorts rec;
+    QtPrinter printer;
+    App app(Ports{rec.ui, rec.velkit, printer, rec.host, rec.clock, rec.itemWindows, rec.viewer});
+    installViewCommands(app);
+    fill(app, 500);
+    const QStringList before = spooledDocuments(spool_);
+
+    dispatchCommand(app, 230);
+    qputenv("TMPDIR", oldTemp);
+
+    QCOMPARE(rec.transcript.mid(rec.transcript.size() - 4),
+             (QStringList{QStringLiteral("clear-status"), QStringLiteral("cursor arrow"),
+                          QStringLiteral("sound WAVE_2"),
+                          QStringLiteral("show-status red 35 | Printer Probs!!!")}));
+    QCOMPARE(spooledDocuments(spool_), before);
+    QCOMPARE(QDir(full.path).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(PrintSpoolerTest)
