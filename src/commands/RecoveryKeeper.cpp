@@ -42,15 +42,6 @@ void RecoveryKeeper::adopt(const QString& name, FileLock lock) {
     held_.insert_or_assign(name, std::move(lock));
 }
 
-void RecoveryKeeper::remove(const QString& name) {
-    {
-        std::lock_guard lock(mutex_);
-        std::erase_if(jobs_, [&](const Job& job) { return job.name == name; });
-        jobs_.push_back(Job{Kind::Remove, name, {}, {}, 0});
-    }
-    wake_.notify_one();
-}
-
 void RecoveryKeeper::removeAll() {
     {
         std::lock_guard lock(mutex_);
@@ -107,9 +98,6 @@ void RecoveryKeeper::run() {
             case Kind::Save:
                 if (hook) hook();
                 settle(save(job), job.name);
-                break;
-            case Kind::Remove:
-                settle(removeOwn(job.name), job.name);
                 break;
             case Kind::RemoveAll: {
                 QStringList names;

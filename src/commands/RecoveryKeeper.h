@@ -49,9 +49,8 @@ public:
     quint64 keep(const QString& name, QByteArray bytes, RecoveryNote note);
     // A copy found in the folder, whose lock the caller took, becomes this program's own.
     void adopt(const QString& name, FileLock lock);
-    // The own copy called name goes, with anything of it not yet written.
-    void remove(const QString& name);
-    // Every own copy goes: the user wrote the changes or chose to drop them.
+    // Every own copy goes, with anything of them not yet written: the user wrote the
+    // changes or chose to drop them.
     void removeAll();
     // Whether the keeper holds a copy of that name (one saved or adopted).
     bool holds(const QString& name) const;
@@ -72,7 +71,7 @@ public:
     void setBeforeEachSave(std::function<void()> hook);
 
 private:
-    enum class Kind { Save, Remove, RemoveAll };
+    enum class Kind { Save, RemoveAll };
     struct Job {
         Kind kind = Kind::Save;
         QString name;

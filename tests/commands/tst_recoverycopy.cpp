@@ -223,8 +223,8 @@ void RecoveryCopyTest::removalWaitsForTheSaveUnderWay() {
     const QString folder = dir.path() + u"/"_qs;
     RecoveryKeeper keeper(folder);
     keeper.keep(u"a"_qs, indexFileBytes(storeOf(16000)), noteFor(u"/a.oqx"_qs, 16000));
+    keeper.removeAll();
     keeper.keep(u"b"_qs, indexFileBytes(storeOf(2)), noteFor(u"/b.oqx"_qs, 2));
-    keeper.remove(u"a"_qs);
     keeper.waitUntilWritten();
     QCOMPARE(recoveryNames(folder), QStringList{u"b"_qs});
     QVERIFY(QFile::exists(recoveryCopyPath(folder, u"b"_qs)));

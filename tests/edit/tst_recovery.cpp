@@ -357,6 +357,13 @@ void RecoveryTest::cancelKeepsTheCopyForNextTime() {
     QCOMPARE(third.f.app.store.itemCount(), 4);
     QCOMPARE(third.f.app.store.itemLine(4), item(QStringLiteral("After cancel")));
     QCOMPARE(desk.copyBytes(first), firstBytes);
+    third.kill();
+    // Once one is restored, the other waits for the next time.
+    Program fourth(desk);
+    fourth.start({Answer::Yes});
+    QCOMPARE(fourth.boxes().size(), 3);
+    checkOffer(fourth.boxes()[1], path, 6, QStringLiteral(" Restore them? -> Yes"));
+    QCOMPARE(desk.copies().size(), 2);
 }
 
 void RecoveryTest::deletedIndexIsOfferedAtStartUp() {
