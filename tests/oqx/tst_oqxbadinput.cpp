@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void namesThatAreNotUtf8AreShownByteForByte();
     void theOutputAmongTheInputsIsRefused_data();
     void theOutputAmongTheInputsIsRefused();
+    void aWriteProtectedOutputIsLeftAsItIs_data();
+    void aWriteProtectedOutputIsLeftAsItIs();
 
 private:
     void aPipeAmongTheFiles() {
@@ -228,6 +231,48 @@ void TestOqxBadInput::theOutputAmongTheInputsIsRefused_data() {
                        u"a.oqx"_s,  u"-o"_s,       u"./a.oqx"_s}
         << "oqx: ./a.oqx: the file renamed in; give --in-place to rewrite it (with a backup); "
            "nothing written\n"_ba;
+    QTest::newRow("export onto its index")
+        << QStringList{u"export"_s, u"a.oqx"_s, u"-o"_s, u"./a.oqx"_s}
+        << "oqx: ./a.oqx: the index exported; nothing written\n"_ba;
+    QTest::newRow("export onto a link to its index")
+        << QStringList{u"export"_s, u"b.oqx"_s, u"--output=link.oqx"_s}
+        << "oqx: link.oqx: the index exported; nothing written\n"_ba;
+    QTest::newRow("import onto its CSV")
+        << QStringList{u"import"_s, u"a.oqx"_s, u"-o"_s, u"a.oqx"_s}
+        << "oqx: a.oqx: the CSV imported; nothing written\n"_ba;
+}
+
+void TestOqxBadInput::aWriteProtectedOutputIsLeftAsItIs_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("sort onto itself")
+        << QStringList{u"sort"_s, u"recipe"_s, u"out.oqx"_s, u"-o"_s, u"out.oqx"_s};
+    QTest::newRow("sort") << QStringList{u"sort"_s, u"recipe"_s, u"a.oqx"_s, u"-o"_s, u"out.oqx"_s};
+    QTest::newRow("merge") << QStringList{u"merge"_s, u"a.oqx"_s, u"b.oqx"_s, u"-o"_s,
+                                          u"out.oqx"_s};
+    QTest::newRow("rename") << QStringList{u"rename"_s, u"category"_s, u"soups"_s,  u"Broths"_s,
+                                           u"a.oqx"_s,  u"-o"_s,       u"out.oqx"_s};
+    QTest::newRow("export") << QStringList{u"export"_s, u"a.oqx"_s, u"-o"_s, u"out.oqx"_s};
+    QTest::newRow("import") << QStringList{u"import"_s, u"a.csv"_s, u"-o"_s, u"out.oqx"_s};
+}
+
+// An ordinary user's own 0444 file in a folder they may write: a rename would replace it,
+// but it is meant to stay as it is, as GNU sort -o leaves it. Root may write it, so this
+// runs once more as nobody (tst_oqxbadinput_unprivileged).
+void TestOqxBadInput::aWriteProtectedOutputIsLeftAsItIs() {
+    QFETCH(QStringList, args);
+    if (::geteuid() == 0) QSKIP("root may write any file; the unprivileged run shows the case");
+    ShelfDir dir;
+    ShelfDir::put(u"a.oqx"_s, indexBytes({Soup}));
+    ShelfDir::put(u"b.oqx"_s, indexBytes({Pie}));
+    ShelfDir::put(u"a.csv"_s, "Recipe,Category,Source,Page\r\nLeek soup,Soups,Saltgrass,40\r\n");
+    const QByteArray kept = indexBytes({Pie, Soup});
+    ShelfDir::put(u"out.oqx"_s, kept);
+    QCOMPARE(::chmod("out.oqx", 0444), 0);
+    const Outcome result = run(args);
+    QCOMPARE(result.err, "oqx: out.oqx: write-protected; left as it is\n"_ba);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(readAll(u"out.oqx"_s), kept);
+    QCOMPARE(QDir().entryList(QDir::Files).size(), 4);  // nothing left beside it
 }
 
 void TestOqxBadInput::theOutputAmongTheInputsIsRefused() {

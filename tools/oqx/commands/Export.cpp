@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
 
+#include "core/IndexFile.h"
 #include "core/Windows1252.h"
 #include "oqx/Accepted.h"
 #include "oqx/Files.h"
 #include "oqx/Output.h"
 #include "oqx/commands/Commands.h"
+#include "oqx/commands/SaveOutput.h"
 #include "oqx/csv/CsvItem.h"
 #include "oqx/csv/FoldedItems.h"
 
@@ -60,6 +62,11 @@ QString formulaWarnings(QByteArrayView line, const QString& file, int n) {
 // The index as CSV, refused whole when any item would not come back from it as it is; a
 // repeated item, which import skips with a warning, is exported with a warning.
 int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
+    if (!args.outputPath.isEmpty() && args.file != u"-" && sameFile(args.outputPath, args.file)) {
+        writeMessage(err, fileMessage(args.outputPath,
+                                      QStringLiteral("the index exported; nothing written")));
+        return ExitFailure;
+    }
     LoadedIndex index;
     if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
     const IndexStore& store = index.store;
@@ -111,10 +118,9 @@ int runExport(const Arguments& args, QIODevice& out, QIODevice& err) {
                      QStringLiteral("oqx: cannot write the CSV: ") % out.errorString() % u'\n');
         return ExitFailure;
     }
-    if (const Outcome saved = saveBytes(args.outputPath, csv); !saved) {
-        writeMessage(err, cannotWrite(args.outputPath, saved));
-        return ExitFailure;
-    }
+    if (const std::optional<int> failed = saveOutput(
+            args.outputPath, [&](QIODevice& file) { return writeBytes(file, csv); }, err))
+        return *failed;
     writeMessage(out,
                  QStringLiteral("Exported ") % QString::number(store.itemCount()) %
                      (store.itemCount() == 1 ? QStringLiteral(" item") : QStringLiteral(" items")) %

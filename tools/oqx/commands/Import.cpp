@@ -8,6 +8,7 @@
 #include "oqx/Files.h"
 #include "oqx/Output.h"
 #include "oqx/commands/Commands.h"
+#include "oqx/commands/SaveOutput.h"
 #include "oqx/csv/Csv.h"
 #include "oqx/csv/CsvItem.h"
 #include "oqx/csv/FoldedItems.h"
@@ -33,6 +34,11 @@ QString counted(int count, const QString& one, const QString& many) {
 // any row is refused.
 int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
     const QString& csvPath = args.file;
+    if (!args.outputPath.isEmpty() && csvPath != u"-" && sameFile(args.outputPath, csvPath)) {
+        writeMessage(
+            err, fileMessage(args.outputPath, QStringLiteral("the CSV imported; nothing written")));
+        return ExitFailure;
+    }
     Expected<QByteArray> text = readCapped(csvPath, MaxCsvBytes);
     if (text && args.encoding == CsvEncoding::Windows1252) {
         // Every byte has its character, so the rows are then read as any UTF-8 CSV.
@@ -147,10 +153,7 @@ int runImport(const Arguments& args, QIODevice& out, QIODevice& err) {
         writeMessage(err, QStringLiteral("Wrote ") % summary % skippedText);
         return ExitDone;
     }
-    if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
-        writeMessage(err, cannotWrite(args.outputPath, saved));
-        return ExitFailure;
-    }
+    if (const std::optional<int> failed = saveOutput(args.outputPath, store, err)) return *failed;
     writeMessage(out, QStringLiteral("Wrote ") % summary % QStringLiteral(" to ") %
                           args.outputPath % skippedText);
     return ExitDone;

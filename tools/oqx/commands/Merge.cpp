@@ -8,6 +8,7 @@
 #include "files/IndexFileOnDisk.h"
 #include "oqx/Output.h"
 #include "oqx/commands/Commands.h"
+#include "oqx/commands/SaveOutput.h"
 #include "oqx/csv/FoldedItems.h"
 #include "oqx/shelf/EachFile.h"
 #include "oqx/shelf/Shelf.h"
@@ -119,10 +120,7 @@ int runMerge(const Arguments& args, QIODevice& out, QIODevice& err) {
         writeMessage(err, QStringLiteral("oqx: no item is left to merge; nothing written\n"));
         return ExitRejected;
     }
-    if (const Outcome saved = saveIndexFile(args.outputPath, result); !saved) {
-        writeMessage(err, cannotWrite(args.outputPath, saved));
-        return ExitFailure;
-    }
+    if (const std::optional<int> failed = saveOutput(args.outputPath, result, err)) return *failed;
     FileFigures total;
     for (const FileFigures& file : figures) {
         total.repeats += file.repeats;

@@ -20,6 +20,7 @@
 #include "files/SaveGuards.h"
 #include "oqx/Output.h"
 #include "oqx/commands/Commands.h"
+#include "oqx/commands/SaveOutput.h"
 #include "oqx/csv/FoldedItems.h"
 #include "oqx/shelf/Shelf.h"
 #include "oqx/shelf/ShelfLoad.h"
@@ -224,10 +225,7 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
             err, QStringLiteral("oqx: cannot write the renamed index: ") % written.words() % u'\n');
         return ExitFailure;
     }
-    if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
-        writeMessage(err, cannotWrite(args.outputPath, saved));
-        return ExitFailure;
-    }
+    if (const std::optional<int> failed = saveOutput(args.outputPath, store, err)) return *failed;
     writeMessage(out, QStringLiteral("Wrote ") % itemsText(store.itemCount()) %
                           QStringLiteral(" to ") % visibleText(args.outputPath) %
                           QStringLiteral(", renamed ") % itemsText(renamed) % u'\n');

@@ -4,6 +4,7 @@
 #include "oqx/Accepted.h"
 #include "oqx/Output.h"
 #include "oqx/commands/Commands.h"
+#include "oqx/commands/SaveOutput.h"
 
 namespace quorvel::oqx {
 
@@ -18,6 +19,8 @@ QString itemsText(int count) {
 
 // The program's Sort: compact, then sort in place; then the index as Write writes it.
 int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
+    // Taken before the items: sorted onto itself, the file must still be so at the end.
+    const FileIdentity asRead = args.file == u"-" ? FileIdentity() : FileIdentity::of(args.file);
     LoadedIndex index;
     if (const std::optional<int> refused = loadAccepted(args.file, index, err)) return *refused;
     IndexStore& store = index.store;
@@ -44,10 +47,10 @@ int runSort(const Arguments& args, QIODevice& out, QIODevice& err) {
             err, QStringLiteral("oqx: cannot write the sorted index: ") % written.words() % u'\n');
         return ExitFailure;
     }
-    if (const Outcome saved = saveIndexFile(args.outputPath, store); !saved) {
-        writeMessage(err, cannotWrite(args.outputPath, saved));
-        return ExitFailure;
-    }
+    const bool ontoItself = args.file != u"-" && sameFile(args.outputPath, args.file);
+    if (const std::optional<int> failed =
+            saveOutput(args.outputPath, store, err, ontoItself ? &asRead : nullptr))
+        return *failed;
     writeMessage(out, QStringLiteral("Wrote ") % itemsText(store.itemCount()) %
                           QStringLiteral(" to ") % args.outputPath % QStringLiteral(", dropped ") %
                           QString::number(dropped) % QStringLiteral(" marked for deletion\n"));
