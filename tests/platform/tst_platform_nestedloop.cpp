@@ -3,9 +3,11 @@
 // click anywhere reaches the loop.
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "platform/qt/NestedLoopFilter.h"
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void rightClickAnywhereReachesTheLoop_data();
     void rightClickAnywhereReachesTheLoop();
     void inputReturnsWhenTheLoopEnds();
+    void boxOpenedOverTheLoopTakesInput();
 
 private:
     std::unique_ptr<QWidget> main_;
@@ -89,6 +92,28 @@ void NestedLoopTest::inputReturnsWhenTheLoopEnds() {
     QSignalSpy clicked(mainButton_, &QPushButton::clicked);
     QTest::mouseClick(mainButton_, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+void NestedLoopTest::boxOpenedOverTheLoopTakesInput() {
+    // A notice the loop shows (the recovery copy cannot be saved, the store is full) must
+    // be answerable, or the program hangs with the form open.
+    int rightClicks = 0;
+    NestedLoopFilter filter(loop_.get(), [&] { ++rightClicks; });
+    QMessageBox box(QMessageBox::Information, QStringLiteral("QuorvelW"), QStringLiteral("Notice"),
+                    QMessageBox::Ok, loop_.get());
+    bool answered = false;
+    QTimer::singleShot(0, &box, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, &box, [&] { box.done(-1); });  // the bound: never a hang
+    answered = box.exec() == QMessageBox::Ok;
+    QVERIFY2(answered, "Return on the box's OK did not answer it within 5 s");
+    // Its right clicks are its own, and the main window still takes none.
+    QSignalSpy clicked(mainButton_, &QPushButton::clicked);
+    QTest::mouseClick(mainButton_, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(rightClicks, 0);
 }
 
 QTEST_MAIN(NestedLoopTest)

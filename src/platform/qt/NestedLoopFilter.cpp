@@ -49,12 +49,18 @@ bool NestedLoopFilter::belongsToLoop(const QWidget* widget) const {
 bool NestedLoopFilter::eventFilter(QObject* watched, QEvent* event) {
     // Input reaches widgets after their window; judging at the widget sees each event once.
     if (!watched->isWidgetType() || !isUserInput(event->type())) return false;
+    // A box the loop opened over itself (a notice while the item form is up) takes its
+    // input as any box does; being modal, it keeps the loop's window waiting meanwhile.
+    const QWidget* widget = static_cast<QWidget*>(watched);
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != loopWindow_ && (widget == modal || modal->isAncestorOf(widget)))
+        return false;
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (onRightButton_) onRightButton_();
         return true;
     }
-    return !belongsToLoop(static_cast<QWidget*>(watched));
+    return !belongsToLoop(widget);
 }
 
 }  // namespace quorvel

@@ -4,7 +4,8 @@
 // viewer), the program's other windows take no input: a Qt modal window would also block
 // the right-button press that must end the loop, so the window stays non-modal and this
 // filter, installed on the application, drops their input instead. A right-button press
-// anywhere in the program's windows is swallowed and reported to the loop.
+// anywhere in the program's windows is swallowed and reported to the loop. A modal box the
+// loop opens over itself takes input as usual.
 
 #include <QObject>
 #include <QPointer>
