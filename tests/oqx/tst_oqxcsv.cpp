@@ -111,6 +111,8 @@ private Q_SLOTS:
     void exportsRepeatsWithAWarning();
     void everyByteComesBackOrIsRefused();
     void everyShortPageComesBackOrIsRefused();
+    void importKeepsAPageThatIsNoNumberAsTyped_data();
+    void importKeepsAPageThatIsNoNumberAsTyped();
     void helpShowsAnExample_data();
     void helpShowsAnExample();
     void showsTheVersion();
@@ -180,7 +182,8 @@ void TestOqxCsv::writesRowsAsSpreadsheetsReadThem() {
 }
 
 // A byte-order mark, CR LF and LF, quoted fields, a header in other letter case, trailing
-// blanks, pages that Modify would align, and a last row without a line end.
+// blanks, a page that is a number and one that only begins with one, and a last row
+// without a line end.
 void TestOqxCsv::readsCsvAsSpreadsheetsWriteIt() {
     FixtureDir dir;
     const QString csv = dir.write(u"sheet.csv"_s,
@@ -198,11 +201,13 @@ void TestOqxCsv::readsCsvAsSpreadsheetsWriteIt() {
     QCOMPARE(imported.err, QByteArray());
     QCOMPARE(imported.status, 0);
     QCOMPARE(imported.out, (u"Wrote 5 items to "_s % out % u", skipped 0 rows\n"_s).toUtf8());
-    QCOMPARE(readAll(out),
-             indexBytes({item("Soup, hot", "Starters", "The \"Good\" Book", "7"), Brulee,
-                         composeLine("Pancakes", "", "", "iv", PageRule::AsTyped),
-                         patched(item("Porridge", "Breakfast", "", "12"), 46, "  Oat Notes"),
-                         item("Toast", "Breakfast", "Book", "3")}));
+    QCOMPARE(
+        readAll(out),
+        indexBytes(
+            {item("Soup, hot", "Starters", "The \"Good\" Book", "7"), Brulee,
+             composeLine("Pancakes", "", "", "iv", PageRule::AsTyped),
+             withPage(patched(item("Porridge", "Breakfast", "", "1"), 46, "  Oat Notes"), "12x"),
+             item("Toast", "Breakfast", "Book", "3")}));
 }
 
 // What spreadsheets write in other locales: semicolons where the comma is the decimal
@@ -398,8 +403,8 @@ void TestOqxCsv::refusesExportsThatWouldLoseBytes_data() {
     QTest::newRow("column 46") << patched(Pie, 45, "\xE9")
                                << u"column 46 holds \"\u00E9\", not a blank"_s;
     QTest::newRow("column 72") << patched(Pie, 71, "1") << u"column 72 holds \"1\", not a blank"_s;
-    QTest::newRow("leading zeros")
-        << withPage(Pie, "005") << u"the page \"005\" would come back as \"  5\""_s;
+    QTest::newRow("number with a leading zero, right-aligned")
+        << withPage(Pie, " 05") << u"the page \" 05\" would come back as \"05 \""_s;
     QTest::newRow("number left-aligned")
         << withPage(Pie, "12 ") << u"the page \"12 \" would come back as \" 12\""_s;
     QTest::newRow("text right-aligned")
@@ -476,10 +481,54 @@ void TestOqxCsv::everyShortPageComesBackOrIsRefused() {
         }
         return 0;
     };
-    for (const char* back : {"  7", "-17", " -1", "197", "x 1", "x  ", "\xE9, ", "   "})
+    for (const char* back : {"  7", "-17", " -1", "197", "x 1", "x  ", "\xE9, ", "   ", "007",
+                             "1e7", "+7 ", ".7 ", "1,7", "0x1"})
         QVERIFY2(!lossy.contains(lineOf(back)), back);
-    for (const char* lost : {"007", "7  ", " x ", "1e7", "+7 ", ".7 "})
+    for (const char* lost : {"7  ", " x ", " 07", " 1e", " -0"})
         QVERIFY2(lossy.contains(lineOf(lost)), lost);
+}
+
+void TestOqxCsv::importKeepsAPageThatIsNoNumberAsTyped_data() {
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("columns");
+    QTest::newRow("a number") << "7"_ba
+                              << "  7"_ba;
+    QTest::newRow("a number among blanks") << " 12 "_ba
+                                           << " 12"_ba;
+    QTest::newRow("a negative number") << "-5"_ba
+                                       << " -5"_ba;
+    QTest::newRow("an exponent") << "1e3"_ba
+                                 << "1e3"_ba;
+    QTest::newRow("a decimal comma") << "1,5"_ba
+                                     << "1,5"_ba;
+    QTest::newRow("leading zeros") << "007"_ba
+                                   << "007"_ba;
+    QTest::newRow("a number and a letter") << "12a"_ba
+                                           << "12a"_ba;
+    QTest::newRow("a sign") << "+5"_ba
+                            << "+5 "_ba;
+    QTest::newRow("a numeral") << "iv"_ba
+                               << "iv "_ba;
+}
+
+// A page that only begins with a number keeps its characters, and export takes the item
+// back as it is.
+void TestOqxCsv::importKeepsAPageThatIsNoNumberAsTyped() {
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, columns);
+    FixtureDir dir;
+    const QString csv = dir.write(
+        u"in.csv"_s, "Recipe,Category,Source,Page\r\nPie,Desserts,Book,\"" + typed + "\"\r\n");
+    const QString out = dir.path(u"in.oqx"_s);
+
+    const Outcome imported = run({u"import"_s, csv, u"-o"_s, out});
+
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(readAll(out),
+             indexBytes({withPage(item("Pie", "Desserts", "Book", "1"), columns.constData())}));
+    const Outcome exported = run({u"export"_s, out});
+    QCOMPARE(exported.status, 0);
+    QVERIFY2(exported.out.contains(typed.trimmed()), exported.out.constData());
 }
 
 void TestOqxCsv::helpShowsAnExample_data() {

@@ -180,12 +180,14 @@ ItemMaker::PageBytes ItemMaker::pageColumns(QByteArrayView text) {
     if (pages_[slot].key == key) return pages_[slot].columns;
     PageBytes columns;
     columns.fill(' ');
-    if (beginsWithNumber(text)) {
-        const QByteArray page = numericPage(text);
-        std::copy(page.cbegin(), page.cend(), columns.begin());
-    } else {
+    // A number as the program writes one is right-aligned as Modify aligns it; any other
+    // page ("1e3", "1,5", "007") keeps its characters as typed, not the number Modify would
+    // read out of them.
+    const QByteArray number = beginsWithNumber(text) ? numericPage(text) : QByteArray();
+    if (!number.isEmpty() && QByteArrayView(number).trimmed() == text)
+        std::copy(number.cbegin(), number.cend(), columns.begin());
+    else
         std::copy(text.begin(), text.end(), columns.begin());
-    }
     if (pagesKept_ < PageSlots / 2) {
         pages_[slot] = {key, columns};
         ++pagesKept_;
