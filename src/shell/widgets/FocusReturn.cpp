@@ -54,9 +54,12 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusReturn::giveBack(const QWidget* closed) {
     std::erase_if(history_, [closed](const QPointer<QWidget>& w) { return !w || w == closed; });
-    // The keyboard is still elsewhere: a window behind the active one closed.
+    // The keyboard is still elsewhere: a window behind the active one closed. (Not so when
+    // it is with a popup, the completion list that Enter closed together with its window.)
     const QWindow* focused = QGuiApplication::focusWindow();
-    if (focused && focused != closed->windowHandle()) return;
+    if (focused && focused != closed->windowHandle() && focused->type() != Qt::Popup &&
+        focused->isVisible())
+        return;
     QWidget* next = main_;
     for (auto it = history_.rbegin(); it != history_.rend(); ++it) {
         if ((*it)->isVisible() && !(*it)->isMinimized()) {
