@@ -2,6 +2,7 @@
 #include "shell/StartUp.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include "commands/Captions.h"
@@ -17,9 +18,15 @@ namespace {
 // several such files none is chosen. A folder of that name is no index and is passed over.
 QString defaultFileIn(const QString& directory, const QString& name) {
     if (QFileInfo(directory + name).isFile()) return name;
-    // Name filters ignore letter case unless told otherwise.
-    const QStringList sameName = QDir(directory).entryList({name}, QDir::Files);
-    return sameName.size() == 1 ? sameName.constFirst() : QString();
+    // Compared name by name: a name filter would compile a pattern at every start.
+    QString found;
+    for (QDirIterator entries(directory, QDir::Files); entries.hasNext();) {
+        const QString entry = entries.nextFileInfo().fileName();
+        if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (!found.isEmpty()) return QString();
+        found = entry;
+    }
+    return found;
 }
 
 }  // namespace

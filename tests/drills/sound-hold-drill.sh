@@ -13,6 +13,33 @@ source "$(dirname "$0")/../support/private-pulse.sh"
 require_tools Xvfb xdotool xwininfo parec python3
 make_work_folder
 trap 'stop_private_pulse; end_session' EXIT
+start_x_server
+mkdir "$work/folder"
+for i in 1 2 3; do
+  printf '%-28s %-16s %-25s %3s\r\n' "Recipe number $i" Soups "Winter Kitchen" "$i"
+done >"$work/folder/Quorvel.oqx"
+
+# started_to_main COMMAND...: the program started in the folder, its about box and read
+# notice passed.
+started_to_main() {
+  start_program "$work/folder" "$@"
+  about=$(window_named "Quorvel v6.0") || fail "no about box"
+  press "$about" Return
+  notice=$(window_named "QuorvelW - Read") || fail "no read notice"
+  press "$notice" Return
+  main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window"
+}
+
+# With no sound server to reach, the cues load nothing of sound.
+mkdir -m 700 "$work/no-server"
+started_to_main env -u PULSE_SERVER -u PULSE_RUNTIME_PATH -u PULSE_CLIENTCONFIG -u XDG_CONFIG_HOME \
+  XDG_RUNTIME_DIR="$work/no-server" HOME="$work/no-server" "$program"
+if grep -E 'libQt6Multimedia|libpulse|libquorvel-devices' "/proc/$app_pid/maps" >"$work/loaded"; then
+  fail "with no sound server the program loaded $(awk '{print $6}' "$work/loaded" | sort -u | xargs)"
+fi
+stop_program
+echo "ok: with no sound server the program loads nothing of sound"
+
 start_private_pulse "$work/pulse" || { echo "SKIP: $pulse_reason"; exit 77; }
 
 sound_ms=520                # WAVE_1, from its header
@@ -23,17 +50,7 @@ parec -d drill.monitor --raw --format=s16le --channels=1 --rate=22050 --latency-
   >"$work/heard.raw" 2>"$work/parec.log" &
 recorder=$!
 
-start_x_server
-mkdir "$work/folder"
-for i in 1 2 3; do
-  printf '%-28s %-16s %-25s %3s\r\n' "Recipe number $i" Soups "Winter Kitchen" "$i"
-done >"$work/folder/Quorvel.oqx"
-start_program "$work/folder" "$program"
-about=$(window_named "Quorvel v6.0") || fail "no about box"
-press "$about" Return
-notice=$(window_named "QuorvelW - Read") || fail "no read notice"
-press "$notice" Return
-main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window"
+started_to_main "$program"
 geometry=$(xwininfo -id "$main")
 width=$(awk '/Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/Height:/ {print $2}' <<<"$geometry")

@@ -12,6 +12,8 @@ require_tools Xvfb xdotool
 make_work_folder
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+# A sound server named, though none listens: the first cue loads the device module for it.
+export PULSE_SERVER="unix:$work/no-sound-server"
 PATH="$work/prefix/bin:$PATH" start_as_the_menu_does \
   "$work/prefix/share/applications/org.quorvel.Quorvel.desktop"
 holds_the_sample "$work/prefix/share/quorvel/Quorvel.oqx"

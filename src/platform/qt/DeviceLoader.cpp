@@ -5,12 +5,18 @@
 #include <cstdio>
 
 #include "platform/qt/DeviceModule.h"
+#include "platform/qt/SoundServer.h"
 
 namespace quorvel {
 
 DeviceLoader::DeviceLoader() : DeviceLoader(installedModulePath()) {}
 
-DeviceLoader::DeviceLoader(QString modulePath) : path_(std::move(modulePath)) {}
+DeviceLoader::DeviceLoader(QString modulePath, SoundServerCheck soundServer)
+    : path_(std::move(modulePath)), soundServer_(std::move(soundServer)) {}
+
+bool DeviceLoader::machineSoundServer() {
+    return soundServerInSight(machineSoundServerPlaces());
+}
 
 DeviceLoader::~DeviceLoader() {
     // What the module made goes before the module; the module itself stays mapped until
@@ -38,6 +44,9 @@ DeviceModule* DeviceLoader::module() {
 }
 
 SoundOutput* DeviceLoader::soundOutput() {
+    // Asked once: a machine without a sound server never loads the sound libraries.
+    if (!soundServerSeen_) soundServerSeen_ = soundServer_ && soundServer_();
+    if (!*soundServerSeen_) return nullptr;
     if (!sound_ && module()) sound_ = module_->openSoundOutput();
     return sound_.get();
 }

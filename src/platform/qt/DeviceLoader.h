@@ -6,7 +6,9 @@
 
 #include <QLibrary>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Printer.h"
 #include "platform/qt/SoundOutput.h"
@@ -17,10 +19,15 @@ class DeviceModule;
 
 class DeviceLoader {
 public:
+    // Whether a sound server may be reached; without one the module is not loaded for sound.
+    using SoundServerCheck = std::function<bool()>;
+
     // The module installed with the program, found beside it (bin/ -> lib/.../quorvel/).
     DeviceLoader();
     // The module at that path (tests, benchmarks); an empty path: no module.
-    explicit DeviceLoader(QString modulePath);
+    explicit DeviceLoader(QString modulePath, SoundServerCheck soundServer = machineSoundServer);
+
+    static bool machineSoundServer();
     ~DeviceLoader();
     DeviceLoader(const DeviceLoader&) = delete;
     DeviceLoader& operator=(const DeviceLoader&) = delete;
@@ -37,6 +44,8 @@ private:
     DeviceModule* module();
 
     QString path_;
+    SoundServerCheck soundServer_;
+    std::optional<bool> soundServerSeen_;
     QLibrary library_;
     bool tried_ = false;
     DeviceModule* module_ = nullptr;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/widgets/AboutDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
+
+#include "shell/widgets/Pictures.h"
 
 namespace quorvel {
 
@@ -20,7 +23,7 @@ AboutDialog::AboutDialog(const QString& appText, const QString& otherText, QWidg
     setAccessibleName(title);
     setWindowTitle(title);
 
-    const QPixmap icon(iconPath());
+    const QPixmap icon = pngPicture(iconPath());
     iconLabel_->setObjectName(QStringLiteral("aboutIcon"));
     iconLabel_->setPixmap(icon);
     iconLabel_->setVisible(!icon.isNull());
@@ -37,7 +40,11 @@ AboutDialog::AboutDialog(const QString& appText, const QString& otherText, QWidg
     otherText_->setTextFormat(Qt::PlainText);
     otherText_->setText(otherText);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    // The standard OK button's text, as Qt translates it, without its standard icon: making
+    // that icon loads every image plugin and the SVG library before the first window.
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QCoreApplication::translate("QPlatformTheme", "OK"),
+                       QDialogButtonBox::AcceptRole);
     buttons->setCenterButtons(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

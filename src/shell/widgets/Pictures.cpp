@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/widgets/Pictures.h"
 
+#include <QImageReader>
 #include <QPixmap>
 
 #include "shell/widgets/StatusBarLayout.h"
@@ -18,10 +19,16 @@ QIcon toolbarPicture(int image) {
     return icon;
 }
 
+QPixmap pngPicture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon programIcon() {
     QIcon icon;
     for (int size : {32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(pngPicture(QStringLiteral(":/pictures/icon-%1.png").arg(size)));
     return icon;
 }
 

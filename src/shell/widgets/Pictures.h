@@ -14,4 +14,8 @@ QIcon toolbarPicture(int image);
 // The program's icon at every size installed with it.
 QIcon programIcon();
 
+// A PNG of the program's, read as PNG without asking every image plugin what the file
+// holds (which loads them all, and the SVG library, before the first window).
+QPixmap pngPicture(const QString& path);
+
 }  // namespace quorvel
