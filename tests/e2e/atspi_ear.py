@@ -15,7 +15,8 @@ from gi.repository import Atspi, GLib
 Atspi.set_timeout(10000, 15000)
 
 # The events a screen reader speaks from: focus, announcements, text and caret, names.
-EVENTS = ("object:state-changed:focused", "object:state-changed:showing",
+EVENTS = ("object:state-changed:focused", "object:state-changed:showing", "window:activate",
+          "object:state-changed:active",
           "object:text-caret-moved", "object:text-changed", "object:property-change:accessible-name",
           "object:property-change:accessible-description")
 

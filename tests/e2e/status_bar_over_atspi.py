@@ -119,13 +119,38 @@ ear.wait("Esc did not close the File menu", shown(pyatspi.ROLE_POPUP_MENU, "File
 print("ok: the File menu opened on Read, heard with its help")
 
 
+POPUP_TITLES = {"v": "VIEW", "f": "FIND", "m": "MODIFY", "u": "UTILS", "s": "SORT on"}
+
+
 def popup_opens_on(key, first):
-    """The choice popup of the key opens with its first choice current."""
+    """The choice popup of the key is heard as a menu with its title, then its first choice
+    current, and nothing else: no other window is said to be activated while it is open."""
     before = visible_windows()
-    ear.wait("the popup of %s opened without %s current" % (key, first),
-             focused(pyatspi.ROLE_MENU_ITEM, first), in_main(key))
+    opening = ear.mark()
+    item = ear.wait("the popup of %s opened without %s current" % (key, first),
+                    focused(pyatspi.ROLE_MENU_ITEM, first), in_main(key))
     mapped_after(before)
-    print("ok: the popup of %s opens on %s" % (key, first))
+    heard = ear.heard[opening:]
+    title = POPUP_TITLES[key]
+    menu_at = next((i for i, h in enumerate(heard) if h.kind.startswith("object:state-changed:focused")
+                    and h.detail1 and h.role == pyatspi.ROLE_POPUP_MENU and h.name == title), None)
+    item_at = next(i for i, h in enumerate(heard) if h.kind.startswith("object:state-changed:focused")
+                   and h.detail1 and h.role == pyatspi.ROLE_MENU_ITEM)
+    if menu_at is None or menu_at > item_at:
+        fail("the popup of %s is not heard as the menu %r before its choice; heard %r" % (key, title, heard))
+    menu = heard[menu_at].source
+    if menu.getIndexInParent() < 0 or item.getIndexInParent() < 0:
+        fail("the popup %r is no child of its parent (index %d)" % (title, menu.getIndexInParent()))
+    # Whatever comes while the choice is made: Down to the next choice and back.
+    ear.wait("Down did not go to the next choice", lambda h: any(
+        x.kind.startswith("object:state-changed:focused") and x.detail1 and x.role == pyatspi.ROLE_MENU_ITEM
+        and x.name != first for x in h), lambda: press("Down"))
+    ear.wait("Up did not go back to %s" % first, focused(pyatspi.ROLE_MENU_ITEM, first), lambda: press("Up"))
+    activated = [h for h in ear.heard[opening:] if h.kind.startswith("window:activate") or
+                 (h.kind.startswith("object:state-changed:active") and h.detail1)]
+    if activated:
+        fail("while the popup of %s is open, other windows are said activated: %r" % (key, activated))
+    print("ok: the popup of %s is heard as the menu %s, then %s, and no window besides" % (key, title, first))
 
 
 def page_of_viewer(title, since, action=None):
