@@ -63,6 +63,18 @@ class Ear:
     def mark(self):
         return len(self.heard)
 
+    def wait_quietly(self, found, seconds, since):
+        """Takes events until found(the events heard since the mark) is true or seconds have
+        passed; its value either way."""
+        self._done = lambda: found(self.heard[since:])
+        if not self._done():
+            deadline = GLib.timeout_add_seconds(seconds, lambda: pyatspi.Registry.stop() and False)
+            pyatspi.Registry.start()
+            if self._done():
+                GLib.source_remove(deadline)
+        self._done = None
+        return found(self.heard[since:])
+
     def wait(self, what, found, action=None, seconds=15, since=None):
         """Does action (keys pressed), then takes events until found(the events heard since the
         mark, or since the action) is true and returns its value; fails naming what after seconds

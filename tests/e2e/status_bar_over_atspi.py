@@ -146,7 +146,9 @@ def popup_opens_on(key, first):
         x.kind.startswith("object:state-changed:focused") and x.detail1 and x.role == pyatspi.ROLE_MENU_ITEM
         and x.name != first for x in h), lambda: press("Down"))
     ear.wait("Up did not go back to %s" % first, focused(pyatspi.ROLE_MENU_ITEM, first), lambda: press("Up"))
-    activated = [h for h in ear.heard[opening:] if h.kind.startswith("window:activate") or
+    # From the moment the menu is heard (the main window may still be taking the keyboard back
+    # from the window before).
+    activated = [h for h in ear.heard[opening + menu_at:] if h.kind.startswith("window:activate") or
                  (h.kind.startswith("object:state-changed:active") and h.detail1)]
     if activated:
         fail("while the popup of %s is open, other windows are said activated: %r" % (key, activated))
@@ -305,8 +307,17 @@ check_runs(field, typed, "the form's Recipe")
 page_field = with_role(window_of(field), pyatspi.ROLE_TEXT)
 page_field = next(f for f in page_field if f.name == "Page #")
 check_runs(page_field, "123", "the form's Page #")
-ear.wait("a letter outside the Western set was not refused aloud",
-         announced("Refused. Recipe: \u0142 is not in the Western (Windows-1252) set"), lambda: type_text("\u0142"))
+# xdotool types a letter the keyboard map lacks by mapping a spare key to it for the moment; on
+# a loaded machine the program may read the map before the change and take the key as nothing.
+# The letter is typed again until it is heard, a few times at most.
+refused_letter = "Refused. Recipe: \u0142 is not in the Western (Windows-1252) set"
+for attempt in range(4):
+    typing = ear.mark()
+    type_text("\u0142")
+    if ear.wait_quietly(announced(refused_letter), seconds=4, since=typing):
+        break
+else:
+    fail("a letter outside the Western set was not refused aloud; heard %r" % ear.heard[typing:])
 if field.queryText().getText(0, -1) != typed:
     fail("the refused letter reached the field: %r" % field.queryText().getText(0, -1))
 print("ok: a letter outside the Western set is said refused, and why")
