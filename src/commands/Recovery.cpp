@@ -48,9 +48,7 @@ std::vector<FreeCopy> freeCopies(const QString& folder) {
     if (!entryExists(folder) || !makePrivateFolder(folder)) return found;
     for (const QString& name : recoveryNames(folder)) {
         Expected<FileLock> lock = FileLock::take(recoveryLockPath(folder, name));
-        if (!lock && lock.error().failure() == Failure::Refused &&
-            lock.error().words() == heldElsewhereWords())
-            continue;  // a live program's
+        if (!lock && heldElsewhere(lock.error())) continue;  // a live program's
         if (lock && !entryExists(recoveryCopyPath(folder, name)) &&
             !entryExists(recoveryNotePath(folder, name))) {
             lock->removeAndRelease();

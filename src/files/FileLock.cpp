@@ -47,6 +47,10 @@ QString heldElsewhereWords() {
     return QStringLiteral("it is in use by another running program");
 }
 
+bool heldElsewhere(const Outcome& failure) {
+    return failure.failure() == Failure::Refused && failure.words() == heldElsewhereWords();
+}
+
 Expected<FileLock> FileLock::take(const QString& path) {
     const QByteArray native = encodeNativePath(path);
     // A few turns at most: each one is lost only to another program removing or making

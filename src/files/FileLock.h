@@ -41,5 +41,7 @@ private:
 
 // The words of the refusal take gives when another holds the lock.
 QString heldElsewhereWords();
+// Whether a failed take means only that: the thing is in use, nothing is wrong with it.
+bool heldElsewhere(const Outcome& failure);
 
 }  // namespace quorvel

@@ -13,7 +13,8 @@
 #   cancel   killed, the offer cancelled, one new item typed and killed again: the next
 #            start offers both copies, and each is restored and written;
 #   deleted  killed, then the index file deleted: the next start still offers the items.
-#   recovery-kill-drill.sh PROGRAM SAMPLE [RUNS]   (RUNS: $QUORVEL_DRILL_RUNS, else 4)
+#   recovery-kill-drill.sh PROGRAM SAMPLE [RUNS]   (RUNS: $QUORVEL_DRILL_RUNS, else 4;
+#   $QUORVEL_DRILL_COURSES: the courses taken in turn, else all four)
 set -euo pipefail
 program=$(realpath "$1")
 sample=$(realpath "$2")
@@ -26,7 +27,7 @@ other_pid=
 trap '[ -n "$other_pid" ] && kill -9 "$other_pid" 2>/dev/null; end_session' EXIT
 start_x_server
 
-courses=(one two cancel deleted)
+read -r -a courses <<<"${QUORVEL_DRILL_COURSES:-one two cancel deleted}"
 copies="$work/state/quorvel/recovery"
 sample_items=$(grep -c '' "$sample")
 lost=0

@@ -122,7 +122,7 @@ void PrivateFilesTest::lockIsSeenByAnotherProcess() {
         QVERIFY(!takenElsewhere(path));
         const Expected<FileLock> again = FileLock::take(path);  // another open in this one
         QVERIFY(!again);
-        QCOMPARE(again.error().words(), heldElsewhereWords());
+        QVERIFY(heldElsewhere(again.error()));
     }
     QVERIFY(takenElsewhere(path));  // let go when the holder ends
     QVERIFY(FileLock::take(path));
