@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/Translations.h"
 #include "commands/Session.h"
 
 namespace quorvel {
@@ -19,7 +21,10 @@ namespace {
 
 constexpr char UserFolderOption[] = "--user-folder";
 
-constexpr char HelpText[] =
+constexpr char Context[] = "quorvel::CommandLine";
+
+constexpr char HelpText[] = QT_TRANSLATE_NOOP(
+    "quorvel::CommandLine",
     "usage: quorvel [--user-folder] [FILE]\n"
     "Keeps an index of your recipes. Reads FILE, else Quorvel.oqx from the folder it\n"
     "works in: the current one, or with --user-folder the per-user folder.\n\n"
@@ -27,7 +32,22 @@ constexpr char HelpText[] =
     "                 ~/.local/share/quorvel (created when missing, with a copy\n"
     "                 of the sample index)\n"
     "  -h, --help     show this help\n"
-    "  --version      show the version\n";
+    "  --version      show the version\n");
+
+// A text in the user's language before the application exists, from the translation alone.
+QString inLanguage(const QTranslator* translator, const char* text) {
+    const QString translated = translator ? translator->translate(Context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+constexpr char UnknownArgument[] =
+    QT_TRANSLATE_NOOP("quorvel::CommandLine", "quorvel: unknown argument '%1'");
+constexpr char OneFile[] =
+    QT_TRANSLATE_NOOP("quorvel::CommandLine", "quorvel: one index file at a time, not %1");
+
+QByteArray translatedHelp() {
+    return QCoreApplication::translate(Context, HelpText).toLocal8Bit();
+}
 
 }  // namespace
 
@@ -84,7 +104,8 @@ int argumentsTaken(int argc, char** argv, int i) {
 std::optional<int> answerInfoOption(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(HelpText, stdout);
+            const std::unique_ptr<QTranslator> translator = programTranslator(QString());
+            std::fputs(inLanguage(translator.get(), HelpText).toLocal8Bit().constData(), stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -104,13 +125,20 @@ std::optional<int> answerInfoOption(int argc, char** argv) {
         } else if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (optionsEnded || (taken = argumentsTaken(argc, argv, i)) == 0) {
-            std::fprintf(stderr, "quorvel: unknown argument '%s'\n%s", argv[i], HelpText);
+            const std::unique_ptr<QTranslator> translator = programTranslator(QString());
+            const QString message =
+                inLanguage(translator.get(), UnknownArgument).arg(QString::fromLocal8Bit(argv[i]));
+            std::fprintf(stderr, "%s\n%s", qPrintable(message),
+                         inLanguage(translator.get(), HelpText).toLocal8Bit().constData());
             return 2;
         }
         i += taken;
     }
     if (files > 1) {
-        std::fprintf(stderr, "quorvel: one index file at a time, not %d\n%s", files, HelpText);
+        const std::unique_ptr<QTranslator> translator = programTranslator(QString());
+        const QString message = inLanguage(translator.get(), OneFile).arg(files);
+        std::fprintf(stderr, "%s\n%s", qPrintable(message),
+                     inLanguage(translator.get(), HelpText).toLocal8Bit().constData());
         return 2;
     }
     return std::nullopt;
@@ -128,13 +156,16 @@ StartRequest takeCommandLine(const QStringList& arguments, const QString& instal
         } else if ((optionsEnded || !arg.startsWith(u'-')) && !arg.isEmpty()) {
             files.append(arg);
         } else {
-            std::fprintf(stderr, "quorvel: unknown argument '%s'\n%s", qPrintable(arg), HelpText);
+            std::fprintf(stderr, "%s\n%s",
+                         qPrintable(QCoreApplication::translate(Context, UnknownArgument).arg(arg)),
+                         translatedHelp().constData());
             return {2, {}};
         }
     }
     if (files.size() > 1) {
-        std::fprintf(stderr, "quorvel: one index file at a time, not %d\n%s", int(files.size()),
-                     HelpText);
+        std::fprintf(stderr, "%s\n%s",
+                     qPrintable(QCoreApplication::translate(Context, OneFile).arg(files.size())),
+                     translatedHelp().constData());
         return {2, {}};
     }
     // Before the folder changes, so that a relative name means what the caller meant.
@@ -145,9 +176,10 @@ StartRequest takeCommandLine(const QStringList& arguments, const QString& instal
     const QString folder = userFolder(QProcessEnvironment::systemEnvironment());
     const QString sample = installedData + QLatin1String(DefaultIndexFileName);
     if (prepareUserFolder(folder, sample) && QDir::setCurrent(folder)) return request;
-    QMessageBox::critical(nullptr, QStringLiteral("Quorvel"),
-                          QStringLiteral("Cannot work in the folder ") +
-                              QDir::toNativeSeparators(folder) + QStringLiteral("."));
+    QMessageBox::critical(
+        nullptr, QStringLiteral("Quorvel"),
+        QCoreApplication::translate("quorvel::CommandLine", "Cannot work in the folder %1.")
+            .arg(QDir::toNativeSeparators(folder)));
     return {1, {}};
 }
 

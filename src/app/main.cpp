@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ProgramCommands.h"
+#include "app/Translations.h"
 #include "commands/App.h"
 #include "commands/RecoveryKeeper.h"
 #include "edit/widgets/QtItemWindows.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     using namespace quorvel;
     installLineEditAccessibility();
     DesktopHost host;
+    installTranslations(host.installedDataDirectory() + QStringLiteral("translations"));
     const StartRequest request =
         takeCommandLine(QApplication::arguments(), host.installedDataDirectory());
     if (request.exitStatus) return *request.exitStatus;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Dispatcher.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <optional>
 
@@ -29,26 +30,29 @@ bool passes(App& app, unsigned guards) {
         return false;
     }
     if ((guards & PrinterReady) && !app.ports.printer.ready()) {
-        refuse(app, QStringLiteral("PRINTER not ready!"));
+        refuse(app, QCoreApplication::translate("quorvel::Dispatcher", "PRINTER not ready!"));
         return false;
     }
     if ((guards & NotModified) && app.session.modified) {
         ui.playSound(SoundId::Wave2);
-        ui.messageBox(BoxKind::Notice, captionFor(app),
-                      QStringLiteral("Data has been modified!") + crlf() +
-                          QStringLiteral("SAVE first && try again ..."));
+        ui.messageBox(
+            BoxKind::Notice, captionFor(app),
+            QCoreApplication::translate("quorvel::Dispatcher", "Data has been modified!") + crlf() +
+                QCoreApplication::translate("quorvel::Dispatcher", "SAVE first && try again ..."));
         return false;
     }
     if ((guards & TwoItems) && store.itemCount() < 2) {
-        refuse(app,
-               app.session.commandTitle() + QStringLiteral(" - Needs at least 2 items to SORT!"));
+        refuse(app, app.session.commandTitle() +
+                        QCoreApplication::translate("quorvel::Dispatcher",
+                                                    " - Needs at least 2 items to SORT!"));
         return false;
     }
     if ((guards & NewFileAsked) && store.itemCount() == 0) {
         ui.playSound(SoundId::Wave1);
         const Answer answer = ui.messageBox(
             BoxKind::Question, captionFor(app),
-            QStringLiteral("NO data in memory!") + crlf() + QStringLiteral("Start new file?"));
+            QCoreApplication::translate("quorvel::Dispatcher", "NO data in memory!") + crlf() +
+                QCoreApplication::translate("quorvel::Dispatcher", "Start new file?"));
         if (answer != Answer::Yes) return false;
     }
     return true;
@@ -82,12 +86,14 @@ void dispatchCommand(App& app, int commandId) {
     if (!choice) return;
     const CommandRow& row = *choice->row;
     std::optional<CommandTitle> title;  // the command's own, while it runs
-    if (row.title) title.emplace(app.session, QString::fromLatin1(row.title));
+    if (row.title)
+        title.emplace(app.session, QCoreApplication::translate("quorvel::CommandTable", row.title));
     if (!passes(app, row.guards)) return;
     int position = choice->position;
     if (row.popup && position == 0) {
         if (row.cueBeforePopup) app.ui().playSound(SoundId::Wave1);
-        position = app.ui().choicePopup(QString::fromLatin1(row.popup), popupCentre(app));
+        position = app.ui().choicePopup(
+            QCoreApplication::translate("quorvel::CommandTable", row.popup), popupCentre(app));
     }
     carryOut(app, row, position);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Help.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "commands/Captions.h"
@@ -18,7 +19,8 @@ void showHelp(App& app, bool contents) {
             app.host().openHelp(path, contents);
         } else {
             app.ui().playSound(SoundId::Wave2);
-            app.ui().showStatus(QStringLiteral("Can't find ") + name + QLatin1Char('!'),
+            app.ui().showStatus(QCoreApplication::translate("quorvel::Help", "Can't find ") + name +
+                                    QLatin1Char('!'),
                                 colours::DarkRed, StatusTicks);
         }
     });

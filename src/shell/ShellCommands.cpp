@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ShellCommands.h"
 
+#include <QCoreApplication>
+
 #include "commands/Captions.h"
 #include "commands/Recovery.h"
 
@@ -9,10 +11,12 @@ namespace quorvel {
 void sizeReport(App& app) {
     const IndexStore& store = app.store;
     app.ui().playSound(SoundId::Wave1);
-    app.ui().showStatus(QStringLiteral("Files in Memory: ") + QString::number(store.itemCount()) +
-                            QStringLiteral("      Room Left: ") +
-                            QString::number(store.capacity() - store.itemCount()),
-                        colours::Blue, 70);
+    app.ui().showStatus(
+        QCoreApplication::translate("quorvel::ShellCommands", "Files in Memory: ") +
+            QString::number(store.itemCount()) +
+            QCoreApplication::translate("quorvel::ShellCommands", "      Room Left: ") +
+            QString::number(store.capacity() - store.itemCount()),
+        colours::Blue, 70);
 }
 
 void klearQuestion(App& app) {
@@ -22,7 +26,7 @@ void klearQuestion(App& app) {
     const Answer answer =
         ui.messageBox(BoxKind::Question, captionFor(app),
                       session.commandTitle() + QLatin1Char(' ') + shownName(session.file.path()) +
-                          QStringLiteral(" from memory?"));
+                          QCoreApplication::translate("quorvel::ShellCommands", " from memory?"));
     if (answer == Answer::Yes) {
         setRecoveryCopyAside(app);  // modified stays set: the quit question still warns
         app.store.clearAll();

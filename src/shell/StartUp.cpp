@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/StartUp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
         ui.beep();
         const Answer answer =
             ui.messageBox(BoxKind::StartupWarning, shortName(),
-                          shortName() + QStringLiteral("works best with a mouse!"));
+                          shortName() + QCoreApplication::translate("quorvel::StartUp",
+                                                                    "works best with a mouse!"));
         if (answer == Answer::Cancel) return false;
     }
 
@@ -59,13 +61,15 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
         // Asked for by name, so it is read even when missing: the report then says why. Its
         // folder takes the place of the start folder, as the default file's folder is, so
         // that Write and the utilities open where the file is.
-        const CommandTitle title(session, QStringLiteral("Read"));
+        const CommandTitle title(session,
+                                 QCoreApplication::translate("quorvel::CommandTable", "Read"));
         session.file.namedAtStart(QFileInfo(indexFile).absoluteFilePath());
         session.startDirectory = session.file.folder();
         loadIndexFile(app, LoadMode::MessageBox, session.file.path());
         offerRecoveryCopy(app, LoadMode::MessageBox);
     } else if (!defaultFile.isEmpty()) {
-        const CommandTitle title(session, QStringLiteral("Read"));
+        const CommandTitle title(session,
+                                 QCoreApplication::translate("quorvel::CommandTable", "Read"));
         loadIndexFile(app, LoadMode::MessageBox, session.file.path());
         offerRecoveryCopy(app, LoadMode::MessageBox);
     }
@@ -78,8 +82,8 @@ bool startUp(App& app, int screenHeight, const std::function<void()>& createMain
 void aboutBox(App& app) {
     app.ui().playSound(SoundId::Wave1);
     app.ui().aboutBox(QStringLiteral("Quorvel v6.0#") + shortName(),
-                      QStringLiteral("[Max Recipes: ") + QString::number(app.store.capacity()) +
-                          QLatin1Char(']'));
+                      QCoreApplication::translate("quorvel::StartUp", "[Max Recipes: ") +
+                          QString::number(app.store.capacity()) + QLatin1Char(']'));
 }
 
 void confirmQuit(App& app, bool confirm) {
@@ -87,12 +91,14 @@ void confirmQuit(App& app, bool confirm) {
     ui.playSound(SoundId::Wave1);
     Answer answer = Answer::Yes;  // a right click quits at once when nothing is modified
     if (app.session.modified)
-        answer = ui.messageBox(BoxKind::Question, shortName(),
-                               QStringLiteral("DATA modified && NOT saved!") + crlf() +
-                                   QStringLiteral("Are you sure?"));
+        answer = ui.messageBox(
+            BoxKind::Question, shortName(),
+            QCoreApplication::translate("quorvel::StartUp", "DATA modified && NOT saved!") +
+                crlf() + QCoreApplication::translate("quorvel::StartUp", "Are you sure?"));
     else if (confirm)
         answer =
-            ui.messageBox(BoxKind::Question, shortName(), QStringLiteral("Quit! Are you sure?"));
+            ui.messageBox(BoxKind::Question, shortName(),
+                          QCoreApplication::translate("quorvel::StartUp", "Quit! Are you sure?"));
 
     if (answer == Answer::Yes) {
         if (app.session.modified) dropRecoveryCopies(app);  // the user chose not to keep them

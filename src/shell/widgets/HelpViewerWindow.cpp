@@ -2,6 +2,7 @@
 #include "shell/widgets/HelpViewerWindow.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -22,7 +23,9 @@ namespace quorvel {
 
 namespace {
 
-const QString DefaultTitle = QStringLiteral("Quorvel Help");
+QString defaultTitle() {
+    return QCoreApplication::translate("quorvel::HelpViewerWindow", "Quorvel Help");
+}
 
 // The page. Tab moves between its links without a word to assistive technology, so each
 // link it reaches is said.
@@ -39,7 +42,8 @@ protected:
         if (now != before && now.hasSelection() && now.charFormat().isAnchor()) {
             QAccessibleTextCursorEvent moved(this, now.position());
             QAccessible::updateAccessibility(&moved);
-            announcer_->announce(now.selectedText() + QStringLiteral(", link"));
+            announcer_->announce(now.selectedText() + QCoreApplication::translate(
+                                                          "quorvel::HelpViewerWindow", ", link"));
         }
         return taken;
     }
@@ -68,10 +72,11 @@ HelpViewerWindow::HelpViewerWindow(QWidget* owner)
     setObjectName(QStringLiteral("helpViewer"));
     installWindowAccessibility();
     installLineEditAccessibility();
-    setAccessibleName(DefaultTitle);
-    setWindowTitle(DefaultTitle);
+    setAccessibleName(defaultTitle());
+    setWindowTitle(defaultTitle());
     browser_->setObjectName(QStringLiteral("helpBrowser"));
-    browser_->setAccessibleName(QStringLiteral("Help page"));
+    browser_->setAccessibleName(
+        QCoreApplication::translate("quorvel::HelpViewerWindow", "Help page"));
     browser_->setOpenExternalLinks(false);
     // A caret the arrow keys move, so that a screen reader reads the page line by line and
     // word by word; Tab and Return still go to and follow the links.
@@ -79,10 +84,14 @@ HelpViewerWindow::HelpViewerWindow(QWidget* owner)
     connect(browser_, &QTextBrowser::anchorClicked, this, [this] { following_ = true; });
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewerWindow::followed);
 
-    auto* back = addButton(QStringLiteral("&Back"), "helpBack");
-    auto* forward = addButton(QStringLiteral("&Forward"), "helpForward");
-    auto* home = addButton(QStringLiteral("&Contents"), "helpHome");
-    auto* close = addButton(QStringLiteral("Close"), "helpClose");
+    auto* back =
+        addButton(QCoreApplication::translate("quorvel::HelpViewerWindow", "&Back"), "helpBack");
+    auto* forward = addButton(QCoreApplication::translate("quorvel::HelpViewerWindow", "&Forward"),
+                              "helpForward");
+    auto* home = addButton(QCoreApplication::translate("quorvel::HelpViewerWindow", "&Contents"),
+                           "helpHome");
+    auto* close =
+        addButton(QCoreApplication::translate("quorvel::HelpViewerWindow", "Close"), "helpClose");
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
@@ -93,12 +102,12 @@ HelpViewerWindow::HelpViewerWindow(QWidget* owner)
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? DefaultTitle : title);
+        setWindowTitle(title.isEmpty() ? defaultTitle() : title);
     });
 
     find_->setObjectName(QStringLiteral("helpFind"));
-    find_->setAccessibleName(QStringLiteral("Find"));
-    find_->setPlaceholderText(QStringLiteral("Find"));
+    find_->setAccessibleName(QCoreApplication::translate("quorvel::HelpViewerWindow", "Find"));
+    find_->setPlaceholderText(QCoreApplication::translate("quorvel::HelpViewerWindow", "Find"));
     find_->setClearButtonEnabled(true);
     connect(find_, &QLineEdit::returnPressed, this, [this] { findNext(find_->text()); });
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {

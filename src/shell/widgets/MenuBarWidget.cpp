@@ -44,16 +44,17 @@ MenuBarWidget::MenuBarWidget(Ui& ui, QWidget* parent) : QMenuBar(parent), ui_(ui
     QMenu* menu = nullptr;
     QMenu* submenu = nullptr;
     for (const MenuEntry& entry : menuTable()) {
-        const QString text = entry.text.toString();
+        const QString name = QString::fromUtf8(entry.text);
+        const QString text = shownText(entry);
         switch (entry.kind) {
             case MenuEntryKind::MenuAtRightEnd:
                 watch(addSeparator());
                 [[fallthrough]];
             case MenuEntryKind::Menu:
-                menu = addTitle(text);
+                menu = addTitle(text, name);
                 break;
             case MenuEntryKind::Submenu:
-                submenu = addSubmenu(menu, text);
+                submenu = addSubmenu(menu, text, name);
                 break;
             case MenuEntryKind::Command:
                 addCommand(menu, text, entry.command);
@@ -68,9 +69,9 @@ MenuBarWidget::MenuBarWidget(Ui& ui, QWidget* parent) : QMenuBar(parent), ui_(ui
     }
 }
 
-QMenu* MenuBarWidget::addTitle(const QString& text) {
+QMenu* MenuBarWidget::addTitle(const QString& text, const QString& englishText) {
     QMenu* menu = addMenu(text);
-    menu->setObjectName(menuObjectName(text));
+    menu->setObjectName(menuObjectName(englishText));
     // A title counts as highlighted when its menu opens, not when the mouse merely passes
     // over the bar with no menu open.
     QAction* title = menu->menuAction();
@@ -78,9 +79,9 @@ QMenu* MenuBarWidget::addTitle(const QString& text) {
     return menu;
 }
 
-QMenu* MenuBarWidget::addSubmenu(QMenu* menu, const QString& text) {
+QMenu* MenuBarWidget::addSubmenu(QMenu* menu, const QString& text, const QString& englishText) {
     QMenu* submenu = menu->addMenu(text);
-    submenu->setObjectName(menuObjectName(text));
+    submenu->setObjectName(menuObjectName(englishText));
     watch(submenu->menuAction());
     return submenu;
 }

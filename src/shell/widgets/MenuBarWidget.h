@@ -30,8 +30,8 @@ protected:
 private:
     void watch(QAction* action);
     void showHelpFor(QAction* action);
-    QMenu* addTitle(const QString& text);
-    QMenu* addSubmenu(QMenu* menu, const QString& text);
+    QMenu* addTitle(const QString& text, const QString& englishText);
+    QMenu* addSubmenu(QMenu* menu, const QString& text, const QString& englishText);
     void addCommand(QMenu* menu, const QString& text, int command);
 
     Ui& ui_;

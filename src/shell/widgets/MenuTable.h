@@ -4,7 +4,7 @@
 // order they appear. A row belongs to the nearest Menu (and, for SubmenuCommand, the
 // nearest Submenu) above it.
 
-#include <QStringView>
+#include <QString>
 #include <span>
 
 namespace quorvel {
@@ -20,10 +20,13 @@ enum class MenuEntryKind {
 
 struct MenuEntry {
     MenuEntryKind kind;
-    QStringView text;  // with "&" before the mnemonic letter
+    const char* text;  // in English, with "&" before the mnemonic letter
     int command = 0;   // the CommandId of Command and SubmenuCommand rows
 };
 
 std::span<const MenuEntry> menuTable();
+
+// The entry's text in the user's language; the English text names its objects.
+QString shownText(const MenuEntry& entry);
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 #include "shell/widgets/ToolbarWidget.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -23,7 +24,7 @@ constexpr int SeparatorWidth = 8;
 
 ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("toolbar"));
-    setAccessibleName(QStringLiteral("Toolbar"));
+    setAccessibleName(QCoreApplication::translate("quorvel::ToolbarWidget", "Toolbar"));
     setAutoFillBackground(true);
 
     auto* row = new QHBoxLayout(this);
@@ -51,8 +52,10 @@ ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
         button->setIconSize(QSize(ToolbarImageSize, ToolbarImageSize));
         button->setFixedSize(ButtonSize);
         button->setFocusPolicy(Qt::NoFocus);  // typed keys stay commands of the window
-        button->setAccessibleDescription(toolbarTipText(entry.command) + QStringLiteral(", key ") +
-                                         QLatin1Char(entry.key));
+        button->setAccessibleDescription(
+            toolbarTipText(entry.command) +
+            QCoreApplication::translate("quorvel::ToolbarWidget", ", key ") +
+            QLatin1Char(entry.key));
         row->addWidget(button, 0, Qt::AlignTop);
     }
     row->addStretch(1);

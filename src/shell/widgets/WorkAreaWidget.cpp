@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/widgets/WorkAreaWidget.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,14 +16,17 @@ WorkAreaWidget::WorkAreaWidget(QWidget* parent)
     : QWidget(parent),
       toolbar_(new ToolbarWidget(this)),
       // Created in drawing order: where panels meet, the later one is on top.
-      statusLine_(new StatusPanelWidget(Qt::AlignLeft, QStringLiteral("Status line"),
-                                        StatusPanelWidget::Voice::StatusBar, this)),
-      datePanel_(new StatusPanelWidget(Qt::AlignHCenter, QStringLiteral("Date"),
-                                       StatusPanelWidget::Voice::Quiet, this)),
-      clockPanel_(new StatusPanelWidget(Qt::AlignHCenter, QStringLiteral("Clock"),
-                                        StatusPanelWidget::Voice::Quiet, this)) {
+      statusLine_(new StatusPanelWidget(
+          Qt::AlignLeft, QCoreApplication::translate("quorvel::WorkAreaWidget", "Status line"),
+          StatusPanelWidget::Voice::StatusBar, this)),
+      datePanel_(new StatusPanelWidget(
+          Qt::AlignHCenter, QCoreApplication::translate("quorvel::WorkAreaWidget", "Date"),
+          StatusPanelWidget::Voice::Quiet, this)),
+      clockPanel_(new StatusPanelWidget(
+          Qt::AlignHCenter, QCoreApplication::translate("quorvel::WorkAreaWidget", "Clock"),
+          StatusPanelWidget::Voice::Quiet, this)) {
     setObjectName(QStringLiteral("workArea"));
-    setAccessibleName(QStringLiteral("Work area"));
+    setAccessibleName(QCoreApplication::translate("quorvel::WorkAreaWidget", "Work area"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
     datePanel_->setObjectName(QStringLiteral("datePanel"));
