@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/Captions.h"
 
+#include <QCoreApplication>
+
 #include "core/CaseFold.h"
 #include "files/NativePath.h"
 #include "platform/ProgramConstants.h"
@@ -21,8 +23,10 @@ QString crlf() {
 
 void noDataGuard(App& app) {
     app.ui().playSound(SoundId::Wave2);
-    app.ui().showStatus(app.session.commandTitle() + QStringLiteral(" - No data in memory!"),
-                        colours::DarkRed, StatusTicks);
+    app.ui().showStatus(
+        app.session.commandTitle() +
+            QCoreApplication::translate("quorvel::Captions", " - No data in memory!"),
+        colours::DarkRed, StatusTicks);
 }
 
 QPoint popupCentre(const App& app) {
@@ -43,8 +47,9 @@ QString shownPath(const QString& path) {
 
 void reportAborted(App& app) {
     app.ui().playSound(SoundId::Wave2);
-    app.ui().showStatus(QStringLiteral("Nothing marked or") +
-                            foldUpper(app.session.commandTitle()) + QStringLiteral(" aborted!"),
+    app.ui().showStatus(QCoreApplication::translate("quorvel::Captions", "Nothing marked or") +
+                            foldUpper(app.session.commandTitle()) +
+                            QCoreApplication::translate("quorvel::Captions", " aborted!"),
                         colours::Red, StatusTicks);
 }
 

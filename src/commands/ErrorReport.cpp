@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <new>
 
 #include "commands/Captions.h"
@@ -17,8 +18,10 @@ void runGuarded(App& app, const std::function<void()>& procedure) {
     } catch (const CommandFailure& failure) {
         reportError(app, failure);
     } catch (const std::bad_alloc&) {
-        reportError(app, CommandFailure{ErrorNumber::OutOfMemory,
-                                        QStringLiteral("There is not enough memory to go on.")});
+        reportError(app, CommandFailure{
+                             ErrorNumber::OutOfMemory,
+                             QCoreApplication::translate("quorvel::ErrorReport",
+                                                         "There is not enough memory to go on.")});
     }
 }
 
@@ -29,8 +32,9 @@ void reportError(App& app, const CommandFailure& failure) {
     ui.setCursor(CursorShape::Arrow);
     ui.playSound(SoundId::Wave2);
     ui.messageBox(BoxKind::Notice, captionFor(app),
-                  QStringLiteral("Error #") + QString::number(int(failure.number)) +
-                      QLatin1Char('/') + failure.description);
+                  QCoreApplication::translate("quorvel::ErrorReport", "Error #") +
+                      QString::number(int(failure.number)) + QLatin1Char('/') +
+                      failure.description);
     app.session.file.nameDropped();
     app.session.startDirectory = app.session.file.folder();
 }

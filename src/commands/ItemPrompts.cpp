@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/ItemPrompts.h"
 
+#include <QCoreApplication>
+
 #include "commands/Captions.h"
 #include "platform/ItemWindows.h"
 
@@ -26,8 +28,10 @@ QString askItemNumber(App& app, const QString& title, const QString& prompt,
     const QString count = QString::number(app.store.itemCount());
     const int maxLength = int(count.size());
     return app.velkit().inputString(
-        title, QStringLiteral("[between 1 - ") + count + QLatin1Char(']'), prompt, initialText,
-        maxLength, promptWidth(prompt, maxLength), promptY(app));
+        title,
+        QCoreApplication::translate("quorvel::ItemPrompts", "[between 1 - ") + count +
+            QLatin1Char(']'),
+        prompt, initialText, maxLength, promptWidth(prompt, maxLength), promptY(app));
 }
 
 std::optional<int> checkedItemNumber(App& app, const QString& answer) {
@@ -36,12 +40,31 @@ std::optional<int> checkedItemNumber(App& app, const QString& answer) {
     return answer.trimmed().toInt();
 }
 
+namespace {
+
+// The field's name as the prompt shows it, in the user's language.
+QString shownLabel(FieldKind field) {
+    switch (field) {
+        case FieldKind::Category:
+            return QCoreApplication::translate("quorvel::ItemPrompts", "Category");
+        case FieldKind::Source:
+            return QCoreApplication::translate("quorvel::ItemPrompts", "Source");
+        default:
+            return QCoreApplication::translate("quorvel::ItemPrompts", "Recipe");
+    }
+}
+
+}  // namespace
+
 SearchQuery askSearchText(App& app, FieldKind field) {
     const FieldWindow window = fieldWindow(field);
-    const QString prompt =
-        QStringLiteral("Enter ") + fieldLabel(field) + QStringLiteral(" (*=ALL)");
+    const QString prompt = QCoreApplication::translate("quorvel::ItemPrompts", "Enter ") +
+                           shownLabel(field) +
+                           QCoreApplication::translate("quorvel::ItemPrompts", " (*=ALL)");
     const QString text = app.velkit().inputString(
-        captionFor(app), QStringLiteral("(will find each match in order/not case sensitive)"),
+        captionFor(app),
+        QCoreApplication::translate("quorvel::ItemPrompts",
+                                    "(will find each match in order/not case sensitive)"),
         prompt, QString(), window.length, promptWidth(prompt, window.length), promptY(app));
     return SearchQuery{text, window};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/LoadIndexFile.h"
 
+#include <QCoreApplication>
+
 #include "commands/Captions.h"
 #include "commands/ErrorReport.h"
 #include "core/CaseFold.h"
@@ -52,7 +54,9 @@ void loadIndexFile(App& app, LoadMode mode, const QString path) {
         CheckResult check;
         const int count = store.itemCount();
         if (result) {
-            const QString title = session.commandTitle() + QStringLiteral("/Verify ... ") + name;
+            const QString title =
+                session.commandTitle() +
+                QCoreApplication::translate("quorvel::LoadIndexFile", "/Verify ... ") + name;
             meter(app, 0, title);
             check = checkIndex(
                 store, [&](int k) { meter(app, int((qint64(k) - 1) * 100 / count), title); });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/ReadCommand.h"
 
+#include <QCoreApplication>
+
 #include "commands/Captions.h"
 #include "commands/ErrorReport.h"
 #include "commands/IndexFileDialog.h"
@@ -13,13 +15,17 @@ void readCommand(App& app) {
     const IndexStore& store = app.store;
     Session& session = app.session;
     Ui& ui = app.ui();
-    const CommandTitle title(session, QStringLiteral("Read"));
+    const CommandTitle title(session, QCoreApplication::translate("quorvel::CommandTable", "Read"));
     runGuarded(app, [&] {
         if (store.itemCount() != 0) {
             ui.playSound(SoundId::Wave2);
-            const QString first = session.modified ? QStringLiteral(" WRITE then")
-                                                   : QStringLiteral("Data in memory!");
-            ui.showStatus(first + QStringLiteral(" CLEAR it..."), colours::DarkRed, StatusTicks);
+            const QString first =
+                session.modified
+                    ? QCoreApplication::translate("quorvel::ReadCommand", " WRITE then")
+                    : QCoreApplication::translate("quorvel::ReadCommand", "Data in memory!");
+            ui.showStatus(
+                first + QCoreApplication::translate("quorvel::ReadCommand", " CLEAR it..."),
+                colours::DarkRed, StatusTicks);
             return;
         }
         if (!chooseIndexFile(app, FileMode::Read)) {

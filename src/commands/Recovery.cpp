@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/Recovery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -29,7 +30,7 @@ QString whenSaved(const RecoveryNote& note) {
 }
 
 QString namedAs(const RecoveryNote& note) {
-    return note.originalPath.isEmpty() ? QStringLiteral("a new index")
+    return note.originalPath.isEmpty() ? QCoreApplication::translate("quorvel::Recovery", "a new index")
                                        : shownPath(note.originalPath);
 }
 
@@ -58,7 +59,7 @@ std::vector<FreeCopy> freeCopies(const QString& folder) {
             lock ? readRecoveryNote(folder, name)
                  : Expected<RecoveryNote>(Outcome::failed(
                        Failure::Refused,
-                       QStringLiteral("its lock cannot be taken: ") + lock.error().words()));
+                       QCoreApplication::translate("quorvel::Recovery", "its lock cannot be taken: ") + lock.error().words()));
         found.push_back(FreeCopy{name, lock ? std::move(*lock) : FileLock(), std::move(note)});
     }
     const auto saved = [](const FreeCopy& copy) {
@@ -81,10 +82,10 @@ void reportUnusable(App& app, const QString& folder, FreeCopy& copy, const QStri
     app.ui().playSound(SoundId::Wave2);
     app.ui().messageBox(
         BoxKind::Notice, shortName(),
-        QStringLiteral("The recovery copy ") + visibleText(was) +
-            QStringLiteral(" cannot be used: ") + why +
-            (movedTo ? QStringLiteral(". It is kept as ") + visibleText(*movedTo) + QLatin1Char('.')
-                     : QStringLiteral(". It is kept.")));
+        QCoreApplication::translate("quorvel::Recovery", "The recovery copy ") + visibleText(was) +
+            QCoreApplication::translate("quorvel::Recovery", " cannot be used: ") + why +
+            (movedTo ? QCoreApplication::translate("quorvel::Recovery", ". It is kept as ") + visibleText(*movedTo) + QLatin1Char('.')
+                     : QCoreApplication::translate("quorvel::Recovery", ". It is kept.")));
 }
 
 void confirmRestored(App& app, LoadMode mode, const RecoveryNote& note) {
@@ -123,11 +124,11 @@ Answer offer(App& app, LoadMode mode, FreeCopy& copy, const QString& about) {
     restored.initialise(std::numeric_limits<int>::max());
     Outcome read = readRecoveryCopy(keeper.folder(), copy.name, note, restored);
     if (read && restored.itemCount() > app.store.capacity())
-        read = Outcome::failed(Failure::Refused, QStringLiteral("it holds ") +
+        read = Outcome::failed(Failure::Refused, QCoreApplication::translate("quorvel::Recovery", "it holds ") +
                                                      QString::number(restored.itemCount()) +
-                                                     QStringLiteral(" items, more than the ") +
+                                                     QCoreApplication::translate("quorvel::Recovery", " items, more than the ") +
                                                      QString::number(app.store.capacity()) +
-                                                     QStringLiteral(" there is room for"));
+                                                     QCoreApplication::translate("quorvel::Recovery", " there is room for"));
     if (!read) {
         reportUnusable(app, keeper.folder(), copy, read.words());
         return Answer::Cancel;
@@ -135,9 +136,9 @@ Answer offer(App& app, LoadMode mode, FreeCopy& copy, const QString& about) {
     app.ui().playSound(SoundId::Wave2);
     const Answer answer = app.ui().messageBox(
         BoxKind::ThreeWay, shortName(),
-        QStringLiteral("Unsaved changes to ") + namedAs(note) + QStringLiteral(" from ") +
-            whenSaved(note) + QStringLiteral(" were found (") + QString::number(note.itemCount) +
-            QStringLiteral(" items).") + about + QStringLiteral(" Restore them?"));
+        QCoreApplication::translate("quorvel::Recovery", "Unsaved changes to ") + namedAs(note) + QCoreApplication::translate("quorvel::Recovery", " from ") +
+            whenSaved(note) + QCoreApplication::translate("quorvel::Recovery", " were found (") + QString::number(note.itemCount) +
+            QCoreApplication::translate("quorvel::Recovery", " items).") + about + QCoreApplication::translate("quorvel::Recovery", " Restore them?"));
     if (answer == Answer::Yes) {
         takeOver(app, copy.name, std::move(copy.lock), note, restored);
         confirmRestored(app, mode, note);
@@ -159,9 +160,10 @@ void tellHealth(App& app) {
     if (health->failing) {
         app.ui().playSound(SoundId::Wave2);
         app.ui().messageBox(BoxKind::Notice, shortName(),
-                            QStringLiteral("Unsaved changes are no longer being kept for "
-                                           "recovery: ") +
-                                health->why + QStringLiteral(". WRITE them to keep them!"));
+                            QCoreApplication::translate("quorvel::Recovery",
+                                                        "Unsaved changes are no longer being "
+                                                        "kept for recovery: ") +
+                                health->why + QCoreApplication::translate("quorvel::Recovery", ". WRITE them to keep them!"));
     } else {
         app.ui().showStatus(keptAgainText(), colours::Blue, StatusTicks);
     }
@@ -170,12 +172,12 @@ void tellHealth(App& app) {
 }  // namespace
 
 QString keptAgainText() {
-    return QStringLiteral("Unsaved changes are being kept for recovery again.");
+    return QCoreApplication::translate("quorvel::Recovery", "Unsaved changes are being kept for recovery again.");
 }
 
 QString restoredText(int items) {
-    return QStringLiteral("Unsaved changes restored: ") + QString::number(items) +
-           QStringLiteral(" items, not yet written!");
+    return QCoreApplication::translate("quorvel::Recovery", "Unsaved changes restored: ") + QString::number(items) +
+           QCoreApplication::translate("quorvel::Recovery", " items, not yet written!");
 }
 
 void keepRecoveryCopy(App& app) {
@@ -213,7 +215,7 @@ void offerRecoveryCopy(App& app, LoadMode mode) {
             copy.note->original == app.session.file.identity()
                 ? QString()
                 : QLatin1Char(' ') + shownName(current) +
-                      QStringLiteral(" has changed on disk since they were made.");
+                      QCoreApplication::translate("quorvel::Recovery", " has changed on disk since they were made.");
         offer(app, mode, copy, about);
     }
 }
@@ -233,7 +235,7 @@ void offerOtherRecoveryCopies(App& app) {
         const QString about = note.originalPath.isEmpty()
                                   ? QString()
                                   : QLatin1Char(' ') + shownName(note.originalPath) +
-                                        QStringLiteral(" no longer exists.");
+                                        QCoreApplication::translate("quorvel::Recovery", " no longer exists.");
         offer(app, LoadMode::MessageBox, copy, about);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/RecoveryCopy.h"
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -112,8 +113,8 @@ QByteArray formatRecoveryNote(const RecoveryNote& note) {
 Expected<RecoveryNote> parseRecoveryNote(QByteArrayView text) {
     const QList<QByteArray> lines = text.toByteArray().split('\n');
     if (lines.isEmpty() || lines.first() != NoteMagic)
-        return refused(QStringLiteral("its note is not a recovery note"));
-    const Outcome damaged = refused(QStringLiteral("its note is damaged"));
+        return refused(QCoreApplication::translate("quorvel::RecoveryCopy", "its note is not a recovery note"));
+    const Outcome damaged = refused(QCoreApplication::translate("quorvel::RecoveryCopy", "its note is damaged"));
     QHash<QByteArray, QByteArray> values;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray& l = lines.at(i);
@@ -133,7 +134,7 @@ Expected<RecoveryNote> parseRecoveryNote(QByteArrayView text) {
         return damaged;
     note.originalPath = decodeNativePath(QByteArray::fromPercentEncoding(values.value("original")));
     if (!note.originalPath.isEmpty() && !plainAbsolute(note.originalPath))
-        return refused(QStringLiteral("its note names the file by a path that is not plain: ") +
+        return refused(QCoreApplication::translate("quorvel::RecoveryCopy", "its note names the file by a path that is not plain: ") +
                        visibleText(note.originalPath));
     o.exists = values.value("exists") == "1";
     o.device = quint64(device);
@@ -151,8 +152,8 @@ Expected<RecoveryNote> readRecoveryNote(const QString& folder, const QString& na
     const Expected<QByteArray> text = readPrivateFile(recoveryNotePath(folder, name), 64 * 1024);
     if (!text) {
         if (text.error().failure() == Failure::Missing)
-            return refused(QStringLiteral("it has no note"));
-        return refused(QStringLiteral("its note cannot be read: ") + text.error().words());
+            return refused(QCoreApplication::translate("quorvel::RecoveryCopy", "it has no note"));
+        return refused(QCoreApplication::translate("quorvel::RecoveryCopy", "its note cannot be read: ") + text.error().words());
     }
     return parseRecoveryNote(*text);
 }
@@ -189,23 +190,23 @@ Outcome readRecoveryCopy(const QString& folder, const QString& name, RecoveryNot
     const Expected<QByteArray> bytes = readPrivateFile(path, MaxCopyBytes);
     if (!bytes) {
         if (bytes.error().failure() == Failure::Missing)
-            return refuse(QStringLiteral("the copy is missing"));
-        return refuse(QStringLiteral("the copy cannot be read: ") + bytes.error().words());
+            return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is missing"));
+        return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy cannot be read: ") + bytes.error().words());
     }
-    if (bytes->size() > MaxCopyBytes) return refuse(QStringLiteral("the copy is too large"));
+    if (bytes->size() > MaxCopyBytes) return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is too large"));
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
     bool complete = false;
     if (!readIndex(buffer, store, &complete))
-        return refuse(QStringLiteral("the copy cannot be read"));
+        return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy cannot be read"));
     if (!complete) {
         return refuse(store.itemCount() == store.capacity()
-                          ? QStringLiteral("the copy holds more items than there is room for")
-                          : QStringLiteral("the copy is damaged"));
+                          ? QCoreApplication::translate("quorvel::RecoveryCopy", "the copy holds more items than there is room for")
+                          : QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is damaged"));
     }
     if (store.itemCount() > 0 && checkIndex(store).outcome != CheckOutcome::Accepted)
-        return refuse(QStringLiteral("the copy is damaged"));
+        return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is damaged"));
     // The copy is saved before its note, each whole or not at all: a copy newer than its
     // note (the program ended between the two) is still whole, and tells its own count.
     const QByteArray digest = changeDigestOf(*bytes);
@@ -221,7 +222,7 @@ Outcome removeRecoveryCopy(const QString& folder, const QString& name) {
     QFile::remove(recoveryNotePath(folder, name));
     QFile::remove(recoveryCopyPath(folder, name));
     if (entryExists(recoveryNotePath(folder, name)) || entryExists(recoveryCopyPath(folder, name)))
-        return Outcome::failed(Failure::CannotWrite, QStringLiteral("it could not be removed"));
+        return Outcome::failed(Failure::CannotWrite, QCoreApplication::translate("quorvel::RecoveryCopy", "it could not be removed"));
     return Outcome();
 }
 
@@ -239,7 +240,7 @@ Expected<QString> moveRecoveryCopyAside(const QString& folder, const QString& na
         if (const Outcome moved = renameEntry(from, to, false, nullptr); !moved) return moved;
         if (kept.isEmpty()) kept = to;
     }
-    if (kept.isEmpty()) return Outcome::failed(Failure::Missing, QStringLiteral("it is gone"));
+    if (kept.isEmpty()) return Outcome::failed(Failure::Missing, QCoreApplication::translate("quorvel::RecoveryCopy", "it is gone"));
     return kept;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/WriteCommand.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "commands/Captions.h"
@@ -25,7 +26,7 @@ bool offerBackup(App& app, bool& backUp) {
     app.ui().playSound(SoundId::Wave2);
     const Answer answer = app.ui().messageBox(
         BoxKind::ThreeWay, captionFor(app),
-        foldUpper(app.session.file.name()) + QStringLiteral(" already exists! Back it up?"));
+        foldUpper(app.session.file.name()) + QCoreApplication::translate("quorvel::WriteCommand", " already exists! Back it up?"));
     backUp = answer == Answer::Yes;
     return answer != Answer::Cancel;
 }
@@ -34,8 +35,8 @@ void keepBackupOf(App& app, const QString& path) {
     const FileInHand& file = app.session.file;
     const QString backup = file.folder() + backupNameFor(file.name());
     if (const Outcome kept = keepBackup(path, backup); !kept)
-        fail(ErrorNumber::CannotBackUp, QStringLiteral("The backup ") + shownName(backup) +
-                                            QStringLiteral(" could not be made: ") + kept.words() +
+        fail(ErrorNumber::CannotBackUp, QCoreApplication::translate("quorvel::WriteCommand", "The backup ") + shownName(backup) +
+                                            QCoreApplication::translate("quorvel::WriteCommand", " could not be made: ") + kept.words() +
                                             QLatin1Char('.'));
 }
 
@@ -49,7 +50,7 @@ bool replacingIsAgreed(App& app, const QString& path, const QString& name, FileI
     app.ui().playSound(SoundId::Wave2);
     const Answer answer = app.ui().messageBox(
         BoxKind::QuestionNo, captionFor(app),
-        name + QStringLiteral(" has changed on disk since it was read! Replace it anyway?"));
+        name + QCoreApplication::translate("quorvel::WriteCommand", " has changed on disk since it was read! Replace it anyway?"));
     if (answer != Answer::Yes) return false;
     accepted = now;
     return true;
@@ -60,14 +61,16 @@ bool replacingPartIsAgreed(App& app, const QString& path, const QString& name) {
     if (app.session.file.path() != path || app.session.file.readWhole()) return true;
     app.ui().playSound(SoundId::Wave2);
     return app.ui().messageBox(BoxKind::QuestionNo, captionFor(app),
-                               name + QStringLiteral(" was not read whole! The lines not read "
-                                                     "would be lost. Replace it anyway?")) ==
+                               name + QCoreApplication::translate(
+                                          "quorvel::WriteCommand",
+                                          " was not read whole! The lines not read "
+                                          "would be lost. Replace it anyway?")) ==
            Answer::Yes;
 }
 
 [[noreturn]] void failWrite(const QString& name, const Outcome& why) {
-    fail(ErrorNumber::CannotWrite, name + QStringLiteral(" could not be written: ") + why.words() +
-                                       QStringLiteral(". The file on disk is unchanged."));
+    fail(ErrorNumber::CannotWrite, name + QCoreApplication::translate("quorvel::WriteCommand", " could not be written: ") + why.words() +
+                                       QCoreApplication::translate("quorvel::WriteCommand", ". The file on disk is unchanged."));
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ void writeCommand(App& app) {
     Session& session = app.session;
     Ui& ui = app.ui();
     // Its own title also when View Index offers it: the viewer's comes back afterwards.
-    const CommandTitle title(session, QStringLiteral("Write"));
+    const CommandTitle title(session, QCoreApplication::translate("quorvel::CommandTable", "Write"));
     runGuarded(app, [&] {
         if (store.itemCount() == 0) {
             noDataGuard(app);
@@ -89,7 +92,7 @@ void writeCommand(App& app) {
             const Answer answer =
                 ui.messageBox(BoxKind::Question, captionFor(app),
                               foldUpper(session.file.name()) +
-                                  QStringLiteral(" has NOT been modified! Save anyways?"));
+                                  QCoreApplication::translate("quorvel::WriteCommand", " has NOT been modified! Save anyways?"));
             if (answer != Answer::Yes) return;
         }
         if (!chooseIndexFile(app, FileMode::Write)) {
@@ -106,7 +109,7 @@ void writeCommand(App& app) {
         if (exists && !existing.isFile())
             fail(ErrorNumber::NotAFile,
                  name +
-                     QStringLiteral(" cannot be written: a folder, pipe or device has that name."));
+                     QCoreApplication::translate("quorvel::WriteCommand", " cannot be written: a folder, pipe or device has that name."));
         if (exists)
             if (const Outcome refused = refuseWriteProtected(path); !refused)
                 failWrite(name, refused);
@@ -121,12 +124,12 @@ void writeCommand(App& app) {
         if (exists && !replacingIsAgreed(app, path, name, accepted)) return stop();
         if (backUp) keepBackupOf(app, path);
         ui.setCursor(CursorShape::Wait);
-        ui.writeStatus(QStringLiteral("Writing ...") + name, colours::DarkRed);
+        ui.writeStatus(QCoreApplication::translate("quorvel::WriteCommand", "Writing ...") + name, colours::DarkRed);
         bool kept = false;
         const auto lastLook = [&] {
             if (replacingIsAgreed(app, path, name, accepted)) return Outcome();
             kept = true;
-            return Outcome::failed(Failure::Refused, QStringLiteral("kept as it is"));
+            return Outcome::failed(Failure::Refused, QCoreApplication::translate("quorvel::WriteCommand", "kept as it is"));
         };
         if (const Outcome saved = saveIndexFile(path, store, lastLook); !saved) {
             if (!kept) failWrite(name, saved);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/IndexFile.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <algorithm>
 #include <cstring>
@@ -20,9 +21,10 @@ QString describeDeviceError(const QIODevice& device, const QString& fallback) {
     if (const auto* file = qobject_cast<const QFileDevice*>(&device)) {
         switch (file->error()) {
             case QFileDevice::ResourceError:
-                return QStringLiteral("No space left on the disk");
+                return QCoreApplication::translate("quorvel::IndexFile",
+                                                   "No space left on the disk");
             case QFileDevice::PermissionsError:
-                return QStringLiteral("Access denied");
+                return QCoreApplication::translate("quorvel::IndexFile", "Access denied");
             case QFileDevice::NoError:
                 break;
             default:
@@ -36,7 +38,9 @@ QString describeDeviceError(const QIODevice& device, const QString& fallback) {
 }
 
 QString describeWriteError(const QIODevice& device) {
-    return describeDeviceError(device, QStringLiteral("The data could not be written completely"));
+    return describeDeviceError(
+        device, QCoreApplication::translate("quorvel::IndexFile",
+                                            "The data could not be written completely"));
 }
 
 // A device may take part of a write; the rest is offered again, and a write that takes
@@ -84,7 +88,9 @@ Outcome readIndex(QIODevice& device, IndexStore& store, bool* complete) {
             if (available < 0)
                 return Outcome::failed(
                     Failure::BrokeOff,
-                    describeDeviceError(device, QStringLiteral("The file could not be read")));
+                    describeDeviceError(device,
+                                        QCoreApplication::translate("quorvel::IndexFile",
+                                                                    "The file could not be read")));
             if (available == 0) break;  // the end: a last line without LF is dropped
         }
         // Well-formed records, 75 bytes and CR LF, go straight into the store.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -139,27 +140,40 @@ Outcome removeCopiedSource(const At& source, const QString& target, const Identi
         if (errno == ENOENT)
             return bothKept(QStringLiteral(
                 "copied, but the original vanished during the copy; the copy is kept"));
-        return bothKept(QStringLiteral("copied, but the original could not be compared (") +
-                        reasonOf(errno) + QStringLiteral("); both are kept"));
+        return bothKept(
+            QCoreApplication::translate("quorvel::FileOperations",
+                                        "copied, but the original could not be compared (") +
+            reasonOf(errno) +
+            QCoreApplication::translate("quorvel::FileOperations", "); both are kept"));
     }
     if (!(identityOf(now) == copied))
-        return bothKept(
-            QStringLiteral("copied, but the original changed during the copy; both are kept"));
+        return bothKept(QCoreApplication::translate(
+            "quorvel::FileOperations",
+            "copied, but the original changed during the copy; both are kept"));
     int error = 0;
     const std::optional<QByteArray> original = digestOf(source, &error);
     if (!original)
-        return bothKept(QStringLiteral("copied, but the original could not be compared (") +
-                        reasonOf(error) + QStringLiteral("); both are kept"));
+        return bothKept(
+            QCoreApplication::translate("quorvel::FileOperations",
+                                        "copied, but the original could not be compared (") +
+            reasonOf(error) +
+            QCoreApplication::translate("quorvel::FileOperations", "); both are kept"));
     const std::optional<QByteArray> copy = digestOf(atPath(target), &error);
     if (!copy)
-        return bothKept(QStringLiteral("copied, but the copy could not be read back (") +
-                        reasonOf(error) + QStringLiteral("); both are kept"));
+        return bothKept(
+            QCoreApplication::translate("quorvel::FileOperations",
+                                        "copied, but the copy could not be read back (") +
+            reasonOf(error) +
+            QCoreApplication::translate("quorvel::FileOperations", "); both are kept"));
     if (*copy != *original)
-        return bothKept(QStringLiteral("the copy differs from the original; both are kept"));
+        return bothKept(QCoreApplication::translate(
+            "quorvel::FileOperations", "the copy differs from the original; both are kept"));
     if (::unlinkat(source.folder, source.name.constData(), 0) != 0)
         return Outcome::failed(
             Failure::CannotWrite,
-            QStringLiteral("copied, but the original could not be removed: ") + reasonOf(errno));
+            QCoreApplication::translate("quorvel::FileOperations",
+                                        "copied, but the original could not be removed: ") +
+                reasonOf(errno));
     return {};
 }
 
@@ -249,7 +263,9 @@ Outcome deleteFile(const OpenFolder& folder, const QString& name) {
 
 Outcome makeFolders(const QString& path) {
     if (entryExists(path))
-        return Outcome::failed(Failure::Refused, QStringLiteral("it exists already"));
+        return Outcome::failed(
+            Failure::Refused,
+            QCoreApplication::translate("quorvel::FileOperations", "it exists already"));
     QByteArray native = encodeNativePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     // Each missing folder from the top down.
     for (qsizetype slash = native.indexOf('/', 1);; slash = native.indexOf('/', slash + 1)) {
@@ -263,11 +279,16 @@ Outcome checkNewName(const QString& name) {
     const auto refused = [](const QString& words) {
         return Outcome::failed(Failure::Refused, words);
     };
-    if (name.trimmed().isEmpty()) return refused(QStringLiteral("Type the new name."));
+    if (name.trimmed().isEmpty())
+        return refused(
+            QCoreApplication::translate("quorvel::FileOperations", "Type the new name."));
     if (name.contains(u'/') || name.contains(QDir::separator()) || name.contains(QChar(0)))
-        return refused(QStringLiteral("A name cannot hold a path separator."));
+        return refused(QCoreApplication::translate("quorvel::FileOperations",
+                                                   "A name cannot hold a path separator."));
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return refused(QStringLiteral("\"") + name + QStringLiteral("\" is not a file name."));
+        return refused(
+            QCoreApplication::translate("quorvel::FileOperations", "\"") + name +
+            QCoreApplication::translate("quorvel::FileOperations", "\" is not a file name."));
     return {};
 }
 

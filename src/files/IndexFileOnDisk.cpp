@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/IndexFileOnDisk.h"
 
+#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +24,8 @@ namespace {
 Outcome refuseIfNotRegularFile(const QFileInfo& info) {
     if (!info.exists() || info.isFile()) return {};
     return Outcome::failed(Failure::NotAFile, info.isDir()
-                                                  ? QStringLiteral("Is a directory, not a file")
-                                                  : QStringLiteral("Is not a regular file"));
+                                                  ? QCoreApplication::translate("quorvel::IndexFileOnDisk", "Is a directory, not a file")
+                                                  : QCoreApplication::translate("quorvel::IndexFileOnDisk", "Is not a regular file"));
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ Outcome saveFileSafely(const QString& path, const FileWriter& write,
                        const std::function<Outcome()>& lastLook) {
     if (Outcome refused = refuseIfNotRegularFile(QFileInfo(path)); !refused) return refused;
     if (onReadOnlyFileSystem(path))
-        return Outcome::failed(Failure::CannotWrite, QStringLiteral("Read-only file system"));
+        return Outcome::failed(Failure::CannotWrite, QCoreApplication::translate("quorvel::IndexFileOnDisk", "Read-only file system"));
     if (Outcome refused = refuseWriteProtected(path); !refused) return refused;
     Replacement how;
     how.throughLink = true;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -29,10 +30,10 @@ QString reasonOf(int error) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
-            return QStringLiteral("No space left on the disk");
+            return QCoreApplication::translate("quorvel::ReplaceFile", "No space left on the disk");
         case EACCES:
         case EPERM:
-            return QStringLiteral("Access denied");
+            return QCoreApplication::translate("quorvel::ReplaceFile", "Access denied");
         default:
             return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -144,7 +145,9 @@ Outcome replaceFile(const QString& path, const FileWriter& write, const Replacem
     const bool exists = ::lstat(native.constData(), &old) == 0;
     if (exists && !how.overwrite) return Outcome::failed(Failure::Refused, reasonOf(EEXIST));
     if (exists && S_ISDIR(old.st_mode))
-        return Outcome::failed(Failure::NotAFile, QStringLiteral("Is a directory, not a file"));
+        return Outcome::failed(
+            Failure::NotAFile,
+            QCoreApplication::translate("quorvel::ReplaceFile", "Is a directory, not a file"));
 
     QByteArray temporary;
     int fd = -1;

@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "files/NativePath.h"
@@ -33,17 +34,21 @@ std::optional<FileOwnership> ownershipOf(const QString& path) {
 Outcome keepOwnership(int fd, const FileOwnership& old) {
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        return Outcome::failed(Failure::CannotWrite,
-                               QStringLiteral("The new file cannot be examined"));
+        return Outcome::failed(
+            Failure::CannotWrite,
+            QCoreApplication::translate("quorvel::SaveGuards", "The new file cannot be examined"));
     if ((status.st_uid != old.owner || status.st_gid != old.group) &&
         ::fchown(fd, old.owner, old.group) != 0)
-        return Outcome::failed(Failure::Refused,
-                               QStringLiteral("It belongs to another user or group, and a saved "
-                                              "copy could not keep its owner"));
+        return Outcome::failed(
+            Failure::Refused,
+            QCoreApplication::translate("quorvel::SaveGuards",
+                                        "It belongs to another user or group, and a saved "
+                                        "copy could not keep its owner"));
     // After fchown, which clears the set-user and set-group bits.
     if (::fchmod(fd, mode_t(old.mode)) != 0)
         return Outcome::failed(Failure::Refused,
-                               QStringLiteral("Its permissions could not be kept"));
+                               QCoreApplication::translate("quorvel::SaveGuards",
+                                                           "Its permissions could not be kept"));
     return {};
 }
 

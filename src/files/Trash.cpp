@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -124,21 +125,23 @@ QString ensureFolder(const QByteArray& path, dev_t device, bool mayBeLink, bool 
     if (!status) return reasonOf(errno);
     if (S_ISLNK(status->st_mode)) {
         if (!mayBeLink)
-            return QStringLiteral("the trash ") + shown(path) +
-                   QStringLiteral(" is a link, not a folder");
+            return QCoreApplication::translate("quorvel::Trash", "the trash ") + shown(path) +
+                   QCoreApplication::translate("quorvel::Trash", " is a link, not a folder");
         struct stat target {};
         status = ::stat(path.constData(), &target) == 0 ? std::optional(target) : std::nullopt;
     }
     if (!status || !S_ISDIR(status->st_mode))
-        return QStringLiteral("the trash ") + shown(path) + QStringLiteral(" is not a folder");
+        return QCoreApplication::translate("quorvel::Trash", "the trash ") + shown(path) +
+               QCoreApplication::translate("quorvel::Trash", " is not a folder");
     if (status->st_uid != ::getuid())
-        return QStringLiteral("the trash ") + shown(path) + QStringLiteral(" is not yours");
+        return QCoreApplication::translate("quorvel::Trash", "the trash ") + shown(path) +
+               QCoreApplication::translate("quorvel::Trash", " is not yours");
     if (!ownPrivateFolder(status))
-        return QStringLiteral("the trash ") + shown(path) +
-               QStringLiteral(" may be written by others");
+        return QCoreApplication::translate("quorvel::Trash", "the trash ") + shown(path) +
+               QCoreApplication::translate("quorvel::Trash", " may be written by others");
     if (status->st_dev != device)
-        return QStringLiteral("the trash ") + shown(path) +
-               QStringLiteral(" is on another volume than the file");
+        return QCoreApplication::translate("quorvel::Trash", "the trash ") + shown(path) +
+               QCoreApplication::translate("quorvel::Trash", " is on another volume than the file");
     return {};
 }
 
@@ -207,7 +210,8 @@ QString moveIntoTrash(int folderFd, const QByteArray& folder, const QByteArray& 
         return reasonOf(errno);
 
     const TrashPlace place = trashFor(folder, status.st_dev);
-    if (place.folder.isEmpty()) return QStringLiteral("this volume has no trash");
+    if (place.folder.isEmpty())
+        return QCoreApplication::translate("quorvel::Trash", "this volume has no trash");
     const QByteArray files = place.folder + "/files";
     const QByteArray info = place.folder + "/info";
     const bool home = place.top.isEmpty();
@@ -236,7 +240,8 @@ QString moveIntoTrash(int folderFd, const QByteArray& folder, const QByteArray& 
     if (written != 0 || !closed) {
         const int error = written != 0 ? written : errno;
         ::unlink(infoFile.constData());
-        return QStringLiteral("the trash could not note where the file came from: ") +
+        return QCoreApplication::translate("quorvel::Trash",
+                                           "the trash could not note where the file came from: ") +
                reasonOf(error);
     }
     syncFolder(info);
@@ -247,7 +252,8 @@ QString moveIntoTrash(int folderFd, const QByteArray& folder, const QByteArray& 
         error != 0) {
         ::unlink(infoFile.constData());
         syncFolder(info);
-        return QStringLiteral("the trash could not take it: ") + reasonOf(error);
+        return QCoreApplication::translate("quorvel::Trash", "the trash could not take it: ") +
+               reasonOf(error);
     }
     syncFolder(files);
     return {};
