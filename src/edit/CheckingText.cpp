@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/CheckingText.h"
 
+#include <QCoreApplication>
+
 namespace quorvel {
 namespace {
 
-constexpr QStringView Prefix = u"Checking ... File #";
 constexpr int MaxDigits = 10;
 
 }  // namespace
 
-CheckingText::CheckingText() {
-    text_.reserve(Prefix.size() + MaxDigits);
-    text_.append(Prefix);
+CheckingText::CheckingText()
+    : prefixSize_(
+          QCoreApplication::translate("quorvel::CheckingText", "Checking ... File #").size()) {
+    text_.reserve(prefixSize_ + MaxDigits);
+    text_.append(QCoreApplication::translate("quorvel::CheckingText", "Checking ... File #"));
     text_.append(u'0');
 }
 
@@ -19,9 +22,9 @@ const QString& CheckingText::forItem(int n) {
     Q_ASSERT(n >= 0);
     // In place: whoever kept the last text has a copy of it. The next item's number is the
     // last one counted up, unless that needs one more digit.
-    QChar* digits = text_.data() + Prefix.size();
+    QChar* digits = text_.data() + prefixSize_;
     if (n == number_ + 1) {
-        qsizetype k = text_.size() - Prefix.size();
+        qsizetype k = text_.size() - prefixSize_;
         while (k > 0 && digits[k - 1] == u'9') digits[--k] = u'0';
         if (k > 0) {
             digits[k - 1] = QChar(digits[k - 1].unicode() + 1);
@@ -36,8 +39,8 @@ const QString& CheckingText::forItem(int n) {
         reversed[count++] = char16_t(u'0' + rest % 10);
         rest /= 10;
     } while (rest != 0);
-    if (text_.size() != Prefix.size() + count) text_.resize(Prefix.size() + count);
-    digits = text_.data() + Prefix.size();
+    if (text_.size() != prefixSize_ + count) text_.resize(prefixSize_ + count);
+    digits = text_.data() + prefixSize_;
     while (count > 0) *digits++ = QChar(reversed[--count]);
     number_ = n;
     return text_;

@@ -14,7 +14,8 @@ public:
     const QString& forItem(int n);
 
 private:
-    QString text_;  // the text for item number_
+    qsizetype prefixSize_;  // the text before the number, in the user's language
+    QString text_;          // the text for item number_
     int number_ = 0;
 };
 

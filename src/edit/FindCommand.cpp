@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/FindCommand.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "commands/Captions.h"
@@ -37,7 +38,8 @@ int collectMatches(App& app, const SearchQuery& query, bool& listWritten) {
 }
 
 void reload(App& app) {
-    app.ui().writeStatus(QStringLiteral("Reloading ... ") + shownName(app.session.file.name()),
+    app.ui().writeStatus(QCoreApplication::translate("quorvel::FindCommand", "Reloading ... ") +
+                             shownName(app.session.file.name()),
                          colours::Blue);
     loadIndexFile(app, LoadMode::StatusLine, app.session.file.path());
 }
@@ -60,7 +62,8 @@ void findCommand(App& app, FieldKind field) {
         const int matches = collectMatches(app, query, listWritten);
         if (matches == 0) {
             ui.playSound(SoundId::Wave2);
-            ui.showStatus(QStringLiteral("NO matches found!"), colours::DarkRed, NoMatchTicks);
+            ui.showStatus(QCoreApplication::translate("quorvel::FindCommand", "NO matches found!"),
+                          colours::DarkRed, NoMatchTicks);
             ui.setCursor(CursorShape::Arrow);
             return;
         }

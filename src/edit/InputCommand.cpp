@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/InputCommand.h"
 
+#include <QCoreApplication>
+
 #include "commands/Captions.h"
 #include "commands/Recovery.h"
 #include "edit/ItemForm.h"
@@ -13,18 +15,22 @@ namespace {
 void refuseFullStore(App& app) {
     app.ui().playSound(SoundId::Wave2);
     app.ui().messageBox(BoxKind::Notice, captionFor(app),
-                        QStringLiteral("The index is full: ") +
-                            QString::number(app.store.capacity()) + QStringLiteral(" items!") +
+                        QCoreApplication::translate("quorvel::InputCommand", "The index is full: ") +
+                            QString::number(app.store.capacity()) + QCoreApplication::translate("quorvel::InputCommand", " items!") +
                             crlf() +
-                            QStringLiteral("Nothing was added. WRITE the index && start a new "
-                                           "file for more items ..."));
+                            QCoreApplication::translate(
+                                "quorvel::InputCommand",
+                                "Nothing was added. WRITE the index && start a new "
+                                "file for more items ..."));
 }
 
-const QString BlankRecipeRefusal = QStringLiteral("Recipe is blank: nothing added!");
+QString blankRecipeRefusal() {
+    return QCoreApplication::translate("quorvel::InputCommand", "Recipe is blank: nothing added!");
+}
 
 void refuseText(App& app) {
     app.ui().playSound(SoundId::Wave2);
-    app.ui().showStatus(unstorableTextRefusal(QStringLiteral("nothing added!")), colours::DarkRed,
+    app.ui().showStatus(unstorableTextRefusal(QCoreApplication::translate("quorvel::InputCommand", "nothing added!")), colours::DarkRed,
                         StatusTicks);
 }
 
@@ -43,7 +49,7 @@ void enterItem(App& app) {
     if (trimBlanks(form.editText(ItemControl::RecipeField)).isEmpty()) {
         app.ui().playSound(SoundId::Wave2);
         // Nothing on the screen says so; a screen reader user hears it.
-        app.ui().announce(BlankRecipeRefusal);
+        app.ui().announce(blankRecipeRefusal());
         return;
     }
     const std::optional<std::array<QByteArray, 4>> texts = form.editBytes();
@@ -55,13 +61,13 @@ void enterItem(App& app) {
     const QByteArray line = composeLine(recipe, category, source, page, PageRule::Numeric);
     if (isMarkedDeleted(line)) {
         app.ui().playSound(SoundId::Wave2);
-        app.ui().showStatus(markedRecipeRefusal(QStringLiteral("Nothing added!")), colours::DarkRed,
+        app.ui().showStatus(markedRecipeRefusal(QCoreApplication::translate("quorvel::InputCommand", "Nothing added!")), colours::DarkRed,
                             StatusTicks);
         return;
     }
     if (store.isDuplicate(line)) {
         app.ui().playSound(SoundId::Wave2);
-        app.ui().showStatus(QStringLiteral("This info already exists ..."), colours::DarkRed,
+        app.ui().showStatus(QCoreApplication::translate("quorvel::InputCommand", "This info already exists ..."), colours::DarkRed,
                             StatusTicks);
         return;
     }

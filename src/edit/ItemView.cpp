@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/ItemView.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <optional>
 
@@ -79,7 +80,8 @@ ViewAction showItem(App& app, int n) {
     ItemWindowContent content;
     content.kind = ItemWindowKind::ItemView;
     content.caption = app.session.commandTitle();
-    content.titleLine = QStringLiteral("Recipe #") + QString::number(n);
+    content.titleLine =
+        QCoreApplication::translate("quorvel::ItemForm", "Recipe #") + QString::number(n);
     content.fields = {shown(line, fieldWindow(FieldKind::Recipe)),
                       shown(line, fieldWindow(FieldKind::Category)),
                       shown(line, fieldWindow(FieldKind::Source)), shown(line, PageWindow)};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/ModifyCommand.h"
 
+#include <QCoreApplication>
+
 #include "commands/Captions.h"
 #include "commands/ItemPrompts.h"
 #include "commands/Recovery.h"
@@ -21,8 +23,8 @@ void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) 
     const std::optional<std::array<QByteArray, 4>> texts = form.editBytes();
     if (!texts) {
         app.ui().playSound(SoundId::Wave2);
-        app.ui().showStatus(unstorableTextRefusal(QStringLiteral("item #") + QString::number(n) +
-                                                  QStringLiteral(" unchanged!")),
+        app.ui().showStatus(unstorableTextRefusal(QCoreApplication::translate("quorvel::ModifyCommand", "item #") + QString::number(n) +
+                                                  QCoreApplication::translate("quorvel::ModifyCommand", " unchanged!")),
                             colours::DarkRed, StatusTicks);
         return;
     }
@@ -33,8 +35,8 @@ void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) 
     } else if (isMarkedDeleted(recipe) && !isMarkedDeleted(storedRecipe)) {
         // Typed by the user; an item already marked keeps its mark.
         app.ui().playSound(SoundId::Wave2);
-        app.ui().showStatus(markedRecipeRefusal(QStringLiteral("Item #") + QString::number(n) +
-                                                QStringLiteral(" unchanged!")),
+        app.ui().showStatus(markedRecipeRefusal(QCoreApplication::translate("quorvel::ModifyCommand", "Item #") + QString::number(n) +
+                                                QCoreApplication::translate("quorvel::ModifyCommand", " unchanged!")),
                             colours::DarkRed, StatusTicks);
         return;
     }
@@ -90,11 +92,11 @@ void modifyItems(App& app, FieldKind field) {
     ui.setCursor(CursorShape::Arrow);
     if (matches > 0) {
         ui.playSound(SoundId::Wave1);
-        ui.showStatus(QString::number(matches) + QStringLiteral(" matches found ..."),
+        ui.showStatus(QString::number(matches) + QCoreApplication::translate("quorvel::ModifyCommand", " matches found ..."),
                       colours::Blue, ResultTicks);
     } else {
         ui.playSound(SoundId::Wave2);
-        ui.showStatus(QStringLiteral("NO matches found!"), colours::DarkRed, ResultTicks);
+        ui.showStatus(QCoreApplication::translate("quorvel::ModifyCommand", "NO matches found!"), colours::DarkRed, ResultTicks);
     }
 }
 

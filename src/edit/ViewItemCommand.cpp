@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/ViewItemCommand.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "commands/ItemPrompts.h"
@@ -10,9 +11,13 @@ namespace quorvel {
 
 void viewItem(App& app) {
     const IndexStore& store = app.store;
-    const CommandTitle title(app.session, app.session.commandTitle() + QStringLiteral(" [Item]"));
-    const QString answer = askItemNumber(app, app.session.commandTitle(),
-                                         QStringLiteral("Enter Starting Item #"), QString());
+    const CommandTitle title(
+        app.session, app.session.commandTitle() +
+                         QCoreApplication::translate("quorvel::ViewItemCommand", " [Item]"));
+    const QString answer = askItemNumber(
+        app, app.session.commandTitle(),
+        QCoreApplication::translate("quorvel::ViewItemCommand", "Enter Starting Item #"),
+        QString());
     const std::optional<int> first =
         answer.isEmpty() ? std::nullopt : checkedItemNumber(app, answer);
     if (!first) {
@@ -32,9 +37,10 @@ void viewItem(App& app) {
                 shown = std::min(store.itemCount(), shown + 1);
                 break;
             case ViewAction::GoTo: {
-                const QString to =
-                    askItemNumber(app, app.session.commandTitle(), QStringLiteral("Enter Item #"),
-                                  QString::number(shown));
+                const QString to = askItemNumber(
+                    app, app.session.commandTitle(),
+                    QCoreApplication::translate("quorvel::ViewItemCommand", "Enter Item #"),
+                    QString::number(shown));
                 const std::optional<int> n = checkedItemNumber(app, to);
                 if (!n) return;
                 app.ui().playSound(SoundId::Wave1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/PrintIndex.h"
 
+#include <QCoreApplication>
+
 #include "core/CaseFold.h"
 #include "core/Windows1252.h"
 #include "view/PrintPage.h"
@@ -12,7 +14,7 @@ QString indexPageHeader(App& app, int page) {
     QString row(HeaderWidth, QLatin1Char(' '));
     writeAt(row, 1,
             app.session.file.name() + QStringLiteral(" (") + QString::number(store.itemCount()) +
-                QStringLiteral(" files)"));
+                QCoreApplication::translate("quorvel::PrintIndex", " files)"));
     writeAt(row, 42, QLatin1Char('-') + QString::number(page) + QLatin1Char('-'));
     writeAt(row, 60, headerTime(app));
     return row;
@@ -20,8 +22,11 @@ QString indexPageHeader(App& app, int page) {
 
 void printIndex(App& app) {
     const IndexStore& store = app.store;
-    const CommandTitle title(app.session, app.session.commandTitle() + QStringLiteral(" Index"));
-    if (!openPrint(app, QStringLiteral("Printing ... ") + foldUpper(app.session.file.name())))
+    const CommandTitle title(
+        app.session,
+        app.session.commandTitle() + QCoreApplication::translate("quorvel::PrintIndex", " Index"));
+    if (!openPrint(app, QCoreApplication::translate("quorvel::PrintIndex", "Printing ... ") +
+                            foldUpper(app.session.file.name())))
         return;
     Printer& printer = app.ports.printer;
     int page = 1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/PrintItems.h"
 
+#include <QCoreApplication>
+
 #include "commands/Captions.h"
 #include "commands/ItemPrompts.h"
 #include "core/CaseFold.h"
@@ -27,13 +29,15 @@ QString sheetHeader(App& app) {
     QString row(HeaderWidth, QLatin1Char(' '));
     writeAt(row, 1,
             path.mid(path.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral(" (") +
-                QString::number(app.store.itemCount()) + QStringLiteral(" files)"));
+                QString::number(app.store.itemCount()) +
+                QCoreApplication::translate("quorvel::PrintItems", " files)"));
     writeAt(row, 60, headerTime(app));
     return row;
 }
 
 void printSheet(App& app, const QStringList& sheet) {
-    if (!openPrint(app, QStringLiteral("Printing ... Items"))) return;
+    if (!openPrint(app, QCoreApplication::translate("quorvel::PrintItems", "Printing ... Items")))
+        return;
     // Row 0 stays empty; sheet line r goes into row r.
     for (int r = 1; r <= int(sheet.size()); ++r) app.ports.printer.drawText(0, r, sheet[r - 1]);
     closePrint(app);
@@ -42,20 +46,27 @@ void printSheet(App& app, const QStringList& sheet) {
 }  // namespace
 
 QStringList itemBlock(const IndexStore& store, int n) {
-    return {QStringLiteral("Item #") + QString::number(n),
-            QStringLiteral("  Recipe: ") + trimmedField(store, n, fieldWindow(FieldKind::Recipe)),
-            QStringLiteral("Category: ") + trimmedField(store, n, fieldWindow(FieldKind::Category)),
-            QStringLiteral("  Source: ") + trimmedField(store, n, fieldWindow(FieldKind::Source)),
-            QStringLiteral("    Page #") + trimmedField(store, n, PageWindow),
+    return {QCoreApplication::translate("quorvel::PrintItems", "Item #") + QString::number(n),
+            QCoreApplication::translate("quorvel::PrintItems", "  Recipe: ") +
+                trimmedField(store, n, fieldWindow(FieldKind::Recipe)),
+            QCoreApplication::translate("quorvel::PrintItems", "Category: ") +
+                trimmedField(store, n, fieldWindow(FieldKind::Category)),
+            QCoreApplication::translate("quorvel::PrintItems", "  Source: ") +
+                trimmedField(store, n, fieldWindow(FieldKind::Source)),
+            QCoreApplication::translate("quorvel::PrintItems", "    Page #") +
+                trimmedField(store, n, PageWindow),
             rule()};
 }
 
 void printItems(App& app) {
     const IndexStore& store = app.store;
     Ui& ui = app.ui();
-    const CommandTitle title(app.session, app.session.commandTitle() + QStringLiteral(" Item"));
-    const QString answer = askItemNumber(app, app.session.commandTitle(),
-                                         QStringLiteral("Enter Starting Item #"), QString());
+    const CommandTitle title(
+        app.session,
+        app.session.commandTitle() + QCoreApplication::translate("quorvel::PrintItems", " Item"));
+    const QString answer = askItemNumber(
+        app, app.session.commandTitle(),
+        QCoreApplication::translate("quorvel::PrintItems", "Enter Starting Item #"), QString());
     if (answer.isEmpty()) {
         ui.playSound(SoundId::Wave2);
         return;
@@ -69,12 +80,15 @@ void printItems(App& app) {
     const int count = store.itemCount();
     for (int n = *start; n != count + 1; ++n) {
         const QString recipe = foldUpper(trimmedField(store, n, fieldWindow(FieldKind::Recipe)));
-        const Answer offer =
-            ui.messageBox(BoxKind::ThreeWay, captionFor(app),
-                          QStringLiteral("File #") + QString::number(n) + QStringLiteral(" is ") +
-                              recipe + QStringLiteral("! Print this one?"));
+        const Answer offer = ui.messageBox(
+            BoxKind::ThreeWay, captionFor(app),
+            QCoreApplication::translate("quorvel::PrintItems", "File #") + QString::number(n) +
+                QCoreApplication::translate("quorvel::PrintItems", " is ") + recipe +
+                QCoreApplication::translate("quorvel::PrintItems", "! Print this one?"));
         if (offer == Answer::Yes) {
-            ui.writeStatus(QStringLiteral("adding ... Item #") + QString::number(n), colours::Blue);
+            ui.writeStatus(QCoreApplication::translate("quorvel::PrintItems", "adding ... Item #") +
+                               QString::number(n),
+                           colours::Blue);
             if (sheet.isEmpty()) sheet << sheetHeader(app) << rule();
             sheet << itemBlock(store, n);
         } else if (offer == Answer::Cancel) {

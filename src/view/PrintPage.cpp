@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/PrintPage.h"
 
+#include <QCoreApplication>
+
 #include "commands/Captions.h"
 #include "platform/PrintGrid.h"
 
@@ -25,7 +27,8 @@ void reportPrinterProblem(App& app) {
     ui.clearStatus();
     ui.setCursor(CursorShape::Arrow);
     ui.playSound(SoundId::Wave2);
-    ui.showStatus(QStringLiteral("Printer Probs!!!"), colours::Red, StatusTicks);
+    ui.showStatus(QCoreApplication::translate("quorvel::PrintPage", "Printer Probs!!!"),
+                  colours::Red, StatusTicks);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/ViewIndex.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include "commands/Captions.h"
@@ -17,7 +18,8 @@ namespace {
 bool offerWrite(App& app) {
     const Answer answer = app.ui().messageBox(
         BoxKind::Question, captionFor(app),
-        foldUpper(app.session.file.name()) + QStringLiteral(" has changed! WRITE it first?"));
+        foldUpper(app.session.file.name()) +
+            QCoreApplication::translate("quorvel::ViewIndex", " has changed! WRITE it first?"));
     if (answer != Answer::Yes) return false;
     writeCommand(app);
     return true;
@@ -30,7 +32,7 @@ void showPage(IndexViewer& viewer, const ViewerPage& page) {
 }  // namespace
 
 QString viewerTitle(const Session& session) {
-    return session.commandTitle() + QStringLiteral(" [Index]");
+    return session.commandTitle() + QCoreApplication::translate("quorvel::ViewIndex", " [Index]");
 }
 
 std::vector<QByteArray> displayLines(const IndexStore& store, IndexList list) {

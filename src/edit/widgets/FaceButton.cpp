@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/widgets/FaceButton.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -71,15 +72,15 @@ FaceButton::FaceButton(ItemControl meaning, QWidget* parent)
 QString FaceButton::word() const {
     switch (meaning_) {
         case ItemControl::Ok:
-            return QStringLiteral("OK");
+            return QCoreApplication::translate("quorvel::FaceButton", "OK");
         case ItemControl::Cancel:
-            return QStringLiteral("Cancel");
+            return QCoreApplication::translate("quorvel::FaceButton", "Cancel");
         case ItemControl::Yes:
-            return QStringLiteral("Yes");
+            return QCoreApplication::translate("quorvel::FaceButton", "Yes");
         case ItemControl::No:
-            return QStringLiteral("No");
+            return QCoreApplication::translate("quorvel::FaceButton", "No");
         case ItemControl::Abort:
-            return QStringLiteral("Abort");
+            return QCoreApplication::translate("quorvel::FaceButton", "Abort");
         default:
             return QString();
     }

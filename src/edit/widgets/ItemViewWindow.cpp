@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/widgets/ItemViewWindow.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStringList>
@@ -23,7 +24,10 @@ struct PictureButtonPlace {
 // Darker than the system's grey, so that the text reads at WCAG AA's 4.5:1 on white.
 const QColor FieldText(96, 96, 96);
 
-constexpr const char* spokenLabels[] = {"Recipe", "Category", "Source", "Page #"};
+constexpr const char* spokenLabels[] = {QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Recipe"),
+                                        QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Category"),
+                                        QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Source"),
+                                        QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Page #")};
 
 // "Recipe #5: Recipe Goulash, Category Stews, Source Winter Kitchen, Page # 31": the fields
 // without their padding blanks, "blank" for an empty one.
@@ -31,8 +35,11 @@ QString spokenItem(const ItemWindowContent& content) {
     QStringList parts;
     for (std::size_t i = 0; i < content.fields.size(); ++i) {
         const QString text = content.fields[i].trimmed();
-        parts << QString::fromLatin1(spokenLabels[i]) + QLatin1Char(' ') +
-                     (text.isEmpty() ? QStringLiteral("blank") : text);
+        parts << QCoreApplication::translate("quorvel::ItemWindow", spokenLabels[i]) +
+                     QLatin1Char(' ') +
+                     (text.isEmpty()
+                          ? QCoreApplication::translate("quorvel::ItemViewWindow", "blank")
+                          : text);
     }
     return content.titleLine + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
@@ -66,7 +73,7 @@ ItemViewWindow::ItemViewWindow(const ItemWindowContent& content, EventSink sink)
             new PictureButton(QString::fromLatin1(p.normal), QString::fromLatin1(p.pressed), this);
         b->setAccessibleName(QString::fromLatin1(p.name));
         b->setObjectName(QString::fromLatin1(p.name).remove(QLatin1Char(' ')).toLower() +
-                         QStringLiteral("Button"));
+                         QCoreApplication::translate("quorvel::ItemViewWindow", "Button"));
         addButton(b, p.control, QRect(p.x, 120, p.width, 32));
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +20,14 @@ namespace quorvel {
 
 namespace {
 
-constexpr const char* labelTexts[] = {"Recipe: ", "Category: ", "Source: ", "Page #"};
-constexpr const char* fieldNames[] = {"Recipe", "Category", "Source", "Page #"};
+constexpr const char* labelTexts[] = {QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Recipe: "),
+                                      QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Category: "),
+                                      QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Source: "),
+                                      QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Page #")};
+constexpr const char* fieldNames[] = {QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Recipe"),
+                                      QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Category"),
+                                      QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Source"),
+                                      QT_TRANSLATE_NOOP("quorvel::ItemWindow", "Page #")};
 constexpr const char* objectNames[] = {"recipeField", "categoryField", "sourceField", "pageField"};
 
 int fieldIndex(ItemControl field) {
@@ -60,7 +67,8 @@ ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWi
     title_->setTextFormat(Qt::PlainText);
     title_->setGeometry(10, 10, titleWidth, 18);
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), this);
+        auto* label =
+            new QLabel(QCoreApplication::translate("quorvel::ItemWindow", labelTexts[i]), this);
         label->setObjectName(QString::fromLatin1(objectNames[i]) + QStringLiteral("Label"));
         label->setProperty("controlId", int(ItemControl::RecipeLabel) + i);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -71,7 +79,7 @@ ItemWindow::ItemWindow(const ItemWindowContent& content, int height, int titleWi
         auto* edit = new QLineEdit(content.fields[std::size_t(i)], this);
         edit->setObjectName(QString::fromLatin1(objectNames[i]));
         edit->setProperty("controlId", int(ItemControl::RecipeField) + i);
-        edit->setAccessibleName(QString::fromLatin1(fieldNames[i]));
+        edit->setAccessibleName(QCoreApplication::translate("quorvel::ItemWindow", fieldNames[i]));
         edit->setGeometry(94, 30 + 20 * i, 360, 18);
         edit->setTextMargins(1, 0, 1, 0);
         edit->setCursorPosition(0);

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetricsF>
@@ -97,7 +98,7 @@ QFont viewerFont() {
 ViewerCanvas::ViewerCanvas(QWidget* parent) : QWidget(parent) {
     installViewerAccessibility();  // before anything asks for the page's interface
     setObjectName(QStringLiteral("viewerPage"));
-    setAccessibleName(QStringLiteral("Index lines"));
+    setAccessibleName(QCoreApplication::translate("quorvel::IndexViewerWindow", "Index lines"));
     setFont(viewerFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -118,7 +119,11 @@ bool ViewerCanvas::setPage(int topLine, int startColumn) {
     if (text == told_ && !text.isEmpty()) return false;
     const int count = int(lines_.size());
     const int last = std::min(top_ + int(pageTexts().size()) - 1, count);
-    setAccessibleDescription(QStringLiteral("Lines %1 to %2 of %3").arg(top_).arg(last).arg(count));
+    setAccessibleDescription(
+        QCoreApplication::translate("quorvel::IndexViewerWindow", "Lines %1 to %2 of %3")
+            .arg(top_)
+            .arg(last)
+            .arg(count));
     QAccessibleTextUpdateEvent changed(this, 0, told_, text);
     QAccessible::updateAccessibility(&changed);
     told_ = text;
@@ -191,7 +196,10 @@ QString ViewerCanvas::pageSummary() const {
     const QStringList texts = wholeTexts();
     const int last = std::min(top_ + int(texts.size()) - 1, int(lines_.size()));
     return texts.value(0).trimmed() +
-           QStringLiteral(", Lines %1 to %2 of %3").arg(top_).arg(last).arg(int(lines_.size()));
+           QCoreApplication::translate("quorvel::IndexViewerWindow", ", Lines %1 to %2 of %3")
+               .arg(top_)
+               .arg(last)
+               .arg(int(lines_.size()));
 }
 
 void ViewerCanvas::paintEvent(QPaintEvent* event) {
@@ -230,7 +238,7 @@ IndexViewerWindow::IndexViewerWindow()
     setAutoFillBackground(true);
 
     bar_->setObjectName(QStringLiteral("viewerScrollBar"));
-    bar_->setAccessibleName(QStringLiteral("Top line"));
+    bar_->setAccessibleName(QCoreApplication::translate("quorvel::IndexViewerWindow", "Top line"));
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setSingleStep(1);
     connect(bar_, &QAbstractSlider::actionTriggered, this,
