@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utils/ChangeDirectory.h"
 
+#include <QCoreApplication>
+
 #include "commands/Captions.h"
 #include "utils/FileUtility.h"
 
@@ -13,8 +15,9 @@ void changeDirectory(App& app) {
             .chooseDirectory(session.startDirectory, app.display.mainWidth, utilityDialogY(app))
             .trimmed();
     app.ui().redrawMainWindow();
-    app.ui().showStatus(QStringLiteral("Path: ") + session.startDirectory, colours::Blue,
-                        StatusTicks);
+    app.ui().showStatus(
+        QCoreApplication::translate("quorvel::ChangeDirectory", "Path: ") + session.startDirectory,
+        colours::Blue, StatusTicks);
 }
 
 }  // namespace quorvel

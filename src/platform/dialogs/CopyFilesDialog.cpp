@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/CopyFilesDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -22,25 +23,31 @@
 namespace quorvel {
 
 CopyFilesDialog::CopyFilesDialog(const QString& directory, QWidget* owner)
-    : UtilityDialog(QStringLiteral("copyFiles"), QStringLiteral("Copy/Move File(s)"),
-                    QStringLiteral("&Copy"), owner),
+    : UtilityDialog(QStringLiteral("copyFiles"),
+                    QCoreApplication::translate("quorvel::CopyFilesDialog", "Copy/Move File(s)"),
+                    QCoreApplication::translate("quorvel::CopyFilesDialog", "&Copy"), owner),
       picker_(new FilePicker(QStringLiteral("copyFiles"), directory,
                              QAbstractItemView::ExtendedSelection, this)),
       target_(new QLineEdit(this)),
-      copy_(new QRadioButton(QStringLiteral("C&opy"), this)),
-      move_(new QRadioButton(QStringLiteral("&Move"), this)) {
+      copy_(
+          new QRadioButton(QCoreApplication::translate("quorvel::CopyFilesDialog", "C&opy"), this)),
+      move_(new QRadioButton(QCoreApplication::translate("quorvel::CopyFilesDialog", "&Move"),
+                             this)) {
     target_->setObjectName(QStringLiteral("copyFilesTarget"));
     target_->setText(QDir::toNativeSeparators(directory));
     new FolderCompleter(target_, directory);
     copy_->setObjectName(QStringLiteral("copyFilesCopy"));
-    copy_->setAccessibleName(QStringLiteral("Copy"));
+    copy_->setAccessibleName(QCoreApplication::translate("quorvel::CopyFilesDialog", "Copy"));
     copy_->setChecked(true);
     move_->setObjectName(QStringLiteral("copyFilesMove"));
-    move_->setAccessibleName(QStringLiteral("Move"));
+    move_->setAccessibleName(QCoreApplication::translate("quorvel::CopyFilesDialog", "Move"));
     connect(move_, &QRadioButton::toggled, this, [this](bool moving) {
         QPushButton* ok = buttons()->button(QDialogButtonBox::Ok);
-        ok->setText(moving ? QStringLiteral("&Move") : QStringLiteral("&Copy"));
-        ok->setAccessibleName(moving ? QStringLiteral("Move") : QStringLiteral("Copy"));
+        ok->setText(moving ? QCoreApplication::translate("quorvel::CopyFilesDialog", "&Move")
+                           : QCoreApplication::translate("quorvel::CopyFilesDialog", "&Copy"));
+        ok->setAccessibleName(
+            moving ? QCoreApplication::translate("quorvel::CopyFilesDialog", "Move")
+                   : QCoreApplication::translate("quorvel::CopyFilesDialog", "Copy"));
     });
 
     auto* how = new QHBoxLayout;
@@ -48,7 +55,8 @@ CopyFilesDialog::CopyFilesDialog(const QString& directory, QWidget* owner)
     how->addWidget(move_);
     how->addStretch();
     body()->addWidget(picker_);
-    body()->addWidget(labelFor(target_, QStringLiteral("&To folder:"), this));
+    body()->addWidget(labelFor(
+        target_, QCoreApplication::translate("quorvel::CopyFilesDialog", "&To folder:"), this));
     body()->addWidget(target_);
     body()->addLayout(how);
     picker_->fileList()->setFocus();
@@ -56,11 +64,15 @@ CopyFilesDialog::CopyFilesDialog(const QString& directory, QWidget* owner)
 
 CopyFilesDialog::Overwrite CopyFilesDialog::askToReplace(const QString& name,
                                                          const QString& folder) {
-    QMessageBox box(QMessageBox::Question, windowTitle(),
-                    visibleText(name) + QStringLiteral(" already exists in ") + folder +
-                        QStringLiteral(".\nReplace it with the one from ") + picker_->folder() +
-                        QStringLiteral("?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    QMessageBox box(
+        QMessageBox::Question, windowTitle(),
+        visibleText(name) +
+            QCoreApplication::translate("quorvel::CopyFilesDialog", " already exists in ") +
+            folder +
+            QCoreApplication::translate("quorvel::CopyFilesDialog",
+                                        ".\nReplace it with the one from ") +
+            picker_->folder() + QCoreApplication::translate("quorvel::CopyFilesDialog", "?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("copyFilesReplace"));
     box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
@@ -80,13 +92,17 @@ bool CopyFilesDialog::perform() {
     }
     const QStringList sources = picker_->chosenNames();
     if (sources.isEmpty()) {
-        showFailure(QStringLiteral("Choose the files to ") +
-                    (move_->isChecked() ? QStringLiteral("move.") : QStringLiteral("copy.")));
+        showFailure(
+            QCoreApplication::translate("quorvel::CopyFilesDialog", "Choose the files to ") +
+            (move_->isChecked()
+                 ? QCoreApplication::translate("quorvel::CopyFilesDialog", "move.")
+                 : QCoreApplication::translate("quorvel::CopyFilesDialog", "copy.")));
         return false;
     }
     const QFileInfo targetInfo(QDir(picker_->folder()).filePath(target_->text().trimmed()));
     if (target_->text().trimmed().isEmpty() || !targetInfo.isDir()) {
-        showFailure(QStringLiteral("There is no folder ") + target_->text().trimmed() + u'.');
+        showFailure(QCoreApplication::translate("quorvel::CopyFilesDialog", "There is no folder ") +
+                    target_->text().trimmed() + u'.');
         return false;
     }
     const QString folder = asFolder(targetInfo.absoluteFilePath());
@@ -96,7 +112,9 @@ bool CopyFilesDialog::perform() {
     for (const QString& name : sources) {
         const QString target = folder + name;
         if (sameFile(from, name, target)) {
-            failures.append(visibleText(name) + QStringLiteral(": it cannot go onto itself"));
+            failures.append(visibleText(name) +
+                            QCoreApplication::translate("quorvel::CopyFilesDialog",
+                                                        ": it cannot go onto itself"));
             continue;
         }
         const bool exists = entryExists(target);

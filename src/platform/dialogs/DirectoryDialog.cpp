@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/DirectoryDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -16,8 +17,9 @@
 namespace quorvel {
 
 DirectoryDialog::DirectoryDialog(const QString& directory, QWidget* owner)
-    : UtilityDialog(QStringLiteral("chooseDirectory"), QStringLiteral("Directory [Change]"),
-                    QStringLiteral("OK"), owner),
+    : UtilityDialog(QStringLiteral("chooseDirectory"),
+                    QCoreApplication::translate("quorvel::DirectoryDialog", "Directory [Change]"),
+                    QCoreApplication::translate("quorvel::DirectoryDialog", "OK"), owner),
       start_(directory),
       path_(new QLineEdit(this)),
       folders_(new QFileSystemModel(this)),
@@ -40,9 +42,11 @@ DirectoryDialog::DirectoryDialog(const QString& directory, QWidget* owner)
                 if (tree_->hasFocus()) path_->setText(asFolder(folders_->filePath(current)));
             });
 
-    body()->addWidget(labelFor(path_, QStringLiteral("&Path:"), this));
+    body()->addWidget(
+        labelFor(path_, QCoreApplication::translate("quorvel::DirectoryDialog", "&Path:"), this));
     body()->addWidget(path_);
-    body()->addWidget(labelFor(tree_, QStringLiteral("&Folders:"), this));
+    body()->addWidget(labelFor(
+        tree_, QCoreApplication::translate("quorvel::DirectoryDialog", "&Folders:"), this));
     body()->addWidget(tree_);
     path_->setFocus();
 }
@@ -70,7 +74,8 @@ QString DirectoryDialog::resolved() const {
 bool DirectoryDialog::perform() {
     const QFileInfo folder(resolved());
     if (path_->text().trimmed().isEmpty() || !folder.isDir()) {
-        showFailure(QStringLiteral("There is no folder ") + path_->text().trimmed() + u'.');
+        showFailure(QCoreApplication::translate("quorvel::DirectoryDialog", "There is no folder ") +
+                    path_->text().trimmed() + u'.');
         return false;
     }
     chosen_ = asFolder(folder.absoluteFilePath());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/FilePicker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -31,8 +32,12 @@ FilePicker::FilePicker(const QString& name, const QString& folder,
 
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addRow(labelFor(folderEdit_, QStringLiteral("&Folder:"), this), folderEdit_);
-    layout->addRow(labelFor(files_, QStringLiteral("F&iles:"), this), files_);
+    layout->addRow(
+        labelFor(folderEdit_, QCoreApplication::translate("quorvel::FilePicker", "&Folder:"), this),
+        folderEdit_);
+    layout->addRow(
+        labelFor(files_, QCoreApplication::translate("quorvel::FilePicker", "F&iles:"), this),
+        files_);
 
     connect(folderEdit_, &QLineEdit::textChanged, this, &FilePicker::showFolder);
     connect(files_, &QListWidget::itemSelectionChanged, this, &FilePicker::choiceChanged);
@@ -75,7 +80,8 @@ void FilePicker::showFolder(const QString& text) {
         missing_.clear();
     } else {
         folder_ = OpenFolder();
-        missing_ = QStringLiteral("There is no folder ") + typed + u'.';
+        missing_ = QCoreApplication::translate("quorvel::FilePicker", "There is no folder ") +
+                   typed + u'.';
     }
     refresh();
     Q_EMIT choiceChanged();

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -35,14 +36,16 @@ public:
     }
 
     QString type(const QFileInfo& info) const override {
-        if (info.isRoot()) return QStringLiteral("Drive");
-        if (info.isDir()) return QStringLiteral("Folder");
+        if (info.isRoot()) return QCoreApplication::translate("quorvel::FileSelectDialog", "Drive");
+        if (info.isDir()) return QCoreApplication::translate("quorvel::FileSelectDialog", "Folder");
         const QMimeType byName =
             QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
         if (!byName.isDefault()) return byName.comment();
         // An extension nobody registered, such as the program's own: "OQX File".
         const QString extension = info.suffix().toUpper();
-        return extension.isEmpty() ? QStringLiteral("File") : extension + QStringLiteral(" File");
+        return extension.isEmpty()
+                   ? QCoreApplication::translate("quorvel::FileSelectDialog", "File")
+                   : extension + QCoreApplication::translate("quorvel::FileSelectDialog", " File");
     }
 
 private:
@@ -132,8 +135,10 @@ QFileDialog* makeFileSelectDialog(QWidget* owner, const QString& startDirectory,
         // Only a name to write gets the extension; Read takes any file by the name typed.
         if (mode == FileMode::Write) dialog->setDefaultSuffix(defaultExtension);
         dialog->setNameFilters(
-            {defaultExtension.toUpper() + QStringLiteral(" files (*.") + defaultExtension + u')',
-             QStringLiteral("All files (*)")});
+            {defaultExtension.toUpper() +
+                 QCoreApplication::translate("quorvel::FileSelectDialog", " files (*.") +
+                 defaultExtension + u')',
+             QCoreApplication::translate("quorvel::FileSelectDialog", "All files (*)")});
     }
     if (!name.isEmpty()) dialog->selectFile(name);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/FreeSpaceDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,12 +14,14 @@ namespace quorvel {
 
 FreeSpaceDialog::FreeSpaceDialog(const QString& title, const QList<VolumeRow>& volumes,
                                  const QString& offered, QWidget* owner)
-    : UtilityDialog(QStringLiteral("freeSpace"), title, QStringLiteral("OK"), owner),
+    : UtilityDialog(QStringLiteral("freeSpace"), title,
+                    QCoreApplication::translate("quorvel::FreeSpaceDialog", "OK"), owner),
       volumes_(new QTreeWidget(this)) {
     volumes_->setObjectName(QStringLiteral("freeSpaceVolumes"));
     volumes_->setColumnCount(3);
-    volumes_->setHeaderLabels(
-        {QStringLiteral("Volume"), QStringLiteral("Free"), QStringLiteral("Total")});
+    volumes_->setHeaderLabels({QCoreApplication::translate("quorvel::FreeSpaceDialog", "Volume"),
+                               QCoreApplication::translate("quorvel::FreeSpaceDialog", "Free"),
+                               QCoreApplication::translate("quorvel::FreeSpaceDialog", "Total")});
     volumes_->setRootIsDecorated(false);
     volumes_->setAllColumnsShowFocus(true);
     volumes_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -31,9 +34,10 @@ FreeSpaceDialog::FreeSpaceDialog(const QString& title, const QList<VolumeRow>& v
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         if (volume.root == offered || !volumes_->currentItem()) volumes_->setCurrentItem(row);
     }
-    auto* label = new QLabel(QStringLiteral("&Volumes:"), this);
+    auto* label =
+        new QLabel(QCoreApplication::translate("quorvel::FreeSpaceDialog", "&Volumes:"), this);
     label->setBuddy(volumes_);
-    volumes_->setAccessibleName(QStringLiteral("Volumes"));
+    volumes_->setAccessibleName(QCoreApplication::translate("quorvel::FreeSpaceDialog", "Volumes"));
     body()->addWidget(label);
     body()->addWidget(volumes_);
     volumes_->setFocus();
@@ -53,7 +57,7 @@ QList<VolumeRow> FreeSpaceDialog::mountedVolumes() {
 bool FreeSpaceDialog::perform() {
     const QTreeWidgetItem* row = volumes_->currentItem();
     if (!row) {
-        showFailure(QStringLiteral("Choose a volume."));
+        showFailure(QCoreApplication::translate("quorvel::FreeSpaceDialog", "Choose a volume."));
         return false;
     }
     chosen_ = row->text(0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/KillFilesDialog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
@@ -19,8 +20,9 @@ constexpr int NamesListed = 15;  // the confirmation lists this many, then count
 }
 
 KillFilesDialog::KillFilesDialog(const QString& directory, QWidget* owner)
-    : UtilityDialog(QStringLiteral("killFiles"), QStringLiteral("Kill File(s)"),
-                    QStringLiteral("&Delete"), owner),
+    : UtilityDialog(QStringLiteral("killFiles"),
+                    QCoreApplication::translate("quorvel::KillFilesDialog", "Kill File(s)"),
+                    QCoreApplication::translate("quorvel::KillFilesDialog", "&Delete"), owner),
       picker_(new FilePicker(QStringLiteral("killFiles"), directory,
                              QAbstractItemView::ExtendedSelection, this)) {
     body()->addWidget(picker_);
@@ -28,26 +30,38 @@ KillFilesDialog::KillFilesDialog(const QString& directory, QWidget* owner)
 }
 
 bool KillFilesDialog::confirmed(const QStringList& paths, bool toTrash) {
-    const QString count = paths.size() == 1 ? QStringLiteral("this file")
-                                            : QStringLiteral("these %1 files").arg(paths.size());
+    const QString count =
+        paths.size() == 1
+            ? QCoreApplication::translate("quorvel::KillFilesDialog", "this file")
+            : QCoreApplication::translate("quorvel::KillFilesDialog", "these %1 files")
+                  .arg(paths.size());
     const QString otherTrash = toTrash ? trashOnOtherVolume(picker_->folder()) : QString();
     QString text;
     if (!toTrash)
-        text = QStringLiteral("Delete ") + count +
-               QStringLiteral(" for good? This volume has no trash: they cannot be brought back.");
+        text = QCoreApplication::translate("quorvel::KillFilesDialog", "Delete ") + count +
+               QCoreApplication::translate(
+                   "quorvel::KillFilesDialog",
+                   " for good? This volume has no trash: they cannot be brought back.");
     else if (otherTrash.isEmpty())
-        text = QStringLiteral("Move ") + count + QStringLiteral(" to the trash?");
+        text = QCoreApplication::translate("quorvel::KillFilesDialog", "Move ") + count +
+               QCoreApplication::translate("quorvel::KillFilesDialog", " to the trash?");
     else
-        text = QStringLiteral("Move ") + count + QStringLiteral(" to the trash in ") + otherTrash +
-               (paths.size() == 1 ? QStringLiteral("? It stays") : QStringLiteral("? They stay")) +
-               QStringLiteral(
+        text = QCoreApplication::translate("quorvel::KillFilesDialog", "Move ") + count +
+               QCoreApplication::translate("quorvel::KillFilesDialog", " to the trash in ") +
+               otherTrash +
+               (paths.size() == 1
+                    ? QCoreApplication::translate("quorvel::KillFilesDialog", "? It stays")
+                    : QCoreApplication::translate("quorvel::KillFilesDialog", "? They stay")) +
+               QCoreApplication::translate(
+                   "quorvel::KillFilesDialog",
                    " on that volume: no space is freed there until that trash is "
                    "emptied.");
     text += u'\n';
     for (int i = 0; i < paths.size() && i < NamesListed; ++i)
         text += u'\n' + visibleText(QFileInfo(paths[i]).fileName());
     if (paths.size() > NamesListed)
-        text += QStringLiteral("\n... and %1 more").arg(paths.size() - NamesListed);
+        text += QCoreApplication::translate("quorvel::KillFilesDialog", "\n... and %1 more")
+                    .arg(paths.size() - NamesListed);
     QMessageBox box(toTrash ? QMessageBox::Question : QMessageBox::Warning, windowTitle(), text,
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("killFilesConfirm"));
@@ -57,17 +71,23 @@ bool KillFilesDialog::confirmed(const QStringList& paths, bool toTrash) {
 
 bool KillFilesDialog::deleteRefusedForGood(const QStringList& paths, const QStringList& reasons) {
     QString text = paths.size() == 1
-                       ? QStringLiteral("The trash cannot take this file:")
-                       : QStringLiteral("The trash cannot take these %1 files:").arg(paths.size());
+                       ? QCoreApplication::translate("quorvel::KillFilesDialog",
+                                                     "The trash cannot take this file:")
+                       : QCoreApplication::translate("quorvel::KillFilesDialog",
+                                                     "The trash cannot take these %1 files:")
+                             .arg(paths.size());
     text += u'\n';
     for (int i = 0; i < paths.size() && i < NamesListed; ++i)
         text +=
             u'\n' + visibleText(QFileInfo(paths[i]).fileName()) + QStringLiteral(": ") + reasons[i];
     if (paths.size() > NamesListed)
-        text += QStringLiteral("\n... and %1 more").arg(paths.size() - NamesListed);
-    text += QStringLiteral("\n\nDelete ") +
-            (paths.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")) +
-            QStringLiteral(" for good instead? That cannot be undone.");
+        text += QCoreApplication::translate("quorvel::KillFilesDialog", "\n... and %1 more")
+                    .arg(paths.size() - NamesListed);
+    text += QCoreApplication::translate("quorvel::KillFilesDialog", "\n\nDelete ") +
+            (paths.size() == 1 ? QCoreApplication::translate("quorvel::KillFilesDialog", "it")
+                               : QCoreApplication::translate("quorvel::KillFilesDialog", "them")) +
+            QCoreApplication::translate("quorvel::KillFilesDialog",
+                                        " for good instead? That cannot be undone.");
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     this);
     box.setObjectName(QStringLiteral("killFilesForGood"));
@@ -82,7 +102,8 @@ bool KillFilesDialog::perform() {
     }
     const QStringList paths = picker_->chosenPaths();
     if (paths.isEmpty()) {
-        showFailure(QStringLiteral("Choose the files to delete."));
+        showFailure(
+            QCoreApplication::translate("quorvel::KillFilesDialog", "Choose the files to delete."));
         return false;
     }
     const bool toTrash = folderHasTrash(picker_->folder());
@@ -109,8 +130,9 @@ bool KillFilesDialog::perform() {
     for (int i = 0; i < refused.size(); ++i) {
         const QString name = visibleText(QFileInfo(refused[i]).fileName());
         if (!forGood) {
-            failures.append(name + QStringLiteral(": ") + reasons[i] +
-                            QStringLiteral("; it stays where it is"));
+            failures.append(
+                name + QStringLiteral(": ") + reasons[i] +
+                QCoreApplication::translate("quorvel::KillFilesDialog", "; it stays where it is"));
         } else if (const Outcome deleted = deleteFile(folder, QFileInfo(refused[i]).fileName());
                    !deleted) {
             failures.append(name + QStringLiteral(": ") + deleted.words());

@@ -25,7 +25,7 @@ MeterWidget::MeterWidget(TimeSource now, QWidget* owner)
                          Qt::WindowDoesNotAcceptFocus),
       now_(now ? std::move(now) : monotonicClock()) {
     setObjectName(QStringLiteral("meter"));
-    setAccessibleName(QStringLiteral("Progress"));
+    setAccessibleName(QCoreApplication::translate("quorvel::MeterWidget", "Progress"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleDescription(QString::number(percent_) + u'%');

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/RenameFileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +16,9 @@
 namespace quorvel {
 
 RenameFileDialog::RenameFileDialog(const QString& directory, QWidget* owner)
-    : UtilityDialog(QStringLiteral("renameFile"), QStringLiteral("ReName File"),
-                    QStringLiteral("&Rename"), owner),
+    : UtilityDialog(QStringLiteral("renameFile"),
+                    QCoreApplication::translate("quorvel::RenameFileDialog", "ReName File"),
+                    QCoreApplication::translate("quorvel::RenameFileDialog", "&Rename"), owner),
       picker_(new FilePicker(QStringLiteral("renameFile"), directory,
                              QAbstractItemView::SingleSelection, this)),
       name_(new QLineEdit(this)) {
@@ -32,7 +34,8 @@ RenameFileDialog::RenameFileDialog(const QString& directory, QWidget* owner)
     connect(picker_, &FilePicker::choiceChanged, this, takeName);
     takeName();
     body()->addWidget(picker_);
-    body()->addWidget(labelFor(name_, QStringLiteral("&New name:"), this));
+    body()->addWidget(labelFor(
+        name_, QCoreApplication::translate("quorvel::RenameFileDialog", "&New name:"), this));
     body()->addWidget(name_);
     picker_->fileList()->setFocus();
 }
@@ -44,7 +47,8 @@ bool RenameFileDialog::perform() {
     }
     const QStringList chosen = picker_->chosenNames();
     if (chosen.isEmpty()) {
-        showFailure(QStringLiteral("Choose the file to rename."));
+        showFailure(
+            QCoreApplication::translate("quorvel::RenameFileDialog", "Choose the file to rename."));
         return false;
     }
     const QString& source = chosen.first();
@@ -54,7 +58,8 @@ bool RenameFileDialog::perform() {
         return false;
     }
     if (name == source) {
-        showFailure(QStringLiteral("That is its name already."));
+        showFailure(
+            QCoreApplication::translate("quorvel::RenameFileDialog", "That is its name already."));
         return false;
     }
     // Both names in the folder that was shown, opened once.
@@ -62,13 +67,17 @@ bool RenameFileDialog::perform() {
     const bool itself = sameFileIn(folder, source, name);
     // Only a change of case may name the file itself (on a volume that ignores case).
     if (entryExists(folder, name) && !itself) {
-        showFailure(visibleText(name) + QStringLiteral(" exists already."));
+        showFailure(visibleText(name) +
+                    QCoreApplication::translate("quorvel::RenameFileDialog", " exists already."));
         return false;
     }
     const Outcome renamed = renameEntry(folder, source, name, itself);
     picker_->refresh();
     if (renamed) return true;
-    showFailure(visibleText(source) + QStringLiteral(" could not be renamed: ") + renamed.words());
+    showFailure(
+        visibleText(source) +
+        QCoreApplication::translate("quorvel::RenameFileDialog", " could not be renamed: ") +
+        renamed.words());
     return false;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/UtilityDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +37,8 @@ UtilityDialog::UtilityDialog(const QString& name, const QString& title, const QS
     ok->setText(okText);
     ok->setAccessibleName(QString(okText).remove(u'&'));
     ok->setDefault(true);
-    buttons_->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
+    buttons_->button(QDialogButtonBox::Cancel)
+        ->setAccessibleName(QCoreApplication::translate("quorvel::UtilityDialog", "Cancel"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &UtilityDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -2,6 +2,7 @@
 #include "platform/qt/Windows1252Validator.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
@@ -32,11 +33,16 @@ QString sayTextRefused(QLineEdit* edit, int width, Announcer* announcer) {
     const QChar outside = guard ? guard->takeRefused() : QChar();
     const QString rule =
         outside.isNull()
-            ? QStringLiteral("at most %1 characters").arg(width)
-            : QStringLiteral("%1 is not in the Western (Windows-1252) set").arg(outside);
+            ? QCoreApplication::translate("quorvel::Windows1252Validator", "at most %1 characters")
+                  .arg(width)
+            : QCoreApplication::translate("quorvel::Windows1252Validator",
+                                          "%1 is not in the Western (Windows-1252) set")
+                  .arg(outside);
     const QString why = edit->accessibleName() + QStringLiteral(": ") + rule;
     QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), why, edit);
-    if (announcer) announcer->announce(QStringLiteral("Refused. ") + why);
+    if (announcer)
+        announcer->announce(
+            QCoreApplication::translate("quorvel::Windows1252Validator", "Refused. ") + why);
     return why;
 }
 
