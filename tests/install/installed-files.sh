@@ -17,7 +17,8 @@ id=org.quorvel.Quorvel
 for file in bin/quorvel bin/oqx share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/man/man1/quorvel.1 share/man/man1/oqx.1 \
     share/quorvel/QUORVEL.HLP share/quorvel/Quorvel.oqx share/mime/packages/$id.xml \
-    share/bash-completion/completions/oqx share/zsh/vendor-completions/_oqx; do
+    share/bash-completion/completions/oqx share/zsh/vendor-completions/_oqx \
+    share/quorvel/translations/quorvel_de.qm share/quorvel/translations/quorvel_fr.qm; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/quorvel" ] && [ -x "$prefix/bin/oqx" ] || fail "the programs are not executable"
