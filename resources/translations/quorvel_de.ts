@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::Captions</name>
     <message>
         <source> - No data in memory!</source>
@@ -555,34 +562,38 @@ Durch die Datei aus </translation>
     </message>
     <message>
         <source>Recipe is blank: nothing added!</source>
-        <translation>Rezept ist leer: nichts hinzugefügt!</translation>
-    </message>
-    <message>
-        <source>Text not storable: nothing added!</source>
-        <translation>Text nicht speicherbar: nichts hinzugefügt!</translation>
+        <translation>Rezept leer: nichts dazu!</translation>
     </message>
     <message>
         <source>Nothing added!</source>
-        <translation>Nichts hinzugefügt!</translation>
+        <translation>Nichts dazu!</translation>
     </message>
     <message>
         <source>This info already exists ...</source>
         <translation>Diesen Eintrag gibt es schon ...</translation>
     </message>
+    <message>
+        <source>nothing added!</source>
+        <translation>nichts dazu!</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ItemForm</name>
-    <message>
-        <source>A Recipe may not begin with û: it marks an item for deletion. </source>
-        <translation>Ein Rezept darf nicht mit û beginnen: es markiert einen Eintrag zum Löschen. </translation>
-    </message>
     <message>
         <source>Recipe #</source>
         <translation>Rezept #</translation>
     </message>
     <message>
         <source> [BLANK Recipe line to DELETE]</source>
-        <translation> [Rezept LEEREN zum LÖSCHEN]</translation>
+        <translation> [Rezept LEER = LÖSCHEN]</translation>
+    </message>
+    <message>
+        <source>A Recipe can't start with û (deletion). </source>
+        <translation>Rezept mit û vorn = Löschmarke. </translation>
+    </message>
+    <message>
+        <source>Text not storable: </source>
+        <translation>Text nicht speicherbar: </translation>
     </message>
 </context>
 <context>
@@ -926,10 +937,6 @@ Stattdessen </translation>
 <context>
     <name>quorvel::ModifyCommand</name>
     <message>
-        <source>Text not storable: item #</source>
-        <translation>Text nicht speicherbar: Eintrag #</translation>
-    </message>
-    <message>
         <source> unchanged!</source>
         <translation> unverändert!</translation>
     </message>
@@ -944,6 +951,10 @@ Stattdessen </translation>
     <message>
         <source>NO matches found!</source>
         <translation>KEINE Treffer!</translation>
+    </message>
+    <message>
+        <source>item #</source>
+        <translation>Eintrag #</translation>
     </message>
 </context>
 <context>
@@ -1105,11 +1116,7 @@ Stattdessen </translation>
     </message>
     <message>
         <source>Unsaved changes restored: </source>
-        <translation>Ungesicherte Änderungen zurück: </translation>
-    </message>
-    <message>
-        <source> items in memory, not yet written!</source>
-        <translation> Einträge im Speicher, noch nicht geschrieben!</translation>
+        <translation>Ungesichertes zurück: </translation>
     </message>
     <message>
         <source>it holds </source>
@@ -1150,6 +1157,30 @@ Stattdessen </translation>
     <message>
         <source> no longer exists.</source>
         <translation> gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: </source>
+        <translation>ihre Sperre lässt sich nicht setzen: </translation>
+    </message>
+    <message>
+        <source>. It is kept as </source>
+        <translation>. Sie wird aufbewahrt als </translation>
+    </message>
+    <message>
+        <source>Unsaved changes are no longer being kept for recovery: </source>
+        <translation>Ungesicherte Änderungen werden nicht mehr gesichert: </translation>
+    </message>
+    <message>
+        <source>. WRITE them to keep them!</source>
+        <translation>. SCHREIBEN Sie sie, um sie zu behalten!</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are being kept for recovery again.</source>
+        <translation>Ungesicherte Änderungen werden wieder gesichert.</translation>
+    </message>
+    <message>
+        <source> items, not yet written!</source>
+        <translation> Einträge, ungeschrieben!</translation>
     </message>
 </context>
 <context>
@@ -1194,16 +1225,28 @@ Stattdessen </translation>
         <source>the copy is damaged</source>
         <translation>die Kopie ist beschädigt</translation>
     </message>
+    <message>
+        <source>its note names the file by a path that is not plain: </source>
+        <translation>ihre Notiz nennt die Datei mit einem ungewöhnlichen Pfad: </translation>
+    </message>
+    <message>
+        <source>it could not be removed</source>
+        <translation>sie ließ sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>it is gone</source>
+        <translation>sie ist fort</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::RecoveryKeeper</name>
     <message>
-        <source>could not be removed</source>
-        <translation>ließ sich nicht entfernen</translation>
+        <source>the folder </source>
+        <translation>der Ordner </translation>
     </message>
     <message>
-        <source>the folder could not be made</source>
-        <translation>der Ordner ließ sich nicht anlegen</translation>
+        <source> cannot be used: </source>
+        <translation> ist nicht brauchbar: </translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1692,14 @@ Stattdessen </translation>
     <message>
         <source>. The file on disk is unchanged.</source>
         <translation>. Die Datei auf der Platte ist unverändert.</translation>
+    </message>
+    <message>
+        <source> was not read whole! The lines not read would be lost. Replace it anyway?</source>
+        <translation> wurde nicht ganz gelesen! Die nicht gelesenen Zeilen gingen verloren. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>kept as it is</source>
+        <translation>bleibt, wie sie ist</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::Captions</name>
     <message>
         <source> - No data in memory!</source>
@@ -555,34 +562,38 @@ Le remplacer par celui de </translation>
     </message>
     <message>
         <source>Recipe is blank: nothing added!</source>
-        <translation>Recette vide : rien d'ajouté !</translation>
-    </message>
-    <message>
-        <source>Text not storable: nothing added!</source>
-        <translation>Texte non enregistrable : rien d'ajouté !</translation>
+        <translation>Recette vide : rien ajouté !</translation>
     </message>
     <message>
         <source>Nothing added!</source>
-        <translation>Rien d'ajouté !</translation>
+        <translation>Rien ajouté !</translation>
     </message>
     <message>
         <source>This info already exists ...</source>
         <translation>Cet élément existe déjà ...</translation>
     </message>
+    <message>
+        <source>nothing added!</source>
+        <translation>rien ajouté !</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ItemForm</name>
-    <message>
-        <source>A Recipe may not begin with û: it marks an item for deletion. </source>
-        <translation>Une recette ne peut commencer par û : il marque un élément à supprimer. </translation>
-    </message>
     <message>
         <source>Recipe #</source>
         <translation>Recette #</translation>
     </message>
     <message>
         <source> [BLANK Recipe line to DELETE]</source>
-        <translation> [Recette VIDE pour SUPPRIMER]</translation>
+        <translation> [Recette VIDE = EFFACER]</translation>
+    </message>
+    <message>
+        <source>A Recipe can't start with û (deletion). </source>
+        <translation>Recette avec û en tête = effacée. </translation>
+    </message>
+    <message>
+        <source>Text not storable: </source>
+        <translation>Texte non stockable : </translation>
     </message>
 </context>
 <context>
@@ -926,10 +937,6 @@ Delete </source>
 <context>
     <name>quorvel::ModifyCommand</name>
     <message>
-        <source>Text not storable: item #</source>
-        <translation>Texte non enregistrable : élément #</translation>
-    </message>
-    <message>
         <source> unchanged!</source>
         <translation> inchangé !</translation>
     </message>
@@ -944,6 +951,10 @@ Delete </source>
     <message>
         <source>NO matches found!</source>
         <translation>AUCUN résultat !</translation>
+    </message>
+    <message>
+        <source>item #</source>
+        <translation>élément #</translation>
     </message>
 </context>
 <context>
@@ -1105,11 +1116,7 @@ Delete </source>
     </message>
     <message>
         <source>Unsaved changes restored: </source>
-        <translation>Changements non écrits rétablis : </translation>
-    </message>
-    <message>
-        <source> items in memory, not yet written!</source>
-        <translation> éléments en mémoire, pas encore écrits !</translation>
+        <translation>Changements rétablis : </translation>
     </message>
     <message>
         <source>it holds </source>
@@ -1150,6 +1157,30 @@ Delete </source>
     <message>
         <source> no longer exists.</source>
         <translation> n'existe plus.</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: </source>
+        <translation>son verrou ne peut être pris : </translation>
+    </message>
+    <message>
+        <source>. It is kept as </source>
+        <translation>. Elle est gardée sous </translation>
+    </message>
+    <message>
+        <source>Unsaved changes are no longer being kept for recovery: </source>
+        <translation>Les changements non écrits ne sont plus gardés : </translation>
+    </message>
+    <message>
+        <source>. WRITE them to keep them!</source>
+        <translation>. ÉCRIVEZ-les pour les garder !</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are being kept for recovery again.</source>
+        <translation>Les changements non écrits sont de nouveau gardés.</translation>
+    </message>
+    <message>
+        <source> items, not yet written!</source>
+        <translation> éléments, non écrits !</translation>
     </message>
 </context>
 <context>
@@ -1194,16 +1225,28 @@ Delete </source>
         <source>the copy is damaged</source>
         <translation>la copie est abîmée</translation>
     </message>
+    <message>
+        <source>its note names the file by a path that is not plain: </source>
+        <translation>sa note nomme le fichier par un chemin peu ordinaire : </translation>
+    </message>
+    <message>
+        <source>it could not be removed</source>
+        <translation>elle n'a pas pu être supprimée</translation>
+    </message>
+    <message>
+        <source>it is gone</source>
+        <translation>elle a disparu</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::RecoveryKeeper</name>
     <message>
-        <source>could not be removed</source>
-        <translation>n'a pas pu être supprimée</translation>
+        <source>the folder </source>
+        <translation>le dossier </translation>
     </message>
     <message>
-        <source>the folder could not be made</source>
-        <translation>le dossier n'a pas pu être créé</translation>
+        <source> cannot be used: </source>
+        <translation> est inutilisable : </translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1692,14 @@ Delete </source>
     <message>
         <source>. The file on disk is unchanged.</source>
         <translation>. Le fichier sur le disque est inchangé.</translation>
+    </message>
+    <message>
+        <source> was not read whole! The lines not read would be lost. Replace it anyway?</source>
+        <translation> n'a pas été lu en entier ! Les lignes non lues seraient perdues. Le remplacer quand même ?</translation>
+    </message>
+    <message>
+        <source>kept as it is</source>
+        <translation>gardé tel quel</translation>
     </message>
 </context>
 </TS>

@@ -30,8 +30,9 @@ QString whenSaved(const RecoveryNote& note) {
 }
 
 QString namedAs(const RecoveryNote& note) {
-    return note.originalPath.isEmpty() ? QCoreApplication::translate("quorvel::Recovery", "a new index")
-                                       : shownPath(note.originalPath);
+    return note.originalPath.isEmpty()
+               ? QCoreApplication::translate("quorvel::Recovery", "a new index")
+               : shownPath(note.originalPath);
 }
 
 // A copy found in the folder that no running program holds: its lock is now this
@@ -58,8 +59,9 @@ std::vector<FreeCopy> freeCopies(const QString& folder) {
         Expected<RecoveryNote> note =
             lock ? readRecoveryNote(folder, name)
                  : Expected<RecoveryNote>(Outcome::failed(
-                       Failure::Refused,
-                       QCoreApplication::translate("quorvel::Recovery", "its lock cannot be taken: ") + lock.error().words()));
+                       Failure::Refused, QCoreApplication::translate("quorvel::Recovery",
+                                                                     "its lock cannot be taken: ") +
+                                             lock.error().words()));
         found.push_back(FreeCopy{name, lock ? std::move(*lock) : FileLock(), std::move(note)});
     }
     const auto saved = [](const FreeCopy& copy) {
@@ -84,7 +86,8 @@ void reportUnusable(App& app, const QString& folder, FreeCopy& copy, const QStri
         BoxKind::Notice, shortName(),
         QCoreApplication::translate("quorvel::Recovery", "The recovery copy ") + visibleText(was) +
             QCoreApplication::translate("quorvel::Recovery", " cannot be used: ") + why +
-            (movedTo ? QCoreApplication::translate("quorvel::Recovery", ". It is kept as ") + visibleText(*movedTo) + QLatin1Char('.')
+            (movedTo ? QCoreApplication::translate("quorvel::Recovery", ". It is kept as ") +
+                           visibleText(*movedTo) + QLatin1Char('.')
                      : QCoreApplication::translate("quorvel::Recovery", ". It is kept.")));
 }
 
@@ -124,11 +127,13 @@ Answer offer(App& app, LoadMode mode, FreeCopy& copy, const QString& about) {
     restored.initialise(std::numeric_limits<int>::max());
     Outcome read = readRecoveryCopy(keeper.folder(), copy.name, note, restored);
     if (read && restored.itemCount() > app.store.capacity())
-        read = Outcome::failed(Failure::Refused, QCoreApplication::translate("quorvel::Recovery", "it holds ") +
-                                                     QString::number(restored.itemCount()) +
-                                                     QCoreApplication::translate("quorvel::Recovery", " items, more than the ") +
-                                                     QString::number(app.store.capacity()) +
-                                                     QCoreApplication::translate("quorvel::Recovery", " there is room for"));
+        read = Outcome::failed(
+            Failure::Refused,
+            QCoreApplication::translate("quorvel::Recovery", "it holds ") +
+                QString::number(restored.itemCount()) +
+                QCoreApplication::translate("quorvel::Recovery", " items, more than the ") +
+                QString::number(app.store.capacity()) +
+                QCoreApplication::translate("quorvel::Recovery", " there is room for"));
     if (!read) {
         reportUnusable(app, keeper.folder(), copy, read.words());
         return Answer::Cancel;
@@ -136,9 +141,12 @@ Answer offer(App& app, LoadMode mode, FreeCopy& copy, const QString& about) {
     app.ui().playSound(SoundId::Wave2);
     const Answer answer = app.ui().messageBox(
         BoxKind::ThreeWay, shortName(),
-        QCoreApplication::translate("quorvel::Recovery", "Unsaved changes to ") + namedAs(note) + QCoreApplication::translate("quorvel::Recovery", " from ") +
-            whenSaved(note) + QCoreApplication::translate("quorvel::Recovery", " were found (") + QString::number(note.itemCount) +
-            QCoreApplication::translate("quorvel::Recovery", " items).") + about + QCoreApplication::translate("quorvel::Recovery", " Restore them?"));
+        QCoreApplication::translate("quorvel::Recovery", "Unsaved changes to ") + namedAs(note) +
+            QCoreApplication::translate("quorvel::Recovery", " from ") + whenSaved(note) +
+            QCoreApplication::translate("quorvel::Recovery", " were found (") +
+            QString::number(note.itemCount) +
+            QCoreApplication::translate("quorvel::Recovery", " items).") + about +
+            QCoreApplication::translate("quorvel::Recovery", " Restore them?"));
     if (answer == Answer::Yes) {
         takeOver(app, copy.name, std::move(copy.lock), note, restored);
         confirmRestored(app, mode, note);
@@ -159,11 +167,13 @@ void tellHealth(App& app) {
     if (!health) return;
     if (health->failing) {
         app.ui().playSound(SoundId::Wave2);
-        app.ui().messageBox(BoxKind::Notice, shortName(),
-                            QCoreApplication::translate("quorvel::Recovery",
-                                                        "Unsaved changes are no longer being "
-                                                        "kept for recovery: ") +
-                                health->why + QCoreApplication::translate("quorvel::Recovery", ". WRITE them to keep them!"));
+        app.ui().messageBox(
+            BoxKind::Notice, shortName(),
+            QCoreApplication::translate("quorvel::Recovery",
+                                        "Unsaved changes are no longer being "
+                                        "kept for recovery: ") +
+                health->why +
+                QCoreApplication::translate("quorvel::Recovery", ". WRITE them to keep them!"));
     } else {
         app.ui().showStatus(keptAgainText(), colours::Blue, StatusTicks);
     }
@@ -172,11 +182,13 @@ void tellHealth(App& app) {
 }  // namespace
 
 QString keptAgainText() {
-    return QCoreApplication::translate("quorvel::Recovery", "Unsaved changes are being kept for recovery again.");
+    return QCoreApplication::translate("quorvel::Recovery",
+                                       "Unsaved changes are being kept for recovery again.");
 }
 
 QString restoredText(int items) {
-    return QCoreApplication::translate("quorvel::Recovery", "Unsaved changes restored: ") + QString::number(items) +
+    return QCoreApplication::translate("quorvel::Recovery", "Unsaved changes restored: ") +
+           QString::number(items) +
            QCoreApplication::translate("quorvel::Recovery", " items, not yet written!");
 }
 
@@ -215,7 +227,8 @@ void offerRecoveryCopy(App& app, LoadMode mode) {
             copy.note->original == app.session.file.identity()
                 ? QString()
                 : QLatin1Char(' ') + shownName(current) +
-                      QCoreApplication::translate("quorvel::Recovery", " has changed on disk since they were made.");
+                      QCoreApplication::translate("quorvel::Recovery",
+                                                  " has changed on disk since they were made.");
         offer(app, mode, copy, about);
     }
 }
@@ -232,10 +245,11 @@ void offerOtherRecoveryCopies(App& app) {
         const bool orphan = note.originalPath.isEmpty() || !QFileInfo::exists(note.originalPath);
         // One index is in memory at a time: unsaved changes there are not replaced.
         if (!orphan || app.session.modified) continue;
-        const QString about = note.originalPath.isEmpty()
-                                  ? QString()
-                                  : QLatin1Char(' ') + shownName(note.originalPath) +
-                                        QCoreApplication::translate("quorvel::Recovery", " no longer exists.");
+        const QString about =
+            note.originalPath.isEmpty()
+                ? QString()
+                : QLatin1Char(' ') + shownName(note.originalPath) +
+                      QCoreApplication::translate("quorvel::Recovery", " no longer exists.");
         offer(app, LoadMode::MessageBox, copy, about);
     }
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/RecoveryCopy.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -113,8 +113,10 @@ QByteArray formatRecoveryNote(const RecoveryNote& note) {
 Expected<RecoveryNote> parseRecoveryNote(QByteArrayView text) {
     const QList<QByteArray> lines = text.toByteArray().split('\n');
     if (lines.isEmpty() || lines.first() != NoteMagic)
-        return refused(QCoreApplication::translate("quorvel::RecoveryCopy", "its note is not a recovery note"));
-    const Outcome damaged = refused(QCoreApplication::translate("quorvel::RecoveryCopy", "its note is damaged"));
+        return refused(QCoreApplication::translate("quorvel::RecoveryCopy",
+                                                   "its note is not a recovery note"));
+    const Outcome damaged =
+        refused(QCoreApplication::translate("quorvel::RecoveryCopy", "its note is damaged"));
     QHash<QByteArray, QByteArray> values;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray& l = lines.at(i);
@@ -134,8 +136,10 @@ Expected<RecoveryNote> parseRecoveryNote(QByteArrayView text) {
         return damaged;
     note.originalPath = decodeNativePath(QByteArray::fromPercentEncoding(values.value("original")));
     if (!note.originalPath.isEmpty() && !plainAbsolute(note.originalPath))
-        return refused(QCoreApplication::translate("quorvel::RecoveryCopy", "its note names the file by a path that is not plain: ") +
-                       visibleText(note.originalPath));
+        return refused(
+            QCoreApplication::translate("quorvel::RecoveryCopy",
+                                        "its note names the file by a path that is not plain: ") +
+            visibleText(note.originalPath));
     o.exists = values.value("exists") == "1";
     o.device = quint64(device);
     o.inode = quint64(inode);
@@ -153,7 +157,9 @@ Expected<RecoveryNote> readRecoveryNote(const QString& folder, const QString& na
     if (!text) {
         if (text.error().failure() == Failure::Missing)
             return refused(QCoreApplication::translate("quorvel::RecoveryCopy", "it has no note"));
-        return refused(QCoreApplication::translate("quorvel::RecoveryCopy", "its note cannot be read: ") + text.error().words());
+        return refused(
+            QCoreApplication::translate("quorvel::RecoveryCopy", "its note cannot be read: ") +
+            text.error().words());
     }
     return parseRecoveryNote(*text);
 }
@@ -190,20 +196,28 @@ Outcome readRecoveryCopy(const QString& folder, const QString& name, RecoveryNot
     const Expected<QByteArray> bytes = readPrivateFile(path, MaxCopyBytes);
     if (!bytes) {
         if (bytes.error().failure() == Failure::Missing)
-            return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is missing"));
-        return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy cannot be read: ") + bytes.error().words());
+            return refuse(
+                QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is missing"));
+        return refuse(
+            QCoreApplication::translate("quorvel::RecoveryCopy", "the copy cannot be read: ") +
+            bytes.error().words());
     }
-    if (bytes->size() > MaxCopyBytes) return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is too large"));
+    if (bytes->size() > MaxCopyBytes)
+        return refuse(
+            QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is too large"));
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
     bool complete = false;
     if (!readIndex(buffer, store, &complete))
-        return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy cannot be read"));
+        return refuse(
+            QCoreApplication::translate("quorvel::RecoveryCopy", "the copy cannot be read"));
     if (!complete) {
-        return refuse(store.itemCount() == store.capacity()
-                          ? QCoreApplication::translate("quorvel::RecoveryCopy", "the copy holds more items than there is room for")
-                          : QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is damaged"));
+        return refuse(
+            store.itemCount() == store.capacity()
+                ? QCoreApplication::translate("quorvel::RecoveryCopy",
+                                              "the copy holds more items than there is room for")
+                : QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is damaged"));
     }
     if (store.itemCount() > 0 && checkIndex(store).outcome != CheckOutcome::Accepted)
         return refuse(QCoreApplication::translate("quorvel::RecoveryCopy", "the copy is damaged"));
@@ -222,7 +236,9 @@ Outcome removeRecoveryCopy(const QString& folder, const QString& name) {
     QFile::remove(recoveryNotePath(folder, name));
     QFile::remove(recoveryCopyPath(folder, name));
     if (entryExists(recoveryNotePath(folder, name)) || entryExists(recoveryCopyPath(folder, name)))
-        return Outcome::failed(Failure::CannotWrite, QCoreApplication::translate("quorvel::RecoveryCopy", "it could not be removed"));
+        return Outcome::failed(
+            Failure::CannotWrite,
+            QCoreApplication::translate("quorvel::RecoveryCopy", "it could not be removed"));
     return Outcome();
 }
 
@@ -240,7 +256,9 @@ Expected<QString> moveRecoveryCopyAside(const QString& folder, const QString& na
         if (const Outcome moved = renameEntry(from, to, false, nullptr); !moved) return moved;
         if (kept.isEmpty()) kept = to;
     }
-    if (kept.isEmpty()) return Outcome::failed(Failure::Missing, QCoreApplication::translate("quorvel::RecoveryCopy", "it is gone"));
+    if (kept.isEmpty())
+        return Outcome::failed(Failure::Missing,
+                               QCoreApplication::translate("quorvel::RecoveryCopy", "it is gone"));
     return kept;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/RecoveryKeeper.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QtDebug>
 
 #include "core/IndexFile.h"
@@ -144,9 +144,11 @@ void RecoveryKeeper::noteHealth(const Outcome& outcome) {
 // leaves a whole copy newer than its note, never a half-written one.
 Outcome RecoveryKeeper::putInPlace(const Job& job) {
     if (const Outcome folder = makePrivateFolder(folder_); !folder)
-        return Outcome::failed(folder.failure(), QCoreApplication::translate("quorvel::RecoveryKeeper", "the folder ") + folder_ +
-                                                     QCoreApplication::translate("quorvel::RecoveryKeeper", " cannot be used: ") +
-                                                     folder.words());
+        return Outcome::failed(
+            folder.failure(),
+            QCoreApplication::translate("quorvel::RecoveryKeeper", "the folder ") + folder_ +
+                QCoreApplication::translate("quorvel::RecoveryKeeper", " cannot be used: ") +
+                folder.words());
     if (!holds(job.name)) {
         Expected<FileLock> lock = FileLock::take(recoveryLockPath(folder_, job.name));
         if (!lock) return lock.error();

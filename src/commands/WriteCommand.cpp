@@ -26,7 +26,8 @@ bool offerBackup(App& app, bool& backUp) {
     app.ui().playSound(SoundId::Wave2);
     const Answer answer = app.ui().messageBox(
         BoxKind::ThreeWay, captionFor(app),
-        foldUpper(app.session.file.name()) + QCoreApplication::translate("quorvel::WriteCommand", " already exists! Back it up?"));
+        foldUpper(app.session.file.name()) +
+            QCoreApplication::translate("quorvel::WriteCommand", " already exists! Back it up?"));
     backUp = answer == Answer::Yes;
     return answer != Answer::Cancel;
 }
@@ -35,9 +36,11 @@ void keepBackupOf(App& app, const QString& path) {
     const FileInHand& file = app.session.file;
     const QString backup = file.folder() + backupNameFor(file.name());
     if (const Outcome kept = keepBackup(path, backup); !kept)
-        fail(ErrorNumber::CannotBackUp, QCoreApplication::translate("quorvel::WriteCommand", "The backup ") + shownName(backup) +
-                                            QCoreApplication::translate("quorvel::WriteCommand", " could not be made: ") + kept.words() +
-                                            QLatin1Char('.'));
+        fail(ErrorNumber::CannotBackUp,
+             QCoreApplication::translate("quorvel::WriteCommand", "The backup ") +
+                 shownName(backup) +
+                 QCoreApplication::translate("quorvel::WriteCommand", " could not be made: ") +
+                 kept.words() + QLatin1Char('.'));
 }
 
 // The file at path is the one in hand and holds other bytes than `accepted` says (what was
@@ -50,7 +53,9 @@ bool replacingIsAgreed(App& app, const QString& path, const QString& name, FileI
     app.ui().playSound(SoundId::Wave2);
     const Answer answer = app.ui().messageBox(
         BoxKind::QuestionNo, captionFor(app),
-        name + QCoreApplication::translate("quorvel::WriteCommand", " has changed on disk since it was read! Replace it anyway?"));
+        name + QCoreApplication::translate(
+                   "quorvel::WriteCommand",
+                   " has changed on disk since it was read! Replace it anyway?"));
     if (answer != Answer::Yes) return false;
     accepted = now;
     return true;
@@ -64,13 +69,15 @@ bool replacingPartIsAgreed(App& app, const QString& path, const QString& name) {
                                name + QCoreApplication::translate(
                                           "quorvel::WriteCommand",
                                           " was not read whole! The lines not read "
-                                          "would be lost. Replace it anyway?")) ==
-           Answer::Yes;
+                                          "would be lost. Replace it anyway?")) == Answer::Yes;
 }
 
 [[noreturn]] void failWrite(const QString& name, const Outcome& why) {
-    fail(ErrorNumber::CannotWrite, name + QCoreApplication::translate("quorvel::WriteCommand", " could not be written: ") + why.words() +
-                                       QCoreApplication::translate("quorvel::WriteCommand", ". The file on disk is unchanged."));
+    fail(ErrorNumber::CannotWrite,
+         name + QCoreApplication::translate("quorvel::WriteCommand", " could not be written: ") +
+             why.words() +
+             QCoreApplication::translate("quorvel::WriteCommand",
+                                         ". The file on disk is unchanged."));
 }
 
 }  // namespace
@@ -80,7 +87,8 @@ void writeCommand(App& app) {
     Session& session = app.session;
     Ui& ui = app.ui();
     // Its own title also when View Index offers it: the viewer's comes back afterwards.
-    const CommandTitle title(session, QCoreApplication::translate("quorvel::CommandTable", "Write"));
+    const CommandTitle title(session,
+                             QCoreApplication::translate("quorvel::CommandTable", "Write"));
     runGuarded(app, [&] {
         if (store.itemCount() == 0) {
             noDataGuard(app);
@@ -89,10 +97,11 @@ void writeCommand(App& app) {
         }
         if (!session.modified) {
             ui.playSound(SoundId::Wave2);
-            const Answer answer =
-                ui.messageBox(BoxKind::Question, captionFor(app),
-                              foldUpper(session.file.name()) +
-                                  QCoreApplication::translate("quorvel::WriteCommand", " has NOT been modified! Save anyways?"));
+            const Answer answer = ui.messageBox(
+                BoxKind::Question, captionFor(app),
+                foldUpper(session.file.name()) +
+                    QCoreApplication::translate("quorvel::WriteCommand",
+                                                " has NOT been modified! Save anyways?"));
             if (answer != Answer::Yes) return;
         }
         if (!chooseIndexFile(app, FileMode::Write)) {
@@ -108,8 +117,9 @@ void writeCommand(App& app) {
         const bool exists = existing.exists();
         if (exists && !existing.isFile())
             fail(ErrorNumber::NotAFile,
-                 name +
-                     QCoreApplication::translate("quorvel::WriteCommand", " cannot be written: a folder, pipe or device has that name."));
+                 name + QCoreApplication::translate(
+                            "quorvel::WriteCommand",
+                            " cannot be written: a folder, pipe or device has that name."));
         if (exists)
             if (const Outcome refused = refuseWriteProtected(path); !refused)
                 failWrite(name, refused);
@@ -124,12 +134,14 @@ void writeCommand(App& app) {
         if (exists && !replacingIsAgreed(app, path, name, accepted)) return stop();
         if (backUp) keepBackupOf(app, path);
         ui.setCursor(CursorShape::Wait);
-        ui.writeStatus(QCoreApplication::translate("quorvel::WriteCommand", "Writing ...") + name, colours::DarkRed);
+        ui.writeStatus(QCoreApplication::translate("quorvel::WriteCommand", "Writing ...") + name,
+                       colours::DarkRed);
         bool kept = false;
         const auto lastLook = [&] {
             if (replacingIsAgreed(app, path, name, accepted)) return Outcome();
             kept = true;
-            return Outcome::failed(Failure::Refused, QCoreApplication::translate("quorvel::WriteCommand", "kept as it is"));
+            return Outcome::failed(Failure::Refused, QCoreApplication::translate(
+                                                         "quorvel::WriteCommand", "kept as it is"));
         };
         if (const Outcome saved = saveIndexFile(path, store, lastLook); !saved) {
             if (!kept) failWrite(name, saved);

@@ -14,14 +14,14 @@ namespace {
 // The store holds as many items as its capacity: say so before anything is typed.
 void refuseFullStore(App& app) {
     app.ui().playSound(SoundId::Wave2);
-    app.ui().messageBox(BoxKind::Notice, captionFor(app),
-                        QCoreApplication::translate("quorvel::InputCommand", "The index is full: ") +
-                            QString::number(app.store.capacity()) + QCoreApplication::translate("quorvel::InputCommand", " items!") +
-                            crlf() +
-                            QCoreApplication::translate(
-                                "quorvel::InputCommand",
-                                "Nothing was added. WRITE the index && start a new "
-                                "file for more items ..."));
+    app.ui().messageBox(
+        BoxKind::Notice, captionFor(app),
+        QCoreApplication::translate("quorvel::InputCommand", "The index is full: ") +
+            QString::number(app.store.capacity()) +
+            QCoreApplication::translate("quorvel::InputCommand", " items!") + crlf() +
+            QCoreApplication::translate("quorvel::InputCommand",
+                                        "Nothing was added. WRITE the index && start a new "
+                                        "file for more items ..."));
 }
 
 QString blankRecipeRefusal() {
@@ -30,8 +30,9 @@ QString blankRecipeRefusal() {
 
 void refuseText(App& app) {
     app.ui().playSound(SoundId::Wave2);
-    app.ui().showStatus(unstorableTextRefusal(QCoreApplication::translate("quorvel::InputCommand", "nothing added!")), colours::DarkRed,
-                        StatusTicks);
+    app.ui().showStatus(unstorableTextRefusal(
+                            QCoreApplication::translate("quorvel::InputCommand", "nothing added!")),
+                        colours::DarkRed, StatusTicks);
 }
 
 }  // namespace
@@ -61,14 +62,16 @@ void enterItem(App& app) {
     const QByteArray line = composeLine(recipe, category, source, page, PageRule::Numeric);
     if (isMarkedDeleted(line)) {
         app.ui().playSound(SoundId::Wave2);
-        app.ui().showStatus(markedRecipeRefusal(QCoreApplication::translate("quorvel::InputCommand", "Nothing added!")), colours::DarkRed,
-                            StatusTicks);
+        app.ui().showStatus(markedRecipeRefusal(QCoreApplication::translate("quorvel::InputCommand",
+                                                                            "Nothing added!")),
+                            colours::DarkRed, StatusTicks);
         return;
     }
     if (store.isDuplicate(line)) {
         app.ui().playSound(SoundId::Wave2);
-        app.ui().showStatus(QCoreApplication::translate("quorvel::InputCommand", "This info already exists ..."), colours::DarkRed,
-                            StatusTicks);
+        app.ui().showStatus(
+            QCoreApplication::translate("quorvel::InputCommand", "This info already exists ..."),
+            colours::DarkRed, StatusTicks);
         return;
     }
     if (!store.append(line)) {

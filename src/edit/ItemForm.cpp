@@ -10,7 +10,9 @@ namespace quorvel {
 
 QString markedRecipeRefusal(const QString& outcome) {
     // Short enough that the outcome shows in the status line with item #16000.
-    return QCoreApplication::translate("quorvel::ItemForm", "A Recipe can't start with \u00FB (deletion). ") + outcome;
+    return QCoreApplication::translate("quorvel::ItemForm",
+                                       "A Recipe can't start with \u00FB (deletion). ") +
+           outcome;
 }
 
 QString unstorableTextRefusal(const QString& outcome) {
@@ -112,9 +114,11 @@ ItemForm::ItemForm(App& app, FormMode mode, int itemNumber, QByteArrayView item)
     ItemWindowContent content;
     content.kind = mode == FormMode::Entry ? ItemWindowKind::EntryForm : ItemWindowKind::ModifyForm;
     content.caption = captionFor(app);
-    content.titleLine = QCoreApplication::translate("quorvel::ItemForm", "Recipe #") + QString::number(itemNumber);
+    content.titleLine =
+        QCoreApplication::translate("quorvel::ItemForm", "Recipe #") + QString::number(itemNumber);
     if (mode == FormMode::Modify) {
-        content.titleLine += QCoreApplication::translate("quorvel::ItemForm", " [BLANK Recipe line to DELETE]");
+        content.titleLine +=
+            QCoreApplication::translate("quorvel::ItemForm", " [BLANK Recipe line to DELETE]");
         content.fields = {field(item, fieldWindow(FieldKind::Recipe)),
                           field(item, fieldWindow(FieldKind::Category)),
                           field(item, fieldWindow(FieldKind::Source)), field(item, PageWindow)};

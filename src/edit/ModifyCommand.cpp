@@ -23,9 +23,12 @@ void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) 
     const std::optional<std::array<QByteArray, 4>> texts = form.editBytes();
     if (!texts) {
         app.ui().playSound(SoundId::Wave2);
-        app.ui().showStatus(unstorableTextRefusal(QCoreApplication::translate("quorvel::ModifyCommand", "item #") + QString::number(n) +
-                                                  QCoreApplication::translate("quorvel::ModifyCommand", " unchanged!")),
-                            colours::DarkRed, StatusTicks);
+        app.ui().showStatus(
+            unstorableTextRefusal(
+                QCoreApplication::translate("quorvel::ModifyCommand", "item #") +
+                QString::number(n) +
+                QCoreApplication::translate("quorvel::ModifyCommand", " unchanged!")),
+            colours::DarkRed, StatusTicks);
         return;
     }
     auto [recipe, category, source, page] = *texts;
@@ -35,9 +38,12 @@ void storeForm(App& app, ItemForm& form, int n, const QByteArray& storedRecipe) 
     } else if (isMarkedDeleted(recipe) && !isMarkedDeleted(storedRecipe)) {
         // Typed by the user; an item already marked keeps its mark.
         app.ui().playSound(SoundId::Wave2);
-        app.ui().showStatus(markedRecipeRefusal(QCoreApplication::translate("quorvel::ModifyCommand", "Item #") + QString::number(n) +
-                                                QCoreApplication::translate("quorvel::ModifyCommand", " unchanged!")),
-                            colours::DarkRed, StatusTicks);
+        app.ui().showStatus(
+            markedRecipeRefusal(
+                QCoreApplication::translate("quorvel::ModifyCommand", "Item #") +
+                QString::number(n) +
+                QCoreApplication::translate("quorvel::ModifyCommand", " unchanged!")),
+            colours::DarkRed, StatusTicks);
         return;
     }
     app.session.modified = true;  // a Yes counts as a change, whatever the fields hold
@@ -92,11 +98,14 @@ void modifyItems(App& app, FieldKind field) {
     ui.setCursor(CursorShape::Arrow);
     if (matches > 0) {
         ui.playSound(SoundId::Wave1);
-        ui.showStatus(QString::number(matches) + QCoreApplication::translate("quorvel::ModifyCommand", " matches found ..."),
-                      colours::Blue, ResultTicks);
+        ui.showStatus(
+            QString::number(matches) +
+                QCoreApplication::translate("quorvel::ModifyCommand", " matches found ..."),
+            colours::Blue, ResultTicks);
     } else {
         ui.playSound(SoundId::Wave2);
-        ui.showStatus(QCoreApplication::translate("quorvel::ModifyCommand", "NO matches found!"), colours::DarkRed, ResultTicks);
+        ui.showStatus(QCoreApplication::translate("quorvel::ModifyCommand", "NO matches found!"),
+                      colours::DarkRed, ResultTicks);
     }
 }
 

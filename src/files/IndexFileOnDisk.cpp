@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/IndexFileOnDisk.h"
 
-#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -23,9 +23,11 @@ namespace {
 // pipe would wait for a writer; such paths are refused before they are opened.
 Outcome refuseIfNotRegularFile(const QFileInfo& info) {
     if (!info.exists() || info.isFile()) return {};
-    return Outcome::failed(Failure::NotAFile, info.isDir()
-                                                  ? QCoreApplication::translate("quorvel::IndexFileOnDisk", "Is a directory, not a file")
-                                                  : QCoreApplication::translate("quorvel::IndexFileOnDisk", "Is not a regular file"));
+    return Outcome::failed(
+        Failure::NotAFile,
+        info.isDir()
+            ? QCoreApplication::translate("quorvel::IndexFileOnDisk", "Is a directory, not a file")
+            : QCoreApplication::translate("quorvel::IndexFileOnDisk", "Is not a regular file"));
 }
 
 }  // namespace
@@ -80,7 +82,9 @@ Outcome saveFileSafely(const QString& path, const FileWriter& write,
                        const std::function<Outcome()>& lastLook) {
     if (Outcome refused = refuseIfNotRegularFile(QFileInfo(path)); !refused) return refused;
     if (onReadOnlyFileSystem(path))
-        return Outcome::failed(Failure::CannotWrite, QCoreApplication::translate("quorvel::IndexFileOnDisk", "Read-only file system"));
+        return Outcome::failed(
+            Failure::CannotWrite,
+            QCoreApplication::translate("quorvel::IndexFileOnDisk", "Read-only file system"));
     if (Outcome refused = refuseWriteProtected(path); !refused) return refused;
     Replacement how;
     how.throughLink = true;

@@ -43,7 +43,8 @@ QList<Message> messagesOf(const QString& path) {
                 if (xml.name() == u"source") {
                     m.source = xml.readElementText();
                 } else if (xml.name() == u"translation") {
-                    m.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+                    m.unfinished = xml.attributes().value(QLatin1String("type")) ==
+                                   QLatin1String("unfinished");
                     m.translation = xml.readElementText();
                 } else {
                     xml.skipCurrentElement();

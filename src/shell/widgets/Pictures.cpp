@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/widgets/Pictures.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -11,8 +12,9 @@ namespace quorvel {
 QIcon toolbarPicture(int image) {
     const QString name =
         QStringLiteral(":/pictures/toolbar-%1").arg(image, 2, 10, QLatin1Char('0'));
-    // Without the SVG engine the icon holds no picture of the SVG, and the PNG is all.
-    QIcon icon(name + QStringLiteral(".svg"));
+    // Without the SVG (or Qt's SVG engine) the PNG is all.
+    const QString svg = name + QStringLiteral(".svg");
+    QIcon icon = QFile::exists(svg) ? QIcon(svg) : QIcon();
     if (icon.isNull()) return QIcon(QPixmap(name + QStringLiteral(".png")));
     // The SVG engine shows a pixmap added for exactly the size asked, and draws every other.
     icon.addPixmap(QPixmap(name + QStringLiteral(".png")));

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own status texts, at their longest, show whole in the status line of the
-// real main window, drawn in the status font: the outcome at their end is always seen.
+// real main window, drawn in the status font: the outcome at their end is always seen, in
+// English and in the German and French translations.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTranslator>
 
 #include "WindowFixture.h"
 #include "commands/Recovery.h"
@@ -42,17 +45,36 @@ void StatusTextsTest::theOutcomeIsSeen_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("outcome");
     const QString last = QString::number(CapacityCeiling);
-    QTest::newRow("marked Recipe, Input")
-        << markedRecipeRefusal(QStringLiteral("Nothing added!")) << "Nothing added!";
-    QTest::newRow("marked Recipe, Modify")
-        << markedRecipeRefusal("Item #" + last + " unchanged!") << "Item #" + last + " unchanged!";
-    QTest::newRow("text not storable, Input")
-        << unstorableTextRefusal(QStringLiteral("nothing added!")) << "nothing added!";
-    QTest::newRow("text not storable, Modify")
-        << unstorableTextRefusal("item #" + last + " unchanged!")
-        << "item #" + last + " unchanged!";
-    QTest::newRow("changes restored") << restoredText(CapacityCeiling) << "not yet written!";
-    QTest::newRow("recovery kept again") << keptAgainText() << "again.";
+    for (const char* language : {"en", "de", "fr"}) {
+        // The texts as the commands make them in that language.
+        QTranslator translator;
+        if (qstrcmp(language, "en") != 0) {
+            QVERIFY(translator.load(QStringLiteral("quorvel_") + QLatin1String(language),
+                                    QStringLiteral(QUORVEL_QM_DIR)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto tr = [](const char* context, const char* text) {
+            return QCoreApplication::translate(context, text);
+        };
+        const QString nothingAdded = tr("quorvel::InputCommand", "Nothing added!");
+        const QString unchanged = tr("quorvel::ModifyCommand", "Item #") + last +
+                                  tr("quorvel::ModifyCommand", " unchanged!");
+        const QString notStored = tr("quorvel::InputCommand", "nothing added!");
+        const QString itemUnchanged = tr("quorvel::ModifyCommand", "item #") + last +
+                                      tr("quorvel::ModifyCommand", " unchanged!");
+        const auto row = [language](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QLatin1String(language) + u' ' + QLatin1String(name)));
+        };
+        row("marked Recipe, Input") << markedRecipeRefusal(nothingAdded) << nothingAdded;
+        row("marked Recipe, Modify") << markedRecipeRefusal(unchanged) << unchanged;
+        row("text not storable, Input") << unstorableTextRefusal(notStored) << notStored;
+        row("text not storable, Modify") << unstorableTextRefusal(itemUnchanged) << itemUnchanged;
+        const QString restored = restoredText(CapacityCeiling);
+        row("changes restored") << restored << restored.right(8);
+        const QString keptAgain = keptAgainText();
+        row("recovery kept again") << keptAgain << keptAgain.right(6);
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 // The text's ink reaches as far right in the status line as the same text drawn where
