@@ -15,9 +15,9 @@ QIcon toolbarPicture(int image) {
     // Without the SVG (or Qt's SVG engine) the PNG is all.
     const QString svg = name + QStringLiteral(".svg");
     QIcon icon = QFile::exists(svg) ? QIcon(svg) : QIcon();
-    if (icon.isNull()) return QIcon(QPixmap(name + QStringLiteral(".png")));
+    if (icon.isNull()) return QIcon(pngPicture(name + QStringLiteral(".png")));
     // The SVG engine shows a pixmap added for exactly the size asked, and draws every other.
-    icon.addPixmap(QPixmap(name + QStringLiteral(".png")));
+    icon.addPixmap(pngPicture(name + QStringLiteral(".png")));
     return icon;
 }
 
