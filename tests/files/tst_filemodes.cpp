@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Who may read what the program puts on disk: a new index follows the umask, a copy
 // keeps its source's mode, a replaced file keeps its own, and the recovery copy of the
-// user's unsaved items, with its note, is the user's alone whatever the umask.
+// user's unsaved items, with its note and its folder, is the user's alone whatever the umask.
 
 #include <sys/stat.h>
 
@@ -145,6 +145,7 @@ void FileModesTest::modeOnDisk() {
             keeper.waitUntilWritten();
             made_ = filesBelow(keeper.folder());
             QVERIFY2(made_.size() >= 2, qPrintable(made_.join(u' ')));  // the copy and its note
+            QCOMPARE(modeOf(keeper.folder()), 0700u);  // the folder holding them too
             break;
         }
     }

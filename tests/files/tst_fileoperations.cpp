@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A move across volumes is a copy and a removal: the original goes only when the copy on
-// the other volume holds the same bytes.
+// Nothing is replaced unless asked, not even a name taken at the last moment; and a move
+// across volumes is a copy and a removal: the original goes only when the copy on the
+// other volume holds the same bytes.
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "SmallVolume.h"
 #include "files/FileOperations.h"
+#include "files/ReplaceFile.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -33,9 +37,62 @@ class FileOperationsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void nothingIsReplacedUnlessAsked_data();
+    void nothingIsReplacedUnlessAsked();
     void aMoveKeepsTheOriginalUnlessTheCopyIsTheSame_data();
     void aMoveKeepsTheOriginalUnlessTheCopyIsTheSame();
 };
+
+void FileOperationsTest::nothingIsReplacedUnlessAsked_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("rename onto an existing name") << "rename";
+    QTest::newRow("move on one volume onto an existing name") << "move";
+    QTest::newRow("safe replacement, the name taken while the new file is written")
+        << "replacement";
+}
+
+// The last step of each is a rename that must not replace: what holds the name stays.
+void FileOperationsTest::nothingIsReplacedUnlessAsked() {
+    QFETCH(QString, operation);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("new.oqx"));
+    const QString target = dir.filePath(QStringLiteral("taken.oqx"));
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    put(source, "NEW");
+    QStringList names{QStringLiteral("new.oqx"), QStringLiteral("taken.oqx")};
+
+    Outcome done;
+    if (operation == QLatin1String("rename")) {
+        put(target, "OLD");
+        done = renameEntry(source, target, false);
+    } else if (operation == QLatin1String("move")) {
+        put(target, "OLD");
+        done = moveFile(source, target, false);
+    } else {
+        QFile::remove(source);
+        names.removeFirst();
+        Replacement onlyNew;
+        onlyNew.overwrite = false;
+        done = replaceFile(
+            target,
+            [&](QIODevice& file) {
+                put(target, "OLD");  // another program takes the name meanwhile
+                return file.write("NEW") == 3 ? Outcome()
+                                              : Outcome::failed(Failure::CannotWrite, QString());
+            },
+            onlyNew);
+    }
+
+    QVERIFY(!done);
+    QCOMPARE(done.words(), QString::fromLocal8Bit(std::strerror(EEXIST)));
+    QCOMPARE(contentAt(target), QByteArray("OLD"));
+    if (names.size() == 2) QCOMPARE(contentAt(source), QByteArray("NEW"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), names);
+}
 
 void FileOperationsTest::aMoveKeepsTheOriginalUnlessTheCopyIsTheSame_data() {
     QTest::addColumn<ToTheCopy>("toTheCopy");

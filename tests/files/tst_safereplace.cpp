@@ -21,6 +21,7 @@
 #include "files/FileOperations.h"
 #include "files/IndexFileOnDisk.h"
 #include "files/NativePath.h"
+#include "files/PrivateFiles.h"
 #include "files/ReplaceFile.h"
 
 using namespace quorvel;
@@ -119,8 +120,8 @@ private Q_SLOTS:
     void theContentIsSyncedBeforeTheRenameAndTheFolderAfter();
     void anUnsyncedReplacementIsSyncedWhenAsked();
     void aReadThatBreaksOffFailsTheReplacement();
-    void aFileWhoseReadFailsIsNotCopied_data();
-    void aFileWhoseReadFailsIsNotCopied();
+    void aFileWhoseReadFailsIsNotTakenWhole_data();
+    void aFileWhoseReadFailsIsNotTakenWhole();
 };
 
 void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter_data() {
@@ -199,18 +200,20 @@ void SafeReplaceTest::aReadThatBreaksOffFailsTheReplacement() {
     QCOMPARE(entriesOf(dir.path()), QStringList{"Quorvel.oqx"});
 }
 
-void SafeReplaceTest::aFileWhoseReadFailsIsNotCopied_data() {
+void SafeReplaceTest::aFileWhoseReadFailsIsNotTakenWhole_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("existing");
     QTest::newRow("copy to a new name") << "copy" << false;
     QTest::newRow("copy over a file") << "copy" << true;
     QTest::newRow("move across volumes to a new name") << "move" << false;
     QTest::newRow("backup copy over an older backup") << "backup" << true;
+    QTest::newRow("read back as the user's own file (a recovery copy)") << "private" << false;
 }
 
-// The copy, the move across volumes and the backup of a file that cannot be read (a bad
-// sector): the outcome says so and the target keeps what it held, or stays absent.
-void SafeReplaceTest::aFileWhoseReadFailsIsNotCopied() {
+// The copy, the move across volumes, the backup and the reading back of a file that cannot
+// be read (a bad sector): the outcome says so and the target keeps what it held, or stays
+// absent.
+void SafeReplaceTest::aFileWhoseReadFailsIsNotTakenWhole() {
     QFETCH(QString, operation);
     QFETCH(bool, existing);
     if (!readOfFailingFileFails()) QSKIP("no file here whose read fails");
@@ -225,6 +228,8 @@ void SafeReplaceTest::aFileWhoseReadFailsIsNotCopied() {
         done = copyFile(FailingRead, target, true);
     } else if (operation == QLatin1String("move")) {
         done = moveFile(FailingRead, target, false);  // /proc is a volume of its own
+    } else if (operation == QLatin1String("private")) {
+        done = readPrivateFile(FailingRead, 1 << 20).error();
     } else {
         const QString index = dir.filePath(QStringLiteral("index.oqx"));
         QVERIFY(QFile::link(FailingRead, index));  // a link is backed up by copying
