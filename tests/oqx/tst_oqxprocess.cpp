@@ -102,6 +102,7 @@ private Q_SLOTS:
     void importOfBadRowsStaysWithinAMemoryLimit_data();
     void importOfBadRowsStaysWithinAMemoryLimit();
     void sortRefusesToTakeAnotherUsersFile();
+    void renameInPlaceHoldsOneFileAtATime();
     void aFileSwappedForAPipeNeverHangs();
     void readsStandardInputAsAFile_data();
     void readsStandardInputAsAFile();
@@ -276,6 +277,34 @@ void TestOqxProcess::importOfBadRowsStaysWithinAMemoryLimit() {
     } else {
         QCOMPARE(said[101], last);
         QVERIFY(!QFile::exists(out));
+    }
+}
+
+// Every file is checked before any is written, but only one is held at a time: 300 small
+// files fit in a limit that 300 stores of 16000 items (1.3 MB each) would not.
+void TestOqxProcess::renameInPlaceHoldsOneFileAtATime() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than the limit");
+#endif
+    FixtureDir dir;
+    const QByteArray soup = item("Leek soup", "Soups", "Saltgrass Quarterly", "40");
+    const QByteArray broth = item("Leek soup", "Broths", "Saltgrass Quarterly", "40");
+    QStringList args{u"rename"_s, u"category"_s, u"soups"_s, u"Broths"_s, u"--in-place"_s};
+    for (int n = 0; n < 300; ++n)
+        args << dir.write(u"f%1.oqx"_s.arg(n), indexBytes({Pie, soup, Brulee}));
+    QProcess process;
+    process.setChildProcessModifier([] {
+        const rlimit limit{128u << 20, 128u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(Oqx, args);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    for (int n = 0; n < 300; n += 37) {
+        QCOMPARE(readAll(dir.path(u"f%1.oqx"_s.arg(n))), indexBytes({Pie, broth, Brulee}));
+        QCOMPARE(readAll(dir.path(u"f%1.bak"_s.arg(n))), indexBytes({Pie, soup, Brulee}));
     }
 }
 

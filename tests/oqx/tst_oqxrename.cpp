@@ -2,9 +2,13 @@
 // oqx rename: a Category or Source renamed wherever it is OLD, letter case and trailing
 // blanks aside; the repeats it makes named; in place only when every file can take it.
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "OqxInProcess.h"
@@ -43,6 +47,9 @@ private Q_SLOTS:
     void inPlaceRefusesTwoFilesWithOneBackupName_data();
     void inPlaceRefusesTwoFilesWithOneBackupName();
     void toStandardOutput();
+    void walkedFolderLinksAreNotFollowedForWriting();
+    void anotherUsersFileInASharedFolderIsSkipped();
+    void afterAFullDiskTheSameCommandRunsAgain();
 };
 
 void TestOqxRename::renamesOneFile_data() {
@@ -145,6 +152,10 @@ void TestOqxRename::inPlaceWritesNothingUnlessEveryFileCanTakeIt_data() {
                                     << "oqx: b.oqx: there is no such file\n"
                                        "oqx: not every file could be read; nothing written\n"_ba
                                     << 2;
+    // The folder stops the last file's backup: checked first, the first file stays as it is.
+    QTest::newRow("the last file's backup name is a folder")
+        << u"backup folder"_s
+        << "oqx: c.oqx: its backup c.bak is a folder or no file\noqx: nothing written\n"_ba << 2;
     QTest::newRow("one file's backup name is another file")
         << u"backup"_s
         << "oqx: c.bak: its backup c.bak would be one of the files, or the backup of another\n"
@@ -164,6 +175,7 @@ void TestOqxRename::inPlaceWritesNothingUnlessEveryFileCanTakeIt() {
     ShelfDir::put(u"a.oqx"_s, a);
     if (problem != u"missing"_s) ShelfDir::put(u"b.oqx"_s, b);
     if (problem == u"read-only"_s) QCOMPARE(::chmod("b.oqx", 0444), 0);
+    if (problem == u"backup folder"_s) ShelfDir::put(u"c.bak/inside"_s, "kept");
     const QString third = problem == u"backup"_s ? u"c.bak"_s : u"c.oqx"_s;
     ShelfDir::put(third, c);
     const Outcome result = run({u"rename"_s, u"category"_s, u"Soups"_s, u"Broths"_s, u"a.oqx"_s,
@@ -217,6 +229,96 @@ void TestOqxRename::toStandardOutput() {
     QCOMPARE(result.out, indexBytes({LeekBroth, Pie}));
     QCOMPARE(result.err, "Renamed 1 item\n"_ba);
     QCOMPARE(result.status, 0);
+}
+
+// Links another user planted in a shared folder: the file or folder they lead to is named
+// and skipped, not rewritten, and no backup is left beside the link; the rest is renamed.
+void TestOqxRename::walkedFolderLinksAreNotFollowedForWriting() {
+    ShelfDir dir;
+    const QByteArray mine = indexBytes({Leek});
+    ShelfDir::put(u"private/mine.oqx"_s, mine);
+    ShelfDir::put(u"private/deeper/kept.oqx"_s, mine);
+    ShelfDir::put(u"shared/ours.oqx"_s, indexBytes({Fish}));
+    QCOMPARE(::symlink("../private/mine.oqx", "shared/evil.oqx"), 0);
+    QCOMPARE(::symlink("../private/deeper", "shared/sub"), 0);
+
+    const Outcome result = run({u"rename"_s, u"-r"_s, u"category"_s, u"Soups"_s, u"Broths"_s,
+                                u"shared"_s, u"--in-place"_s});
+
+    QCOMPARE(result.err,
+             "oqx: shared/evil.oqx: reached through the link shared/evil.oqx, which is not "
+             "followed for writing; skipped\n"
+             "oqx: shared/sub/kept.oqx: reached through the link shared/sub, which is not "
+             "followed for writing; skipped\n"_ba);
+    QCOMPARE(result.out,
+             "shared/ours.oqx: renamed 1 item, the old file kept as shared/ours.bak\n"_ba);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(readAll(u"private/mine.oqx"_s), mine);
+    QCOMPARE(readAll(u"shared/ours.oqx"_s), indexBytes({FishBroth}));
+    QCOMPARE(QDir(u"shared"_s).entryList(QDir::Files | QDir::System),
+             (QStringList{u"evil.oqx"_s, u"ours.bak"_s, u"ours.oqx"_s}));
+    QCOMPARE(readAll(u"private/deeper/kept.oqx"_s), mine);
+    QVERIFY(!QFile::exists(u"private/mine.bak"_s));
+    QVERIFY(!QFile::exists(u"private/deeper/kept.bak"_s));
+}
+
+// Root renaming across a folder others may write: a file that belongs to another user
+// there may have been put in place to be written; it is named and skipped.
+void TestOqxRename::anotherUsersFileInASharedFolderIsSkipped() {
+    if (::geteuid() != 0) QSKIP("giving a file to another user needs root");
+    ShelfDir dir;
+    const QByteArray theirs = indexBytes({Leek});
+    ShelfDir::put(u"shared/theirs.oqx"_s, theirs);
+    ShelfDir::put(u"shared/mine.oqx"_s, indexBytes({Fish}));
+    QCOMPARE(::chmod("shared", 01777), 0);
+    QCOMPARE(::chown("shared/theirs.oqx", 65534, 65534), 0);
+
+    const Outcome result = run({u"rename"_s, u"-r"_s, u"category"_s, u"Soups"_s, u"Broths"_s,
+                                u"shared"_s, u"--in-place"_s});
+
+    QCOMPARE(result.err,
+             "oqx: shared/theirs.oqx: another user's file in a folder others may write; "
+             "skipped\n"_ba);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(readAll(u"shared/theirs.oqx"_s), theirs);
+    QCOMPARE(readAll(u"shared/mine.oqx"_s), indexBytes({FishBroth}));
+    QVERIFY(!QFile::exists(u"shared/theirs.bak"_s));
+}
+
+// A disk that fills up part way: the files written so far are named, the one that failed
+// keeps its content and gets no backup (a hard link left there would be taken for one of
+// the files), and once there is room the same command finishes the work.
+void TestOqxRename::afterAFullDiskTheSameCommandRunsAgain() {
+    ShelfDir dir;
+    QVERIFY(QDir().mkdir(u"small"_s));
+    if (::mount("tmpfs", "small", "tmpfs", 0, "size=64k") != 0)
+        QSKIP("cannot mount a small file system here (needs root)");
+    const auto unmount = qScopeGuard([] { ::umount("small"); });
+    ShelfDir::put(u"small/a.oqx"_s, indexBytes({Leek}));
+    QList<QByteArray> many;
+    for (int n = 0; n < 200; ++n) many.append(n == 0 ? Fish : Pie);
+    const QByteArray b = indexBytes(many);  // 15 KB
+    ShelfDir::put(u"small/b.oqx"_s, b);
+    ShelfDir::put(u"small/filler"_s, QByteArray(40 * 1024, 'x'));
+    const QStringList args{u"rename"_s,      u"category"_s,    u"Soups"_s,     u"Broths"_s,
+                           u"small/a.oqx"_s, u"small/b.oqx"_s, u"--in-place"_s};
+
+    const Outcome full = run(args);
+
+    QCOMPARE(full.status, 2);
+    QVERIFY2(full.err.startsWith("oqx: small/b.oqx: cannot be written: "), full.err.constData());
+    QVERIFY2(full.err.endsWith("oqx: written before this: small/a.oqx\n"), full.err.constData());
+    QCOMPARE(readAll(u"small/b.oqx"_s), b);
+    QVERIFY(!QFile::exists(u"small/b.bak"_s));
+
+    QVERIFY(QFile::remove(u"small/filler"_s));
+    const Outcome again = run(args);
+
+    QCOMPARE(again.err, QByteArray());
+    QCOMPARE(again.status, 0);
+    QCOMPARE(again.out, "small/b.oqx: renamed 1 item, the old file kept as small/b.bak\n"_ba);
+    QCOMPARE(readAll(u"small/b.bak"_s), b);
+    QCOMPARE(readAll(u"small/a.oqx"_s), indexBytes({LeekBroth}));
 }
 
 QTEST_GUILESS_MAIN(TestOqxRename)

@@ -110,32 +110,158 @@ QString placeOf(const QString& path) {
     return (folder.isEmpty() ? info.absolutePath() : folder) % u'/' % info.fileName();
 }
 
-// Each changed file with its backup; stops at the first failure, naming what was done.
-int writeInPlace(const std::vector<RenamedFile>& files, QIODevice& out, QIODevice& err) {
-    QStringList written;
-    for (const RenamedFile& file : files) {
-        if (file.renamed == 0) continue;
+int noneRenamed(const Arguments& args, QIODevice& err) {
+    writeMessage(err, QStringLiteral("oqx: no item has the ") % fieldLabel(args.field).toLower() %
+                          QStringLiteral(" \"") % visibleText(fromWindows1252(args.oldText)) %
+                          QStringLiteral("\"; nothing written\n"));
+    return ExitRejected;
+}
+
+// A file found in a walked folder (-r) that oqx must not write: reached through a
+// symbolic link (to it or to a folder on the way), or another user's file in a folder that
+// others may write, where a planted file would make oqx write where its owner did not mean.
+// Nothing when it may be written.
+QString plantedOrForeign(const QString& path, const QStringList& operands) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QString root;
+    for (const QString& operand : operands) {
+        const QString top = QFileInfo(operand).absoluteFilePath();
+        if ((absolute == top || absolute.startsWith(top % u'/')) && top.size() > root.size())
+            root = top;
+    }
+    if (root.isEmpty() || root == absolute) return {};  // named on the command line
+    // The path as given ends as the absolute one does: the link is named the same way.
+    const QString given = path.left(path.size() - (absolute.size() - root.size()));
+    for (QString at = absolute; at.size() > root.size(); at = QFileInfo(at).absolutePath()) {
+        struct stat status {};
+        if (::lstat(encodeNativePath(at).constData(), &status) != 0)
+            return QStringLiteral("it is gone");
+        if (S_ISLNK(status.st_mode))
+            return QStringLiteral("reached through the link ") %
+                   visibleText(given % at.mid(root.size())) %
+                   QStringLiteral(", which is not followed for writing");
+    }
+    struct stat file {};
+    struct stat folder {};
+    if (::stat(encodeNativePath(path).constData(), &file) != 0 ||
+        ::stat(encodeNativePath(QFileInfo(absolute).absolutePath()).constData(), &folder) != 0)
+        return QStringLiteral("it is gone");
+    const bool sharedFolder = folder.st_uid != ::geteuid() || (folder.st_mode & 0022) != 0;
+    if (file.st_uid != ::geteuid() && sharedFolder)
+        return QStringLiteral("another user's file in a folder others may write");
+    return {};
+}
+
+// A file to rewrite, as it was when it was checked.
+struct PlannedFile {
+    QString path;
+    FileIdentity read;
+    int renamed = 0;
+};
+
+// Every file is checked first, holding one at a time; then each is rewritten in turn,
+// read again, and kept only while it is still what was checked. Stops at the first
+// failure (a full disk), naming what was done; a file changed meanwhile is left as it is
+// and named.
+int renameInPlace(const Arguments& args, const Shelf& shelf, QIODevice& out, QIODevice& err) {
+    std::vector<PlannedFile> planned;
+    std::unique_ptr<LoadedIndex> reuse;
+    QString warnings;
+    int refused = 0;
+    int renamed = 0;
+    for (const ShelfFile& shelfFile : shelf.files) {
+        const FileIdentity read = FileIdentity::of(shelfFile.path);
+        ShelfLoad load = loadShelfFile(shelfFile.path, std::move(reuse));
+        const Outcome problem = load.problem ? partlyRead(*load.index) : load.problem;
+        if (!problem) {
+            writeMessage(err, shelfProblem(shelfFile.path, problem, QStringLiteral("not renamed")));
+            ++refused;
+            reuse = std::move(load.index);
+            continue;
+        }
+        RenamedFile file{shelfFile.path, std::move(load.index), 0};
+        renamed += renameItems(args, file, warnings);
+        if (file.renamed > 0) planned.push_back({shelfFile.path, read, file.renamed});
+        reuse = std::move(file.index);
+    }
+    if (refused > 0) {
+        writeMessage(err, QStringLiteral("oqx: nothing written\n"));
+        return ExitRejected;
+    }
+    if (renamed == 0) return noneRenamed(args, err);
+    writeMessage(err, warnings);
+
+    QString problems;
+    QString skipped;
+    std::vector<ShelfFile> backups;
+    std::vector<PlannedFile> written;
+    for (const PlannedFile& file : planned) {
+        if (args.recursive) {
+            if (const QString why = plantedOrForeign(file.path, args.files); !why.isEmpty()) {
+                skipped += fileMessage(file.path, why % QStringLiteral("; skipped"));
+                continue;
+            }
+        }
+        QString why = replaceableInPlace(file.path).words();
+        ShelfFile backup{backupPathFor(file.path)};
+        const bool backupExists = fileIdentity(backup.path, backup.device, backup.inode);
+        const auto sameAs = [&](const ShelfFile& other) {
+            return backupExists ? other.device == backup.device && other.inode == backup.inode
+                                : placeOf(other.path) == placeOf(backup.path);
+        };
+        const QFileInfo backupInfo(backup.path);
+        if (why.isEmpty() && backupInfo.exists() && !backupInfo.isSymLink() && !backupInfo.isFile())
+            why = QStringLiteral("its backup ") % visibleText(backup.path) %
+                  QStringLiteral(" is a folder or no file");
+        if (why.isEmpty() && (std::any_of(shelf.files.begin(), shelf.files.end(), sameAs) ||
+                              std::any_of(backups.begin(), backups.end(), sameAs)))
+            why = QStringLiteral("its backup ") % visibleText(backup.path) %
+                  QStringLiteral(" would be one of the files, or the backup of another");
+        backups.push_back(backup);
+        if (!why.isEmpty()) problems += fileMessage(file.path, why);
+        written.push_back(file);
+    }
+    writeMessage(err, skipped);
+    if (!problems.isEmpty()) {
+        writeMessage(err, problems % QStringLiteral("oqx: nothing written\n"));
+        return ExitFailure;
+    }
+
+    QStringList done;
+    int leftAsTheyAre = 0;
+    for (const PlannedFile& file : written) {
         const QString name = visibleText(file.path);
         const QString backup = backupPathFor(file.path);
-        QString error;
-        if (const Outcome kept = keepBackup(file.path, backup); !kept)
-            error = QStringLiteral("the backup ") % visibleText(backup) %
-                    QStringLiteral(" could not be made: ") % kept.words();
-        else if (const Outcome saved = saveIndexFile(file.path, file.index->store); !saved)
-            error = CannotBeWritten % saved.words();
-        if (!error.isEmpty()) {
-            writeMessage(err, fileMessage(file.path, error));
-            writeMessage(err, written.isEmpty() ? QStringLiteral("oqx: nothing written\n")
-                                                : QStringLiteral("oqx: written before this: ") %
-                                                      written.join(QStringLiteral(", ")) % u'\n');
-            return ExitFailure;
+        const FileIdentity now = FileIdentity::of(file.path);
+        ShelfLoad load = loadShelfFile(file.path, std::move(reuse));
+        if (changedSince(file.read, now) || !load.problem) {
+            writeMessage(err, fileMessage(file.path, changedSinceRead()));
+            ++leftAsTheyAre;
+            reuse = std::move(load.index);
+            continue;
         }
-        written.append(name);
-        writeMessage(out, name % QStringLiteral(": renamed ") % itemsText(file.renamed) %
+        RenamedFile renaming{file.path, std::move(load.index), 0};
+        QString repeated;  // told when the file was checked
+        renameItems(args, renaming, repeated);
+        const std::optional<int> failed =
+            saveOutput(file.path, renaming.index->store, err, &file.read, backup);
+        reuse = std::move(renaming.index);
+        if (failed == ExitRejected) {
+            ++leftAsTheyAre;
+            continue;
+        }
+        if (failed) {
+            writeMessage(err, done.isEmpty() ? QStringLiteral("oqx: nothing written\n")
+                                             : QStringLiteral("oqx: written before this: ") %
+                                                   done.join(QStringLiteral(", ")) % u'\n');
+            return *failed;
+        }
+        done.append(name);
+        writeMessage(out, name % QStringLiteral(": renamed ") % itemsText(renaming.renamed) %
                               QStringLiteral(", the old file kept as ") % visibleText(backup) %
                               u'\n');
     }
-    return ExitDone;
+    return leftAsTheyAre > 0 || !skipped.isEmpty() ? ExitRejected : ExitDone;
 }
 
 }  // namespace
@@ -159,6 +285,8 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         }
     }
 
+    if (args.inPlace) return renameInPlace(args, shelf, out, err);
+
     std::vector<RenamedFile> files;
     QString warnings;
     int refused = 0;
@@ -173,46 +301,14 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         }
         RenamedFile file{shelfFile.path, std::move(load.index), 0};
         renamed += renameItems(args, file, warnings);
-        // Only the files that change need to be held until the writing.
-        if (file.renamed > 0 || !args.inPlace) files.push_back(std::move(file));
+        files.push_back(std::move(file));
     }
     if (refused > 0) {
         writeMessage(err, QStringLiteral("oqx: nothing written\n"));
         return ExitRejected;
     }
-    const QString fieldName = fieldLabel(args.field).toLower();
-    if (renamed == 0) {
-        writeMessage(err, QStringLiteral("oqx: no item has the ") % fieldName %
-                              QStringLiteral(" \"") % visibleText(fromWindows1252(args.oldText)) %
-                              QStringLiteral("\"; nothing written\n"));
-        return ExitRejected;
-    }
+    if (renamed == 0) return noneRenamed(args, err);
     writeMessage(err, warnings);
-
-    if (args.inPlace) {
-        QString problems;
-        std::vector<ShelfFile> backups;
-        for (const RenamedFile& file : files) {
-            QString why = replaceableInPlace(file.path).words();
-            ShelfFile backup{backupPathFor(file.path)};
-            const bool backupExists = fileIdentity(backup.path, backup.device, backup.inode);
-            const auto sameAs = [&](const ShelfFile& other) {
-                return backupExists ? other.device == backup.device && other.inode == backup.inode
-                                    : placeOf(other.path) == placeOf(backup.path);
-            };
-            if (why.isEmpty() && (std::any_of(shelf.files.begin(), shelf.files.end(), sameAs) ||
-                                  std::any_of(backups.begin(), backups.end(), sameAs)))
-                why = QStringLiteral("its backup ") % visibleText(backup.path) %
-                      QStringLiteral(" would be one of the files, or the backup of another");
-            backups.push_back(backup);
-            if (!why.isEmpty()) problems += fileMessage(file.path, why);
-        }
-        if (!problems.isEmpty()) {
-            writeMessage(err, problems % QStringLiteral("oqx: nothing written\n"));
-            return ExitFailure;
-        }
-        return writeInPlace(files, out, err);
-    }
 
     const IndexStore& store = files.front().index->store;
     if (args.outputPath.isEmpty()) {

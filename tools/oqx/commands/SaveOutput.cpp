@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oqx/commands/SaveOutput.h"
 
+#include <unistd.h>
+
 #include <QFileInfo>
 
 #include "core/IndexFile.h"
+#include "files/Backup.h"
 #include "files/IndexFileOnDisk.h"
+#include "files/NativePath.h"
 #include "files/SaveGuards.h"
 #include "oqx/Output.h"
 #include "oqx/commands/Commands.h"
@@ -24,16 +28,20 @@ QString changedSinceRead() {
 }
 
 std::optional<int> saveOutput(const QString& path, const FileWriter& write, QIODevice& err,
-                              const FileIdentity* read) {
+                              const FileIdentity* read, const QString& backupPath) {
     if (const Outcome refused = refuseWriteProtected(path); !refused) {
         writeMessage(err, fileMessage(path, QStringLiteral("write-protected; left as it is")));
         return ExitRejected;
     }
     bool changed = false;
+    Outcome backup;
     const auto lastLook = [&] {
-        if (!read || !changedSince(*read, FileIdentity::of(path))) return Outcome();
-        changed = true;
-        return Outcome::failed(Failure::Refused, changedSinceRead());
+        if (read && changedSince(*read, FileIdentity::of(path))) {
+            changed = true;
+            return Outcome::failed(Failure::Refused, changedSinceRead());
+        }
+        if (!backupPath.isEmpty()) backup = keepBackup(path, backupPath);
+        return backup;
     };
     const Outcome saved = saveFileSafely(path, write, lastLook);
     if (saved) return std::nullopt;
@@ -41,14 +49,28 @@ std::optional<int> saveOutput(const QString& path, const FileWriter& write, QIOD
         writeMessage(err, fileMessage(path, changedSinceRead()));
         return ExitRejected;
     }
+    if (!backup) {
+        writeMessage(
+            err, fileMessage(path, QStringLiteral("the backup ") % visibleText(backupPath) %
+                                       QStringLiteral(" could not be made: ") % backup.words()));
+        return ExitFailure;
+    }
+    if (!backupPath.isEmpty()) {
+        // Kept, but the new file did not take the name: the backup would only be a second
+        // name of the file, which a run again would take for one of its files.
+        const FileIdentity kept = FileIdentity::of(backupPath);
+        const FileIdentity file = FileIdentity::of(path);
+        if (kept.exists && kept.device == file.device && kept.inode == file.inode)
+            ::unlink(encodeNativePath(backupPath).constData());
+    }
     writeMessage(err, cannotWrite(path, saved));
     return ExitFailure;
 }
 
 std::optional<int> saveOutput(const QString& path, const IndexStore& store, QIODevice& err,
-                              const FileIdentity* read) {
+                              const FileIdentity* read, const QString& backupPath) {
     return saveOutput(
-        path, [&](QIODevice& file) { return writeIndex(file, store); }, err, read);
+        path, [&](QIODevice& file) { return writeIndex(file, store); }, err, read, backupPath);
 }
 
 }  // namespace quorvel::oqx

@@ -22,10 +22,14 @@ bool sameFile(const QString& path, const QString& otherPath);
 // it is: a file the user may not write, and, when `read` says what the file was when it
 // was read, a file that holds other bytes now. Any other failure: status 2. Nothing when
 // the new file is in place.
+// With a backup path, the old file is kept there once the new one is written whole, just
+// before it takes the name: a write that fails (a full disk) leaves no backup behind.
 std::optional<int> saveOutput(const QString& path, const FileWriter& write, QIODevice& err,
-                              const FileIdentity* read = nullptr);
+                              const FileIdentity* read = nullptr,
+                              const QString& backupPath = QString());
 std::optional<int> saveOutput(const QString& path, const IndexStore& store, QIODevice& err,
-                              const FileIdentity* read = nullptr);
+                              const FileIdentity* read = nullptr,
+                              const QString& backupPath = QString());
 
 // The words for a file that changed since it was read.
 QString changedSinceRead();
