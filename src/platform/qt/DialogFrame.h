@@ -3,7 +3,9 @@
 // The frame of the program's own windows over the main window (the forms, the item view,
 // the viewer): caption, system menu and close, no minimise or maximise box. A dialog kept
 // above the main window, so a window manager neither minimises it alone nor lets the
-// disabled main window hide it.
+// disabled main window hide it. (Some window managers offer to minimise every window
+// anyway, all of the program's together; FocusReturn gives the keyboard to the window
+// open over the main one when they come back.)
 
 #include <QWidget>
 #include <QWindow>

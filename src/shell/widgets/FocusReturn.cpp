@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -41,6 +42,10 @@ void FocusReturn::remember(QWindow* window) {
 }
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && watched == main_) {
+        passOnFromMain();
+        return false;
+    }
     // Shown or closed by the program, not by the window system (which hides a window it
     // minimises).
     if (event->spontaneous() || !watched->isWidgetType()) return false;
@@ -50,6 +55,20 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
     else if (event->type() == QEvent::Hide && widget != main_ && takesTheKeyboard(widget))
         giveBack(widget);
     return false;
+}
+
+void FocusReturn::passOnFromMain() {
+    // A window manager restoring the program (after a minimise that took all its windows)
+    // hands the keyboard to the main window, whose input is shut while a message box,
+    // dialog, form, item view or viewer is open: that window takes it.
+    QWidget* top = QApplication::activeModalWidget();
+    for (auto it = history_.rbegin(); !top && it != history_.rend(); ++it)
+        if (*it && (*it)->windowType() == Qt::Dialog && (*it)->isVisible() && !(*it)->isMinimized())
+            top = *it;
+    if (!top || top == main_) return;
+    QTimer::singleShot(0, top, [top] {
+        if (top->isVisible()) top->activateWindow();
+    });
 }
 
 void FocusReturn::giveBack(const QWidget* closed) {
