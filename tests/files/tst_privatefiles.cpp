@@ -25,7 +25,7 @@ private Q_SLOTS:
     void privateFolder();
     void privateFileIsReadWhole();
     void lockIsSeenByAnotherProcess();
-    void lockFileRemovedByItsHolderIsNotTaken();
+    void removedLockLeavesNothingBehind();
 };
 
 namespace {
@@ -128,7 +128,7 @@ void PrivateFilesTest::lockIsSeenByAnotherProcess() {
     QVERIFY(FileLock::take(path));
 }
 
-void PrivateFilesTest::lockFileRemovedByItsHolderIsNotTaken() {
+void PrivateFilesTest::removedLockLeavesNothingBehind() {
     QTemporaryDir dir;
     const QString path = dir.path() + u"/a.lock"_qs;
     Expected<FileLock> lock = FileLock::take(path);
@@ -136,6 +136,10 @@ void PrivateFilesTest::lockFileRemovedByItsHolderIsNotTaken() {
     lock->removeAndRelease();
     QVERIFY(!QFile::exists(path));
     QVERIFY(!lock->held());
+    // The next one to take it makes it afresh and holds it against others.
+    Expected<FileLock> next = FileLock::take(path);
+    QVERIFY(next);
+    QVERIFY(!takenElsewhere(path));
 }
 
 QTEST_GUILESS_MAIN(PrivateFilesTest)
