@@ -552,6 +552,7 @@ void UtilityDialogsTest::theCompletionTakenIsTheOneShown_data() {
     QTest::addColumn<QString>("dialog");
     QTest::newRow("Directory") << "directory";
     QTest::newRow("Copy's To folder") << "copy";
+    QTest::newRow("Copy's To folder, the files from another folder") << "copy from sub";
     QTest::newRow("Kill's Folder") << "kill";
 }
 
@@ -562,15 +563,16 @@ void UtilityDialogsTest::theCompletionTakenIsTheOneShown() {
     Tree tree;
     QDir(tree.dir.path()).mkpath("recipes/aaa");
     tree.write("recipes/sub/c.txt", "gamma");
-    const auto completeAndEnter = [](QLineEdit* field) {
+    const auto completeAndEnter = [](QLineEdit* field, const QString& typed = "su",
+                                     const QString& offered = "sub/") {
         field->setFocus();
         field->selectAll();
-        QTest::keyClicks(field, "su");
+        QTest::keyClicks(field, typed);
         QAbstractItemView* list = field->completer()->popup();
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->model()->rowCount(), 1);
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(field->text(), "sub/");  // what the user sees before Enter
+        QCOMPARE(field->text(), offered);  // what the user sees before Enter
         QTest::keyClick(list, Qt::Key_Return);
     };
     if (dialog == "directory") {
@@ -587,6 +589,16 @@ void UtilityDialogsTest::theCompletionTakenIsTheOneShown() {
         QCOMPARE(copy.result(), int(QDialog::Accepted));
         QCOMPARE(tree.read("recipes/sub/b.txt"), "beta");
         QCOMPARE(tree.entries("recipes/aaa"), QStringList());
+    } else if (dialog == "copy from sub") {
+        // The To folder is completed from the start folder, and taken from there too.
+        CopyFilesDialog copy(tree.path("recipes/"));
+        QVERIFY(showActive(copy));
+        copy.picker()->folderEdit()->setText("sub");
+        chooseFiles(copy.picker()->fileList(), {"c.txt"});
+        completeAndEnter(copy.targetEdit(), "aa", "aaa/");
+        QCOMPARE(copy.failure(), QString());
+        QCOMPARE(copy.result(), int(QDialog::Accepted));
+        QCOMPARE(tree.read("recipes/aaa/c.txt"), "gamma");
     } else {
         KillFilesDialog kill(tree.path("recipes/"));
         QVERIFY(showActive(kill));

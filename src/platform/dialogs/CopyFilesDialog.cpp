@@ -28,6 +28,7 @@ CopyFilesDialog::CopyFilesDialog(const QString& directory, QWidget* owner)
                     QCoreApplication::translate("quorvel::CopyFilesDialog", "&Copy"), owner),
       picker_(new FilePicker(QStringLiteral("copyFiles"), directory,
                              QAbstractItemView::ExtendedSelection, this)),
+      start_(asFolder(QFileInfo(directory).absoluteFilePath())),
       target_(new QLineEdit(this)),
       copy_(
           new QRadioButton(QCoreApplication::translate("quorvel::CopyFilesDialog", "C&opy"), this)),
@@ -99,7 +100,7 @@ bool CopyFilesDialog::perform() {
                  : QCoreApplication::translate("quorvel::CopyFilesDialog", "copy.")));
         return false;
     }
-    const QFileInfo targetInfo(QDir(picker_->folder()).filePath(target_->text().trimmed()));
+    const QFileInfo targetInfo(QDir(start_).filePath(target_->text().trimmed()));
     if (target_->text().trimmed().isEmpty() || !targetInfo.isDir()) {
         showFailure(QCoreApplication::translate("quorvel::CopyFilesDialog", "There is no folder ") +
                     target_->text().trimmed() + u'.');

@@ -29,6 +29,7 @@ private:
     Overwrite askToReplace(const QString& name, const QString& folder);
 
     FilePicker* picker_;
+    QString start_;  // a relative target is taken from here, as its completion lists it
     QLineEdit* target_;
     QRadioButton* copy_;
     QRadioButton* move_;
