@@ -381,6 +381,20 @@ if "There is no folder nowhere." not in labels:
 print("ok: Kill with a missing folder says and shows 'There is no folder nowhere.'")
 ear.wait("Esc did not close Kill", shown(pyatspi.ROLE_TEXT, "Folder", 0), lambda: press("Escape"))
 
+# Write: the question right after the file dialog is said, not only its buttons.
+ear.wait("Write did not ask whether to save an unmodified index", focused(pyatspi.ROLE_PUSH_BUTTON),
+         in_main("w"))
+name_field = ear.wait("the file dialog's name field did not take the focus", focused(pyatspi.ROLE_TEXT),
+                      lambda: press("Return"))
+ear.wait("the name did not reach the file dialog's field",
+         lambda heard: name_field.queryText().getText(0, -1) == "Quorvel.oqx",
+         lambda: (press("ctrl+a"), type_text("Quorvel.oqx")))
+check_runs(name_field, "Quorvel.oqx", "the file dialog's name field")
+ear.wait("the backup question right after the file dialog was not said",
+         announced("QUORVEL.OQX already exists! Back it up?"), lambda: press("Return"))
+print("ok: the backup question right after the file dialog is said")
+ear.wait("Esc did not cancel the backup question", main_focused, lambda: press("Escape"))
+
 # The help page is a read-only text walked by line and word; the link Tab moves to is said,
 # and where it leads when Return follows it.
 help_page = ear.wait("c did not open the help page as a text", focused(pyatspi.ROLE_TEXT, "Help page"), in_main("c"))

@@ -20,6 +20,7 @@
 #include "platform/dialogs/KillFilesDialog.h"
 #include "platform/dialogs/MakeFolderDialog.h"
 #include "platform/dialogs/RenameFileDialog.h"
+#include "platform/qt/AfterFileDialog.h"
 #include "platform/qt/MainSurface.h"
 
 namespace quorvel {
@@ -80,6 +81,7 @@ FileChoice QtVelkit::fileSelect(const QString& startDirectory, const QString& na
         choice = {withSeparator(chosen.absolutePath()), chosen.fileName()};
     }
     delete dialog;
+    noteFileDialogClosed();
     return choice;
 }
 

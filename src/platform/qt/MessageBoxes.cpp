@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "platform/qt/AfterFileDialog.h"
+
 namespace quorvel {
 
 namespace {
@@ -73,6 +75,7 @@ QMessageBox* makeMessageBox(BoxKind kind, const QString& caption, const QString&
     box->setStandardButtons(look.buttons);
     if (kind == BoxKind::QuestionNo) box->setDefaultButton(QMessageBox::No);
     makeRoomForCaption(*box, caption);
+    sayIfAfterFileDialog(box, shownText(text).replace(u'\n', u' '));
     return box;
 }
 

@@ -8,6 +8,8 @@
 
 #include "WindowFixture.h"
 #include "WindowTestHelpers.h"
+#include "platform/qt/AfterFileDialog.h"
+#include "platform/qt/Announcer.h"
 #include "platform/qt/SoundOutput.h"
 #include "platform/qt/SoundPlayer.h"
 #include "shell/widgets/AboutDialog.h"
@@ -55,6 +57,8 @@ private Q_SLOTS:
     void messageBoxAnswers_data();
     void messageBoxAnswers();
     void messageBoxShowsTheTextAsStored();
+    void aQuestionRightAfterAFileDialogIsSaid_data();
+    void aQuestionRightAfterAFileDialogIsSaid();
     void messageBoxIsAsWideAsItsCaption_data();
     void messageBoxIsAsWideAsItsCaption();
     void boxesAreOwnedByTheMainWindowOnceItExists();
@@ -179,6 +183,44 @@ void TestQtUi::messageBoxShowsTheTextAsStored() {
     ui.messageBox(BoxKind::Notice, QStringLiteral("QuorvelW - Find"),
                   QStringLiteral("Data has been modified!\r\nSAVE first && try again ..."));
     QCOMPARE(shown, QStringLiteral("Data has been modified!\nSAVE first & try again ..."));
+}
+
+void TestQtUi::aQuestionRightAfterAFileDialogIsSaid_data() {
+    QTest::addColumn<bool>("fileDialog");
+    QTest::addColumn<bool>("keyBetween");
+    QTest::addColumn<QStringList>("said");  // what each of two boxes in a row says
+    const QString question = QStringLiteral("QUORVEL.OQX already exists! Back it up? Yes & no");
+    QTest::newRow("right after the file dialog: the first box")
+        << true << false << QStringList{question, QString()};
+    QTest::newRow("a key pressed in between") << true << true << QStringList{QString(), QString()};
+    QTest::newRow("no file dialog") << false << false << QStringList{QString(), QString()};
+}
+
+// Only the first box after a file dialog, before any input, is said aloud as well.
+void TestQtUi::aQuestionRightAfterAFileDialogIsSaid() {
+    QFETCH(bool, fileDialog);
+    QFETCH(bool, keyBetween);
+    QFETCH(QStringList, said);
+    WindowFixture f;
+    QtUi ui(clock, silence);
+    ui.setMainWindow(f.window.get());
+    if (fileDialog) noteFileDialogClosed();
+    if (keyBetween) QTest::keyClick(f.window.get(), Qt::Key_Shift);
+    for (const QString& expected : said) {
+        onNextModal([&](QWidget* widget) {
+            auto* announcer = widget->findChild<Announcer*>();
+            if (expected.isEmpty()) {
+                QVERIFY2(!announcer, "a box that is not right after a file dialog says its text");
+            } else {
+                QVERIFY(announcer);
+                QTRY_COMPARE(announcer->accessibleName(), expected);
+                QVERIFY(announcer->isVisible());
+            }
+            qobject_cast<QMessageBox*>(widget)->button(QMessageBox::No)->click();
+        });
+        ui.messageBox(BoxKind::ThreeWay, QStringLiteral("QuorvelW - Write"),
+                      QStringLiteral("QUORVEL.OQX already exists!\r\nBack it up? Yes && no"));
+    }
 }
 
 void TestQtUi::messageBoxIsAsWideAsItsCaption_data() {
