@@ -127,6 +127,7 @@ public:
     }
     QPoint clientTopLeft() const override { return ui_.clientTopLeft(); }
     void closeMainWindow() override { ui_.closeMainWindow(); }
+    void announce(const QString& text) override { ui_.announce(text); }
 
 private:
     QtUi& ui_;

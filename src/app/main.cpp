@@ -31,7 +31,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
-    QApplication::setWindowIcon(quorvel::programIcon());
+    // The boxes before the main window get the smallest size only: reading the large ones
+    // costs a tenth of the start-up, before the first window.
+    QApplication::setWindowIcon(quorvel::programIcon(32));
     QApplication::setQuitOnLastWindowClosed(false);  // only confirmQuit ends the program
     using namespace quorvel;
     installLineEditAccessibility();
@@ -68,6 +70,7 @@ int main(int argc, char* argv[]) {
     const bool started = startUp(
         app, screenHeight,
         [&] {
+            QApplication::setWindowIcon(programIcon());  // every size from now on
             window = std::make_unique<MainWindow>(ui, host, app.display.dateText,
                                                   app.display.mainHeight);
             QObject::connect(window.get(), &MainWindow::commandRequested, window.get(),

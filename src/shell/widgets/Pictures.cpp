@@ -27,10 +27,11 @@ QPixmap pngPicture(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
-QIcon programIcon() {
+QIcon programIcon(int largest) {
     QIcon icon;
     for (int size : {32, 48, 64, 128, 256})
-        icon.addPixmap(pngPicture(QStringLiteral(":/pictures/icon-%1.png").arg(size)));
+        if (size <= largest)
+            icon.addPixmap(pngPicture(QStringLiteral(":/pictures/icon-%1.png").arg(size)));
     return icon;
 }
 

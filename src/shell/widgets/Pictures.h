@@ -11,8 +11,8 @@ namespace quorvel {
 // The toolbar picture at position image of the strip BITMAP_1.
 QIcon toolbarPicture(int image);
 
-// The program's icon at every size installed with it.
-QIcon programIcon();
+// The program's icon at every size installed with it, up to largest pixels.
+QIcon programIcon(int largest = 256);
 
 // A PNG of the program's, read as PNG without asking every image plugin what the file
 // holds (which loads them all, and the SVG library, before the first window).
