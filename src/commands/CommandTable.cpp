@@ -44,7 +44,7 @@ std::vector<CommandRow> allRows() {
          "K",
          QT_TRANSLATE_NOOP("quorvel::CommandTable", "Clear"),
          ItemsPresent},
-        {C::Quit, "Quit", {7}, 914, "QX\x1b"},
+        {C::Quit, "Quit", {7}, 914, "XQ\x1b"},
         {C::Input,
          "Input",
          {10},
@@ -116,7 +116,25 @@ QStringList popupChoices(const char* popup) {
     return parts;
 }
 
-CommandTable::CommandTable() : rows_(allRows()) {
+const std::vector<CommandRow>& commandRows() {
+    static const std::vector<CommandRow> rows = allRows();
+    return rows;
+}
+
+const CommandRow& commandRowOf(Command command) {
+    for (const CommandRow& row : commandRows())
+        if (row.command == command) return row;
+    Q_UNREACHABLE();
+}
+
+int menuCommandId(Command command, int position) {
+    const CommandRow& row = commandRowOf(command);
+    const std::size_t index = position == 0 ? 0 : std::size_t(position - 2);
+    Q_ASSERT_X(index < row.menuIds.size(), "menuCommandId", "no such menu item");
+    return index < row.menuIds.size() ? row.menuIds[index] : 0;
+}
+
+CommandTable::CommandTable() : rows_(commandRows()) {
     for (CommandRow& row : rows_)
         row.procedures.resize(row.popup ? std::size_t(popupChoices(row.popup).size()) : 1);
 }

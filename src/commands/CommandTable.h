@@ -52,7 +52,8 @@ struct CommandRow {
     const char* name;               // as a message names the command
     std::vector<int> menuIds = {};  // with a popup, one per position from 2 on
     int toolbarId = 0;              // 900 to 914; 0: no button
-    const char* keys = "";          // letters in either case; other characters as they are
+    const char* keys = "";          // letters in either case; other characters as they are;
+                                    // the first is the one the toolbar button names
     const char* title = nullptr;    // nullptr: runs under the title there is
     unsigned guards = NoGuard;
     const char* popup = nullptr;  // "TITLE|-|&First|..."; nullptr: no popup
@@ -90,6 +91,15 @@ private:
 
     std::vector<CommandRow> rows_;
 };
+
+// The rows without procedures. Each command's numbers (its menu items, its toolbar button,
+// its keys) are here and nowhere else: the menu, the toolbar and the string table read
+// them from these rows.
+const std::vector<CommandRow>& commandRows();
+const CommandRow& commandRowOf(Command command);
+
+// The menu number of a command, or of one position of its popup (2 is the first choice).
+int menuCommandId(Command command, int position = 0);
 
 // The popup's choices without their mnemonics: "VIEW|-|Inde&X|&Item" gives Index, Item.
 QStringList popupChoices(const char* popup);

@@ -24,6 +24,7 @@ struct MenuEntry {
     int command = 0;   // the CommandId of Command and SubmenuCommand rows
 };
 
+// The menu's rows, their numbers taken from the command table.
 std::span<const MenuEntry> menuTable();
 
 // The entry's text in the user's language; the English text names its objects.

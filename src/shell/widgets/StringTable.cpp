@@ -4,74 +4,107 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <utility>
+
+#include "commands/CommandTable.h"
 
 namespace quorvel {
 namespace {
 
+using C = Command;
+
+// A command's own help text (position 0), that of a popup's choice (2 is the first), or
+// the tip of its toolbar button. The numbers the texts are asked for by are the command
+// table's: menu item N asks for the text of the item, button N for the tip.
+constexpr int Tip = -1;
+
 struct StringEntry {
-    int number;
+    Command command;
+    int position;
     const char* text;  // in English
 };
 
-// Sorted by number. There is deliberately no entry 34 ("<&L>oad ASCII"), and 21 to 23 carry
-// the texts they have always had, which do not follow the order of the Utilities menu.
+// There is deliberately no text for Load ASCII, and the Utilities choices 3 to 5 carry the
+// texts they have always had, which do not follow the order of the Utilities menu.
 constexpr StringEntry Strings[] = {
-    {1, QT_TRANSLATE_NOOP("quorvel::StringTable", "Read in a new index file")},
-    {2, QT_TRANSLATE_NOOP("quorvel::StringTable", "Write index file to disk")},
-    {5, QT_TRANSLATE_NOOP("quorvel::StringTable", "Size of the index file in memory")},
-    {6, QT_TRANSLATE_NOOP("quorvel::StringTable", "Clear memory && reset file to zero")},
-    {7, QT_TRANSLATE_NOOP("quorvel::StringTable", "Exit/Quit/Alt+F4")},
-    {10, QT_TRANSLATE_NOOP("quorvel::StringTable", "Enter a new recipe item")},
-    {20, QT_TRANSLATE_NOOP("quorvel::StringTable", "Free space on a disk or drive")},
-    {21, QT_TRANSLATE_NOOP("quorvel::StringTable", "Rename a file")},
-    {22, QT_TRANSLATE_NOOP("quorvel::StringTable", "Copy/Move file(s)")},
-    {23, QT_TRANSLATE_NOOP("quorvel::StringTable", "Erase file(s)")},
-    {24, QT_TRANSLATE_NOOP("quorvel::StringTable", "Create a folder")},
-    {25, QT_TRANSLATE_NOOP("quorvel::StringTable", "Directory [Change]")},
-    {30, QT_TRANSLATE_NOOP("quorvel::StringTable", "Help on contents")},
-    {31, QT_TRANSLATE_NOOP("quorvel::StringTable", "Help on Help")},
-    {32, QT_TRANSLATE_NOOP("quorvel::StringTable", "Credit info")},
-    {33, QT_TRANSLATE_NOOP("quorvel::StringTable", "DOS command line")},
-    {200, QT_TRANSLATE_NOOP("quorvel::StringTable", "View the index file in memory")},
-    {201, QT_TRANSLATE_NOOP("quorvel::StringTable", "View an item from the index file")},
-    {210, QT_TRANSLATE_NOOP("quorvel::StringTable", "Sort index file based on Recipe")},
-    {211, QT_TRANSLATE_NOOP("quorvel::StringTable", "Sort index file based on Category")},
-    {212, QT_TRANSLATE_NOOP("quorvel::StringTable", "Sort index file based on Source")},
-    {220, QT_TRANSLATE_NOOP("quorvel::StringTable", "Modify index file searching on Recipe")},
-    {221, QT_TRANSLATE_NOOP("quorvel::StringTable", "Modify index file searching on Category")},
-    {222, QT_TRANSLATE_NOOP("quorvel::StringTable", "Modify index file searching on Source")},
-    {230, QT_TRANSLATE_NOOP("quorvel::StringTable", "Print the index file in memory")},
-    {231, QT_TRANSLATE_NOOP("quorvel::StringTable", "Print an item from the index file")},
-    {240, QT_TRANSLATE_NOOP("quorvel::StringTable", "Find item in index file based on Recipe")},
-    {241, QT_TRANSLATE_NOOP("quorvel::StringTable", "Find item in index file based on Category")},
-    {242, QT_TRANSLATE_NOOP("quorvel::StringTable", "Find item in index file based on Source")},
-    {800, QT_TRANSLATE_NOOP("quorvel::StringTable", "Read")},
-    {801, QT_TRANSLATE_NOOP("quorvel::StringTable", "Write")},
-    {802, QT_TRANSLATE_NOOP("quorvel::StringTable", "View")},
-    {803, QT_TRANSLATE_NOOP("quorvel::StringTable", "Print")},
-    {804, QT_TRANSLATE_NOOP("quorvel::StringTable", "Size")},
-    {805, QT_TRANSLATE_NOOP("quorvel::StringTable", "Klear")},
-    {806, QT_TRANSLATE_NOOP("quorvel::StringTable", "Input")},
-    {807, QT_TRANSLATE_NOOP("quorvel::StringTable", "Modify")},
-    {808, QT_TRANSLATE_NOOP("quorvel::StringTable", "Find")},
-    {809, QT_TRANSLATE_NOOP("quorvel::StringTable", "Sort")},
-    {810, QT_TRANSLATE_NOOP("quorvel::StringTable", "Utilities")},
-    {811, QT_TRANSLATE_NOOP("quorvel::StringTable", "DOS")},
-    {812, QT_TRANSLATE_NOOP("quorvel::StringTable", "About")},
-    {813, QT_TRANSLATE_NOOP("quorvel::StringTable", "Help")},
-    {814, QT_TRANSLATE_NOOP("quorvel::StringTable", "Exit")},
+    {C::Read, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "Read in a new index file")},
+    {C::Write, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "Write index file to disk")},
+    {C::Size, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "Size of the index file in memory")},
+    {C::Klear, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "Clear memory && reset file to zero")},
+    {C::Quit, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "Exit/Quit/Alt+F4")},
+    {C::Input, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "Enter a new recipe item")},
+    {C::Utilities, 2, QT_TRANSLATE_NOOP("quorvel::StringTable", "Free space on a disk or drive")},
+    {C::Utilities, 3, QT_TRANSLATE_NOOP("quorvel::StringTable", "Rename a file")},
+    {C::Utilities, 4, QT_TRANSLATE_NOOP("quorvel::StringTable", "Copy/Move file(s)")},
+    {C::Utilities, 5, QT_TRANSLATE_NOOP("quorvel::StringTable", "Erase file(s)")},
+    {C::Utilities, 6, QT_TRANSLATE_NOOP("quorvel::StringTable", "Create a folder")},
+    {C::Utilities, 7, QT_TRANSLATE_NOOP("quorvel::StringTable", "Directory [Change]")},
+    {C::HelpContents, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "Help on contents")},
+    {C::HelpOnHelp, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "Help on Help")},
+    {C::About, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "Credit info")},
+    {C::Dos, 0, QT_TRANSLATE_NOOP("quorvel::StringTable", "DOS command line")},
+    {C::View, 2, QT_TRANSLATE_NOOP("quorvel::StringTable", "View the index file in memory")},
+    {C::View, 3, QT_TRANSLATE_NOOP("quorvel::StringTable", "View an item from the index file")},
+    {C::Sort, 2, QT_TRANSLATE_NOOP("quorvel::StringTable", "Sort index file based on Recipe")},
+    {C::Sort, 3, QT_TRANSLATE_NOOP("quorvel::StringTable", "Sort index file based on Category")},
+    {C::Sort, 4, QT_TRANSLATE_NOOP("quorvel::StringTable", "Sort index file based on Source")},
+    {C::Modify, 2,
+     QT_TRANSLATE_NOOP("quorvel::StringTable", "Modify index file searching on Recipe")},
+    {C::Modify, 3,
+     QT_TRANSLATE_NOOP("quorvel::StringTable", "Modify index file searching on Category")},
+    {C::Modify, 4,
+     QT_TRANSLATE_NOOP("quorvel::StringTable", "Modify index file searching on Source")},
+    {C::Print, 2, QT_TRANSLATE_NOOP("quorvel::StringTable", "Print the index file in memory")},
+    {C::Print, 3, QT_TRANSLATE_NOOP("quorvel::StringTable", "Print an item from the index file")},
+    {C::Find, 2,
+     QT_TRANSLATE_NOOP("quorvel::StringTable", "Find item in index file based on Recipe")},
+    {C::Find, 3,
+     QT_TRANSLATE_NOOP("quorvel::StringTable", "Find item in index file based on Category")},
+    {C::Find, 4,
+     QT_TRANSLATE_NOOP("quorvel::StringTable", "Find item in index file based on Source")},
+    {C::Read, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Read")},
+    {C::Write, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Write")},
+    {C::View, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "View")},
+    {C::Print, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Print")},
+    {C::Size, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Size")},
+    {C::Klear, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Klear")},
+    {C::Input, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Input")},
+    {C::Modify, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Modify")},
+    {C::Find, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Find")},
+    {C::Sort, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Sort")},
+    {C::Utilities, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Utilities")},
+    {C::Dos, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "DOS")},
+    {C::About, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "About")},
+    {C::HelpContents, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Help")},
+    {C::Quit, Tip, QT_TRANSLATE_NOOP("quorvel::StringTable", "Exit")},
 };
 
 // The buffers the texts were loaded into held 48 and 20 characters, NUL included.
 constexpr int MenuHelpLength = 47;
 constexpr int TipLength = 19;
 
+// The command and position a string number stands for: a menu item's number, or a
+// toolbar button's number less 100.
+std::optional<std::pair<Command, int>> placeOf(int number) {
+    for (const CommandRow& row : commandRows()) {
+        for (std::size_t i = 0; i < row.menuIds.size(); ++i)
+            if (row.menuIds[i] == number) return std::pair{row.command, row.popup ? int(i) + 2 : 0};
+        if (row.toolbarId != 0 && row.toolbarId - 100 == number) return std::pair{row.command, Tip};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString stringResource(int number) {
-    const auto found = std::lower_bound(std::begin(Strings), std::end(Strings), number,
-                                        [](const StringEntry& e, int n) { return e.number < n; });
-    if (found == std::end(Strings) || found->number != number) return {};
+    const std::optional<std::pair<Command, int>> place = placeOf(number);
+    if (!place) return {};
+    const auto found =
+        std::find_if(std::begin(Strings), std::end(Strings), [&](const StringEntry& e) {
+            return e.command == place->first && e.position == place->second;
+        });
+    if (found == std::end(Strings)) return {};
     return QCoreApplication::translate("quorvel::StringTable", found->text);
 }
 

@@ -15,6 +15,7 @@ struct ToolbarEntry {
 
 inline constexpr int ToolbarImageSize = 24;
 
+// The toolbar's entries, each button's number and key taken from its command's row.
 std::span<const ToolbarEntry> toolbarTable();
 
 }  // namespace quorvel
