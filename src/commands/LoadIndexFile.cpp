@@ -31,6 +31,16 @@ void report(App& app, LoadMode mode, SoundId sound, const QString& text, Rgb col
 
 }  // namespace
 
+// Added to the notice when the read stopped before the end of the file (the store was
+// full, or a last line had no line end), so that the lines not read are not lost unseen.
+QString notReadWhole(const QString& path, int itemsRead) {
+    const Expected<LineCount> lines = countLines(path);
+    if (!lines) return QStringLiteral(" Not all of the file was read!");
+    return QStringLiteral(" Only the first ") + QString::number(itemsRead) +
+           QStringLiteral(" of ") + (lines->more ? QStringLiteral("more than ") : QString()) +
+           QString::number(lines->lines) + QStringLiteral(" lines were read!");
+}
+
 // The words of the error report for a read that failed.
 CommandFailure readFailure(const ReadResult& result, const QString& path) {
     const ErrorNumber number = result.failure() == Failure::NotAFile   ? ErrorNumber::NotAFile
@@ -82,7 +92,9 @@ void loadIndexFile(App& app, LoadMode mode, const QString path) {
                        colours::Red);
                 break;
             case CheckOutcome::Accepted:
-                report(app, mode, SoundId::Wave1, checkOutcomeText(check, name, count),
+                report(app, mode, SoundId::Wave1,
+                       checkOutcomeText(check, name, count) +
+                           (result.complete ? QString() : notReadWhole(path, count)),
                        colours::Blue);
                 break;
         }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -72,6 +73,28 @@ ReadResult readIndexFile(const QString& path, IndexStore& store, const IndexFile
     static_cast<Outcome&>(result) = readIndex(*opened.device, store, &result.complete);
     if (!result) store.beginReplace();  // the count must match what is held: nothing
     return result;
+}
+
+Expected<LineCount> countLines(const QString& path, qint64 maxBytes) {
+    OpenedIndexFile opened = openIndexFile(path);
+    if (!opened.outcome) return opened.outcome;
+    QIODevice& file = *opened.device;
+    LineCount count;
+    char chunk[64 * 1024];
+    qint64 seen = 0;
+    char last = '\n';
+    while (seen < maxBytes) {
+        const qint64 got = file.read(chunk, std::min<qint64>(sizeof chunk, maxBytes - seen));
+        if (got < 0) return Outcome::failed(Failure::BrokeOff, file.errorString());
+        if (got == 0) break;
+        for (qint64 i = 0; i < got; ++i) count.lines += chunk[i] == '\n';
+        last = chunk[got - 1];
+        seen += got;
+    }
+    char probe;
+    if (seen == maxBytes && file.read(&probe, 1) > 0) count.more = true;
+    if (!count.more && last != '\n') ++count.lines;
+    return count;
 }
 
 // The new file goes in place whole or not at all (replaceFile). A name that is a symbolic

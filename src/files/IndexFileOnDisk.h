@@ -29,6 +29,16 @@ using IndexFileOpener = std::function<OpenedIndexFile(const QString& path)>;
 ReadResult readIndexFile(const QString& path, IndexStore& store,
                          const IndexFileOpener& open = openIndexFile);
 
+// How many lines a file holds: its line ends, and one more for a last line without one.
+struct LineCount {
+    qint64 lines = 0;
+    bool more = false;  // the file goes on past the bytes counted
+};
+
+// Counts in chunks, reading at most maxBytes of the file; memory stays one chunk whatever
+// the file's size.
+Expected<LineCount> countLines(const QString& path, qint64 maxBytes = qint64(256) << 20);
+
 // Writes a new file that replaces the one at path only when everything was written and
 // synced (replaceFile); on any failure the old file stays whole. A file the user may not
 // write is refused. lastLook, when given, is the replacement's last look before the new

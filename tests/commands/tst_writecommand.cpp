@@ -40,6 +40,8 @@ private Q_SLOTS:
     void changeWhileAQuestionIsOpen_data();
     void changeWhileAQuestionIsOpen();
     void anotherFileIsNotTakenForTheOneRead();
+    void aFileNotReadWholeIsSaidAndAskedAbout_data();
+    void aFileNotReadWholeIsSaidAndAskedAbout();
     void failedWriteKeepsTheFileInHand();
     void backupOfALinkedFileKeepsTheOldContent();
     void backupNameTakenByAFolder();
@@ -426,6 +428,68 @@ void WriteCommandTest::anotherFileIsNotTakenForTheOneRead() {
              QStringLiteral("box QuestionNo | QuorvelW - Write | OTHER.OQX has changed on disk "
                             "since it was read! Replace it anyway? -> No"));
     QCOMPARE(f.readFile(QStringLiteral("Other.oqx")), theirs);
+}
+
+void WriteCommandTest::aFileNotReadWholeIsSaidAndAskedAbout_data() {
+    QTest::addColumn<int>("beyond");  // lines beyond the capacity; -1: a last line unended
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("more lines than there is room for, No")
+        << 5 << "QUORVEL.OQX contains 16000 items! Only the first 16000 of 16005 lines were read!"
+        << Answer::No;
+    QTest::newRow("more lines than there is room for, Yes")
+        << 1 << "QUORVEL.OQX contains 16000 items! Only the first 16000 of 16001 lines were read!"
+        << Answer::Yes;
+    QTest::newRow("a last line without its end, No")
+        << -1 << "QUORVEL.OQX contains 3 items! Only the first 3 of 4 lines were read!"
+        << Answer::No;
+}
+
+// Read says that not all of the file was read, and Write over that file asks first (No
+// is the default): replacing it would lose the lines not read. Another file is not asked
+// about.
+void WriteCommandTest::aFileNotReadWholeIsSaidAndAskedAbout() {
+    QFETCH(int, beyond);
+    QFETCH(QString, notice);
+    QFETCH(Answer, answer);
+    CommandFixture f;
+    f.initialise(qint64(1) << 30);
+    QCOMPARE(f.app.store.capacity(), 16000);
+    const QByteArray bytes =
+        beyond < 0 ? indexFileOf(3) + "Tail without its line end" : indexFileOf(16000 + beyond);
+    f.writeFile(QStringLiteral("Quorvel.oqx"), bytes);
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+
+    readCommand(f.app);
+
+    QCOMPARE(f.rec.lines(QStringLiteral("show-status")),
+             QStringList{QStringLiteral("show-status blue 35 | ") + notice});
+    f.app.session.modified = true;
+    f.rec.clearTranscript();
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {answer};
+    if (answer == Answer::Yes) f.rec.ui.boxAnswers.append(Answer::No);  // no backup
+
+    writeCommand(f.app);
+
+    const QString asked = QStringLiteral(
+        "box QuestionNo | QuorvelW - Write | QUORVEL.OQX was not read whole! The lines not read "
+        "would be lost. Replace it anyway? -> ");
+    QCOMPARE(f.rec.lines(QStringLiteral("box")).value(0), asked + answerName(answer));
+    if (answer == Answer::No) {
+        QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), bytes);
+        QCOMPARE(f.app.session.modified, true);
+    } else {
+        QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), indexFileOf(16000));
+        QCOMPARE(f.app.session.modified, false);
+    }
+
+    // Written whole now, or written elsewhere: no such question.
+    f.rec.clearTranscript();
+    f.app.session.modified = true;
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Other.oqx")}};
+    writeCommand(f.app);
+    QCOMPARE(f.rec.lines(QStringLiteral("box")), QStringList());
 }
 
 // A Write into a folder that does not exist fails; the file in hand is still the one read,
