@@ -64,7 +64,7 @@ install_deb() {
 
 install_deb "$oqx_deb"
 dpkg-query -L oqx >"$work/oqx-files"
-for file in /usr/bin/oqx /usr/share/man/man1/oqx.1 /usr/share/bash-completion/completions/oqx \
+for file in /usr/bin/oqx /usr/share/man/man1/oqx.1.gz /usr/share/bash-completion/completions/oqx \
     /usr/share/zsh/vendor-completions/_oqx; do
   grep -qx "$file" "$work/oqx-files" || fail "the package oqx does not hold $file"
 done
@@ -84,7 +84,7 @@ for file in /usr/bin/quorvel /usr/share/applications/org.quorvel.Quorvel.desktop
     /usr/share/quorvel/translations/quorvel_de.qm; do
   grep -qx "$file" "$work/quorvel-files" || fail "the package quorvel does not hold $file"
 done
-grep -q '/quorvel/quorvel-devices\.so$' "$work/quorvel-files" ||
+grep -q '/quorvel/libquorvel-devices\.so$' "$work/quorvel-files" ||
   fail "the package quorvel does not hold the module for sound and printing"
 grep -qx /usr/bin/oqx "$work/quorvel-files" && fail "the package quorvel holds oqx as well"
 # The desktop's trigger has put the index type into the MIME database.
