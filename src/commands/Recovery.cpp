@@ -44,16 +44,17 @@ struct FreeCopy {
 };
 
 // The copies no running program holds (this one included), the oldest first. A lock left
-// without its copy is cleared away. Nothing when the folder is not the user's own.
+// without its copy is cleared away (one that cannot be taken is passed over). Nothing when the
+// folder is not the user's own.
 std::vector<FreeCopy> freeCopies(const QString& folder) {
     std::vector<FreeCopy> found;
     if (!entryExists(folder) || !makePrivateFolder(folder)) return found;
     for (const QString& name : recoveryNames(folder)) {
         Expected<FileLock> lock = FileLock::take(recoveryLockPath(folder, name));
         if (!lock && heldElsewhere(lock.error())) continue;  // a live program's
-        if (lock && !entryExists(recoveryCopyPath(folder, name)) &&
+        if (!entryExists(recoveryCopyPath(folder, name)) &&
             !entryExists(recoveryNotePath(folder, name))) {
-            lock->removeAndRelease();
+            if (lock) lock->removeAndRelease();  // a lock without a copy holds nothing
             continue;
         }
         Expected<RecoveryNote> note =

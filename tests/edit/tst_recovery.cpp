@@ -48,6 +48,7 @@ private Q_SLOTS:
     void orphanIsNotOfferedOverUnsavedChanges();
     void unusableCopyIsMovedAside_data();
     void unusableCopyIsMovedAside();
+    void locksWithoutACopyAreQuiet();
     void capacity_data();
     void capacity();
     void failingSavesAreTold_data();
@@ -551,6 +552,26 @@ void RecoveryTest::unusableCopyIsMovedAside() {
     Program next(desk);
     next.start({Answer::Cancel});
     QCOMPARE(next.boxes().size(), 2);  // the read and this run's copy
+}
+
+void RecoveryTest::locksWithoutACopyAreQuiet() {
+    // A program killed before its first save left its lock; something else left a link of
+    // a lock's name. Neither is a copy to ask about, at this start or the next.
+    Desk desk;
+    desk.write(QStringLiteral("Quorvel.oqx"), indexFileOf(3));
+    QVERIFY(QDir().mkpath(desk.state()));
+    QVERIFY(QFile::link(desk.path(QStringLiteral("nowhere")),
+                        desk.state() + QStringLiteral("odd.lock")));
+    {
+        QFile stale(recoveryLockPath(desk.state(), QStringLiteral("stale")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+    }
+    for (int run = 0; run < 2; ++run) {
+        Program p(desk);
+        p.start();
+        QCOMPARE(p.boxes().size(), 1);  // the read
+    }
+    QVERIFY(!QFile::exists(recoveryLockPath(desk.state(), QStringLiteral("stale"))));
 }
 
 void RecoveryTest::capacity_data() {
