@@ -35,13 +35,16 @@ std::optional<int> saveOutput(const QString& path, const FileWriter& write, QIOD
     }
     bool changed = false;
     Outcome backup;
+    const auto unchanged = [&] {
+        changed = read && changedSince(*read, FileIdentity::of(path));
+        return changed ? Outcome::failed(Failure::Refused, changedSinceRead()) : Outcome();
+    };
+    // Looked at again after the backup, so that the moment between the last look and the
+    // rename is as short as it can be.
     const auto lastLook = [&] {
-        if (read && changedSince(*read, FileIdentity::of(path))) {
-            changed = true;
-            return Outcome::failed(Failure::Refused, changedSinceRead());
-        }
-        if (!backupPath.isEmpty()) backup = keepBackup(path, backupPath);
-        return backup;
+        if (Outcome looked = unchanged(); !looked || backupPath.isEmpty()) return looked;
+        if (backup = keepBackup(path, backupPath); !backup) return backup;
+        return unchanged();
     };
     const Outcome saved = saveFileSafely(path, write, lastLook);
     if (saved) return std::nullopt;
