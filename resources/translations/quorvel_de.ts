@@ -302,6 +302,21 @@ Durch die Datei aus </translation>
     </message>
 </context>
 <context>
+    <name>quorvel::FileLock</name>
+    <message>
+        <source>it is in use by another running program</source>
+        <translation>ein anderes laufendes Programm benutzt sie</translation>
+    </message>
+    <message>
+        <source>its lock is not the user's own file</source>
+        <translation>ihre Sperre ist keine eigene Datei des Benutzers</translation>
+    </message>
+    <message>
+        <source>its lock keeps changing</source>
+        <translation>ihre Sperre ändert sich ständig</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::FileOperations</name>
     <message>
         <source>copied, but the original could not be compared (</source>
@@ -346,6 +361,10 @@ Durch die Datei aus </translation>
     <message>
         <source>" is not a file name.</source>
         <translation>“ ist kein Dateiname.</translation>
+    </message>
+    <message>
+        <source>copied, but the original vanished during the copy; the copy is kept</source>
+        <translation>kopiert, aber das Original verschwand beim Kopieren; die Kopie bleibt</translation>
     </message>
 </context>
 <context>
@@ -491,6 +510,10 @@ Durch die Datei aus </translation>
     <message>
         <source>Find</source>
         <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Link followed: </source>
+        <translation>Verweis gefolgt: </translation>
     </message>
 </context>
 <context>
@@ -768,6 +791,26 @@ Stattdessen </translation>
         <source>/Verify ... </source>
         <translation>/Prüfen ... </translation>
     </message>
+    <message>
+        <source> Not all of the file was read!</source>
+        <translation> Nicht die ganze Datei wurde gelesen!</translation>
+    </message>
+    <message>
+        <source> Only the first </source>
+        <translation> Nur die ersten </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source>more than </source>
+        <translation>mehr als </translation>
+    </message>
+    <message>
+        <source> lines were read!</source>
+        <translation> Zeilen wurden gelesen!</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::MakeFolderDialog</name>
@@ -1032,6 +1075,33 @@ Stattdessen </translation>
     <message>
         <source>Printer Probs!!!</source>
         <translation>Druckerproblem!!!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PrivateFiles</name>
+    <message>
+        <source>the folder </source>
+        <translation>der Ordner </translation>
+    </message>
+    <message>
+        <source> could not be made</source>
+        <translation> ließ sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>es ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>es gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1378,10 @@ Stattdessen </translation>
     <message>
         <source>Its permissions could not be kept</source>
         <translation>Ihre Zugriffsrechte ließen sich nicht erhalten</translation>
+    </message>
+    <message>
+        <source>The file is write-protected</source>
+        <translation>Die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>

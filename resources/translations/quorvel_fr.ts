@@ -302,6 +302,21 @@ Le remplacer par celui de </translation>
     </message>
 </context>
 <context>
+    <name>quorvel::FileLock</name>
+    <message>
+        <source>it is in use by another running program</source>
+        <translation>un autre programme en cours l'utilise</translation>
+    </message>
+    <message>
+        <source>its lock is not the user's own file</source>
+        <translation>son verrou n'est pas un fichier de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>its lock keeps changing</source>
+        <translation>son verrou change sans cesse</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::FileOperations</name>
     <message>
         <source>copied, but the original could not be compared (</source>
@@ -346,6 +361,10 @@ Le remplacer par celui de </translation>
     <message>
         <source>" is not a file name.</source>
         <translation> » n'est pas un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>copied, but the original vanished during the copy; the copy is kept</source>
+        <translation>copié, mais l'original a disparu pendant la copie ; la copie est gardée</translation>
     </message>
 </context>
 <context>
@@ -491,6 +510,10 @@ Le remplacer par celui de </translation>
     <message>
         <source>Find</source>
         <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Link followed: </source>
+        <translation>Lien suivi : </translation>
     </message>
 </context>
 <context>
@@ -768,6 +791,26 @@ Delete </source>
         <source>/Verify ... </source>
         <translation>/Contrôle ... </translation>
     </message>
+    <message>
+        <source> Not all of the file was read!</source>
+        <translation> Le fichier n'a pas été lu en entier !</translation>
+    </message>
+    <message>
+        <source> Only the first </source>
+        <translation> Seules les </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> premières de </translation>
+    </message>
+    <message>
+        <source>more than </source>
+        <translation>plus de </translation>
+    </message>
+    <message>
+        <source> lines were read!</source>
+        <translation> lignes ont été lues !</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::MakeFolderDialog</name>
@@ -1032,6 +1075,33 @@ Delete </source>
     <message>
         <source>Printer Probs!!!</source>
         <translation>Problème d'imprimante !!!</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PrivateFiles</name>
+    <message>
+        <source>the folder </source>
+        <translation>le dossier </translation>
+    </message>
+    <message>
+        <source> could not be made</source>
+        <translation> n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>c'est un lien</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1378,10 @@ Delete </source>
     <message>
         <source>Its permissions could not be kept</source>
         <translation>Ses droits n'ont pas pu être gardés</translation>
+    </message>
+    <message>
+        <source>The file is write-protected</source>
+        <translation>Le fichier est protégé en écriture</translation>
     </message>
 </context>
 <context>

@@ -35,10 +35,16 @@ void report(App& app, LoadMode mode, SoundId sound, const QString& text, Rgb col
 // full, or a last line had no line end), so that the lines not read are not lost unseen.
 QString notReadWhole(const QString& path, int itemsRead) {
     const Expected<LineCount> lines = countLines(path);
-    if (!lines) return QStringLiteral(" Not all of the file was read!");
-    return QStringLiteral(" Only the first ") + QString::number(itemsRead) +
-           QStringLiteral(" of ") + (lines->more ? QStringLiteral("more than ") : QString()) +
-           QString::number(lines->lines) + QStringLiteral(" lines were read!");
+    if (!lines)
+        return QCoreApplication::translate("quorvel::LoadIndexFile",
+                                           " Not all of the file was read!");
+    return QCoreApplication::translate("quorvel::LoadIndexFile", " Only the first ") +
+           QString::number(itemsRead) +
+           QCoreApplication::translate("quorvel::LoadIndexFile", " of ") +
+           (lines->more ? QCoreApplication::translate("quorvel::LoadIndexFile", "more than ")
+                        : QString()) +
+           QString::number(lines->lines) +
+           QCoreApplication::translate("quorvel::LoadIndexFile", " lines were read!");
 }
 
 // The words of the error report for a read that failed.

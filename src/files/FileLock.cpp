@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
@@ -44,7 +45,8 @@ int makeLocked(const QByteArray& path) {
 }  // namespace
 
 QString heldElsewhereWords() {
-    return QStringLiteral("it is in use by another running program");
+    return QCoreApplication::translate("quorvel::FileLock",
+                                       "it is in use by another running program");
 }
 
 bool heldElsewhere(const Outcome& failure) {
@@ -77,14 +79,18 @@ Expected<FileLock> FileLock::take(const QString& path) {
             opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
             if (!S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
                 ::close(fd);
-                return Outcome::failed(Failure::Refused,
-                                       QStringLiteral("its lock is not the user's own file"));
+                return Outcome::failed(
+                    Failure::Refused,
+                    QCoreApplication::translate("quorvel::FileLock",
+                                                "its lock is not the user's own file"));
             }
             return FileLock(fd, path);
         }
         ::close(fd);
     }
-    return Outcome::failed(Failure::CannotOpen, QStringLiteral("its lock keeps changing"));
+    return Outcome::failed(
+        Failure::CannotOpen,
+        QCoreApplication::translate("quorvel::FileLock", "its lock keeps changing"));
 }
 
 FileLock::~FileLock() {

@@ -138,7 +138,8 @@ Outcome removeCopiedSource(const At& source, const QString& target, const Identi
     struct stat now {};
     if (::fstatat(source.folder, source.name.constData(), &now, 0) != 0) {
         if (errno == ENOENT)
-            return bothKept(QStringLiteral(
+            return bothKept(QCoreApplication::translate(
+                "quorvel::FileOperations",
                 "copied, but the original vanished during the copy; the copy is kept"));
         return bothKept(
             QCoreApplication::translate("quorvel::FileOperations",

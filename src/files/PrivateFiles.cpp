@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -33,8 +34,10 @@ Outcome makePrivateFolder(const QString& path) {
     if (!entryExists(clean)) {
         const QString parent = QFileInfo(clean).path();
         if (!QDir().mkpath(parent))
-            return Outcome::failed(Failure::CannotWrite, QStringLiteral("the folder ") + parent +
-                                                             QStringLiteral(" could not be made"));
+            return Outcome::failed(
+                Failure::CannotWrite,
+                QCoreApplication::translate("quorvel::PrivateFiles", "the folder ") + parent +
+                    QCoreApplication::translate("quorvel::PrivateFiles", " could not be made"));
         if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
             return Outcome::failed(Failure::CannotWrite, systemWords(errno));
     }
@@ -44,8 +47,10 @@ Outcome makePrivateFolder(const QString& path) {
         const int code = errno;
         struct stat st {};
         if (::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            return refused(QStringLiteral("it is a link"));
-        if (code == ENOTDIR) return refused(QStringLiteral("it is not a folder"));
+            return refused(QCoreApplication::translate("quorvel::PrivateFiles", "it is a link"));
+        if (code == ENOTDIR)
+            return refused(
+                QCoreApplication::translate("quorvel::PrivateFiles", "it is not a folder"));
         return Outcome::failed(Failure::CannotOpen, systemWords(code));
     }
     struct stat st {};
@@ -53,7 +58,8 @@ Outcome makePrivateFolder(const QString& path) {
     if (::fstat(fd, &st) != 0)
         outcome = Outcome::failed(Failure::CannotOpen, systemWords(errno));
     else if (st.st_uid != ::geteuid())
-        outcome = refused(QStringLiteral("it belongs to another user"));
+        outcome = refused(
+            QCoreApplication::translate("quorvel::PrivateFiles", "it belongs to another user"));
     else if ((st.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0)
         outcome = Outcome::failed(Failure::CannotWrite, systemWords(errno));
     ::close(fd);
@@ -67,17 +73,20 @@ Expected<QByteArray> readPrivateFile(const QString& path, qint64 maxBytes) {
     if (fd < 0) {
         const int code = errno;
         if (code == ENOENT) return Outcome::failed(Failure::Missing, systemWords(code));
-        if (code == ELOOP) return refused(QStringLiteral("it is a link"));
+        if (code == ELOOP)
+            return refused(QCoreApplication::translate("quorvel::PrivateFiles", "it is a link"));
         return Outcome::failed(Failure::CannotOpen, systemWords(code));
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return refused(QStringLiteral("it is not a regular file"));
+        return refused(
+            QCoreApplication::translate("quorvel::PrivateFiles", "it is not a regular file"));
     }
     if (st.st_uid != ::geteuid()) {
         ::close(fd);
-        return refused(QStringLiteral("it belongs to another user"));
+        return refused(
+            QCoreApplication::translate("quorvel::PrivateFiles", "it belongs to another user"));
     }
     QByteArray bytes;
     bytes.reserve(qsizetype(std::min<qint64>(st.st_size, maxBytes) + 1));

@@ -56,7 +56,9 @@ Outcome refuseWriteProtected(const QString& path) {
     const QByteArray native = encodeNativePath(path);
     if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) == 0 || errno != EACCES)
         return {};
-    return Outcome::failed(Failure::Refused, QStringLiteral("The file is write-protected"));
+    return Outcome::failed(
+        Failure::Refused,
+        QCoreApplication::translate("quorvel::SaveGuards", "The file is write-protected"));
 }
 
 bool onReadOnlyFileSystem(const QString& path) {

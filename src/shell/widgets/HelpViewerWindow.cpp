@@ -145,7 +145,8 @@ void HelpViewerWindow::followed(const QUrl& to) {
     browser_->setTextCursor(cursor);
     const QString where = at ? cursor.block().text().trimmed() : browser_->documentTitle();
     if (std::exchange(following_, false) && !where.isEmpty())
-        announcer_->announce(QStringLiteral("Link followed: ") + where);
+        announcer_->announce(
+            QCoreApplication::translate("quorvel::HelpViewerWindow", "Link followed: ") + where);
 }
 
 void HelpViewerWindow::showPage(const QUrl& page) {
