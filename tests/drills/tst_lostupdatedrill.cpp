@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lost updates: another program appends items to index files while oqx rewrites them
-// (rename --in-place over many files, sort onto its own file). An item appended must be in
-// its file afterwards: oqx left the file as it was, and said so, or the item came after
-// the new file was in place. Without a lock (the other program takes none) one moment is
+// Lost updates: another program appends items to index files while they are rewritten
+// (the program's Write, oqx rename --in-place over many files, sort onto its own file). An item
+// appended must be in its file afterwards: oqx left the file as it was, and said so, or the item
+// came after the new file was in place. Without a lock (the other program takes none) one moment is
 // left: between oqx's last look and its rename, a few microseconds of a file's rewrite,
 // where an item ends up only in the backup; the drill allows for that moment and no more.
 
@@ -19,6 +19,8 @@
 #include <thread>
 
 #include "CommandFixture.h"
+#include "commands/ReadCommand.h"
+#include "commands/WriteCommand.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -109,6 +111,7 @@ private Q_SLOTS:
     void renameInPlaceKeepsWhatIsAppended_data();
     void renameInPlaceKeepsWhatIsAppended();
     void sortOntoItselfKeepsWhatIsAppended();
+    void writeKeepsWhatIsAppended();
 };
 
 void LostUpdateDrillTest::renameInPlaceKeepsWhatIsAppended_data() {
@@ -168,6 +171,49 @@ void LostUpdateDrillTest::sortOntoItselfKeepsWhatIsAppended() {
         "20 sorts of a.oqx onto itself, an item appended during each: %d left as they were, "
         "%d items lost",
         left, lost);
+    QVERIFY2(lost <= 2, qPrintable(QStringLiteral("%1 of 20 appended items lost").arg(lost)));
+}
+
+// The program reads the index, an item is typed, and Write replaces the file, No to the
+// backup; another program appends the moment Write's new copy appears. Write asks about
+// the change (No keeps the file), or the item came after the new file was in place.
+void LostUpdateDrillTest::writeKeepsWhatIsAppended() {
+    int asked = 0;
+    int lost = 0;
+    for (int round = 0; round < 20; ++round) {
+        CommandFixture f;
+        f.initialise(qint64(1) << 30);
+        f.writeFile(QStringLiteral("Quorvel.oqx"), itemsNamed(QStringLiteral("Soup %1"), 15000));
+        f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+        readCommand(f.app);
+        QCOMPARE(f.app.store.itemCount(), 15000);
+        QVERIFY(f.app.store.append(item(QStringLiteral("Typed"))));
+        f.app.session.modified = true;
+        f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+        f.rec.ui.boxAnswers = {Answer::No, Answer::No};  // no backup; keep the changed file
+        const QString path = f.pathOf(QStringLiteral("Quorvel.oqx"));
+        const QByteArray theirs = item(QStringLiteral("Theirs"));
+        std::atomic<bool> done{false};
+        std::thread other([&] {
+            while (!done.load()) {
+                const QStringList copies =
+                    QDir(f.dirPath())
+                        .entryList({QStringLiteral("Quorvel.oqx.~*")}, QDir::Files | QDir::Hidden);
+                if (copies.isEmpty()) continue;
+                appendItem(path, theirs);
+                return;
+            }
+        });
+
+        writeCommand(f.app);
+
+        done = true;
+        other.join();
+        asked += f.rec.ui.boxAnswers.isEmpty() ? 1 : 0;
+        f.rec.ui.boxAnswers.clear();  // not asked when the item came after the new file
+        lost += f.readFile(QStringLiteral("Quorvel.oqx")).contains(theirs) ? 0 : 1;
+    }
+    qInfo("20 Writes, an item appended during each: asked %d times, %d items lost", asked, lost);
     QVERIFY2(lost <= 2, qPrintable(QStringLiteral("%1 of 20 appended items lost").arg(lost)));
 }
 
