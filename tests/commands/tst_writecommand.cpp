@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include "StoreHelpers.h"
 #include "commands/ReadCommand.h"
 #include "commands/WriteCommand.h"
+#include "files/IndexFileOnDisk.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void changeWhileAQuestionIsOpen_data();
     void changeWhileAQuestionIsOpen();
     void anotherFileIsNotTakenForTheOneRead();
+    void aChangeWhileTheFileIsReadIsAskedAbout();
     void aFileNotReadWholeIsSaidAndAskedAbout_data();
     void aFileNotReadWholeIsSaidAndAskedAbout();
     void failedWriteKeepsTheFileInHand();
@@ -428,6 +431,40 @@ void WriteCommandTest::anotherFileIsNotTakenForTheOneRead() {
              QStringLiteral("box QuestionNo | QuorvelW - Write | OTHER.OQX has changed on disk "
                             "since it was read! Replace it anyway? -> No"));
     QCOMPARE(f.readFile(QStringLiteral("Other.oqx")), theirs);
+}
+
+// Another program appends just after the items were read, before Read is done: what the
+// file was is taken before the items, so Write still sees the item it did not read.
+void WriteCommandTest::aChangeWhileTheFileIsReadIsAskedAbout() {
+    CommandFixture f;
+    f.initialise();
+    const QByteArray read = indexFileOf(2);
+    const QByteArray theirs = read + item(QStringLiteral("Theirs")) + "\r\n";
+    f.writeFile(QStringLiteral("Quorvel.oqx"), read);
+    f.app.openIndexFile = [&](const QString& path) {
+        OpenedIndexFile opened = openIndexFile(path);
+        auto bytes = std::make_unique<QBuffer>();
+        bytes->setData(opened.device->readAll());
+        bytes->open(QIODevice::ReadOnly);
+        opened.device = std::move(bytes);
+        f.writeFile(QStringLiteral("Quorvel.oqx"), theirs);
+        return opened;
+    };
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    readCommand(f.app);
+    f.app.openIndexFile = openIndexFile;
+    QCOMPARE(f.app.store.itemCount(), 2);
+    QVERIFY(f.app.store.append(item(QStringLiteral("Typed"))));
+    f.app.session.modified = true;
+    f.rec.clearTranscript();
+    f.rec.velkit.fileChoices = {FileChoice{f.dirPath(), QStringLiteral("Quorvel.oqx")}};
+    f.rec.ui.boxAnswers = {Answer::No, Answer::No};
+
+    writeCommand(f.app);
+
+    QCOMPARE(f.rec.lines(QStringLiteral("box")),
+             (QStringList{backupAsked, changedAsked(Answer::No)}));
+    QCOMPARE(f.readFile(QStringLiteral("Quorvel.oqx")), theirs);
 }
 
 void WriteCommandTest::aFileNotReadWholeIsSaidAndAskedAbout_data() {
