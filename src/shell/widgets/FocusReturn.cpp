@@ -74,11 +74,10 @@ void FocusReturn::passOnFromMain() {
 void FocusReturn::giveBack(const QWidget* closed) {
     std::erase_if(history_, [closed](const QPointer<QWidget>& w) { return !w || w == closed; });
     // The keyboard is still elsewhere: a window behind the active one closed. (Not so when
-    // it is with a popup, the completion list that Enter closed together with its window.)
+    // it is with a window no longer shown: the completion list that Enter closed just
+    // before its dialog.)
     const QWindow* focused = QGuiApplication::focusWindow();
-    if (focused && focused != closed->windowHandle() && focused->type() != Qt::Popup &&
-        focused->isVisible())
-        return;
+    if (focused && focused != closed->windowHandle() && focused->isVisible()) return;
     QWidget* next = main_;
     for (auto it = history_.rbegin(); it != history_.rend(); ++it) {
         if ((*it)->isVisible() && !(*it)->isMinimized()) {
