@@ -1,68 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The index file: the reading rules, the check, writing to devices and saving to disk.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// The index file: the reading rules, the check, and writing to devices.
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "IndexFixtures.h"
 #include "TestDevices.h"
 #include "core/IndexFile.h"
 #include "core/ReadOutcome.h"
 #include "files/IndexFileOnDisk.h"
-#include "files/NativePath.h"
 
 using namespace quorvel;
-using quorvel::testing::PiecewiseDevice;
+using namespace quorvel::testing;
 
 namespace {
 
-// The outcome's words into `words` (empty when done), for checks that read both.
-bool recorded(const Outcome& outcome, QString& words) {
-    words = outcome.words();
-    return bool(outcome);
-}
-
-constexpr QDir::Filters AllEntries =
-    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
 const QString DataDir = QStringLiteral(QUORVEL_TEST_DATA "/core/");
-constexpr qint64 FreeFor1000 = 150'150;
-
-IndexStore emptyStore(qint64 freeBytes = FreeFor1000) {
-    IndexStore store;
-    store.initialise(freeBytes);
-    return store;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-QByteArray item(int number) {
-    QByteArray recipe = "Recipe " + QByteArray::number(number);
-    if (number % 3 == 0) recipe.prepend(DeletedMark);
-    return composeLine(recipe, "Cat\xe9gorie", "Source", QByteArray::number(number % 1000),
-                       PageRule::Numeric);
-}
-
-IndexStore storeOf(int count) {
-    IndexStore store = emptyStore();
-    for (int n = 1; n <= count; ++n) store.append(item(n));
-    return store;
-}
-
-QByteArray fileOf(int count) {
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n) bytes += item(n) + "\r\n";
-    return bytes;
-}
 
 // A file of endless size: the pattern again and again. Asking for more than `limit`
 // bytes in all fails the read and is remembered.
@@ -127,32 +79,6 @@ private:
     Refusal refusal_;
 };
 
-// A small file system of its own, so that a save can run out of room.
-class SmallVolume {
-public:
-    explicit SmallVolume(const QString& size) {
-        if (!dir_.isValid()) return;
-        mounted_ = QProcess::execute(
-                       QStringLiteral("mount"),
-                       {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                        QStringLiteral("size=") + size, QStringLiteral("tmpfs"), dir_.path()}) == 0;
-    }
-    ~SmallVolume() {
-        if (mounted_) QProcess::execute(QStringLiteral("umount"), {dir_.path()});
-    }
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return QProcess::execute(
-                   QStringLiteral("mount"),
-                   {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir_.path()}) == 0;
-    }
-    QString path() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(FullDevice::Refusal)
@@ -169,22 +95,9 @@ private Q_SLOTS:
     void tellsWhetherTheWholeFileWasRead();
     void readingStopsAtCapacity_data();
     void readingStopsAtCapacity();
-    void hugeSparseFileIsReadOnlyAsFarAsNeeded();
-    void readFailuresAreTyped_data();
-    void readFailuresAreTyped();
-    void foreignBytesInANameReachTheFile();
     void writeRoundTrip();
     void writeToFailingDevice_data();
     void writeToFailingDevice();
-    void saveReplacesTheFile();
-    void saveOnFullDiskKeepsTheOldFile_data();
-    void saveOnFullDiskKeepsTheOldFile();
-    void saveRefusesWhatIsNotAFile();
-    void saveKeepsOwnerGroupAndMode_data();
-    void saveKeepsOwnerGroupAndMode();
-    void saveOnReadOnlyFileSystemSaysSo_data();
-    void saveOnReadOnlyFileSystemSaysSo();
-    void saveRemovesOnlyItsOwnLeftovers();
 };
 
 // Thousands of distinct records, so that some straddle the reader's chunks, each read back
@@ -390,115 +303,8 @@ void IndexFileTest::readingStopsAtCapacity() {
     if (store.capacity() == 0) QCOMPARE(device.served(), 0);
 }
 
-void IndexFileTest::hugeSparseFileIsReadOnlyAsFarAsNeeded() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("huge.oqx"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    if (!file.resize(qint64(5) * 1024 * 1024 * 1024)) QSKIP("No sparse files here");
-    file.close();
-
-    const auto bytesReadSoFar = [] {
-        QFile io(QStringLiteral("/proc/self/io"));
-        if (!io.open(QIODevice::ReadOnly)) return qint64(-1);
-        const QByteArray text = io.readAll();
-        const qsizetype at = text.indexOf("rchar: ");
-        return at < 0 ? qint64(-1) : text.mid(at + 7, text.indexOf('\n', at) - at - 7).toLongLong();
-    };
-    const qint64 before = bytesReadSoFar();
-    IndexStore store = emptyStore();
-    QVERIFY(readIndexFile(path, store));
-    const qint64 after = bytesReadSoFar();
-    QCOMPARE(store.itemCount(), 1000);
-    QCOMPARE(store.lineLength(1000), MaxLineBytes);
-    if (before >= 0 && after >= 0) QVERIFY(after - before <= 1000 * MaxLineBytes + 4096);
-}
-
-void IndexFileTest::readFailuresAreTyped_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<Failure>("failure");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("missing") << "missing" << Failure::Missing
-                             << "F cannot be opened: there is no such file";
-    QTest::newRow("below a file") << "below a file" << Failure::Missing
-                                  << "F cannot be opened: there is no such file";
-    const QString notAFile =
-        QStringLiteral("F is not a file that can be read (a folder, pipe or device)");
-    QTest::newRow("folder") << "folder" << Failure::NotAFile << notAFile;
-    QTest::newRow("pipe without a writer") << "fifo" << Failure::NotAFile << notAFile;
-    QTest::newRow("device") << "device" << Failure::NotAFile << notAFile;
-    // A regular file whose first read fails.
-    QTest::newRow("refused read") << "/proc/self/mem" << Failure::BrokeOff
-                                  << "Reading F broke off: Input/output error";
-    QTest::newRow("device failing after records")
-        << "failing" << Failure::BrokeOff << "Reading F broke off: Input/output error";
-}
-
 // Each failure says what went wrong, never waits for a writer, and leaves the store empty.
-void IndexFileTest::readFailuresAreTyped() {
-    QFETCH(QString, kind);
-    QFETCH(Failure, failure);
-    QFETCH(QString, text);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QString path = dir.filePath(QStringLiteral("x.oqx"));
-    IndexFileOpener open = openIndexFile;
-    if (kind == QLatin1String("below a file"))
-        path = DataDir + QStringLiteral("three_items.oqx/x.oqx");
-    if (kind == QLatin1String("folder")) path = dir.path();
-    if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    if (kind == QLatin1String("device")) path = QStringLiteral("/dev/null");
-    if (kind.startsWith(u'/')) path = kind;
-    if (kind == QLatin1String("failing")) {
-        open = [](const QString&) {
-            return OpenedIndexFile{std::make_unique<PiecewiseDevice>(fileOf(20), 100, 77 * 7 + 3),
-                                   Outcome()};
-        };
-    }
-    IndexStore store = emptyStore();
-    QVERIFY(readIndexFile(DataDir + QStringLiteral("three_items.oqx"), store));
-
-    const ReadResult result = readIndexFile(path, store, open);
-
-    QCOMPARE(result.failure(), failure);
-    QCOMPARE(store.itemCount(), 0);
-    QCOMPARE(describeReadFailure(result, QStringLiteral("F")), text);
-}
-
 // Names from old disks need not be UTF-8; the bytes decoded into the path open that file.
-void IndexFileTest::foreignBytesInANameReachTheFile() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray name = QFile::encodeName(dir.path()) +
-                            "/K\xdc"
-                            "CHE.OQX";
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    QVERIFY(fd >= 0);
-    const QByteArray bytes = fileOf(4);
-    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    ::close(fd);
-
-    const QString path = decodeNativePath(name);
-    QCOMPARE(encodeNativePath(path), name);
-    IndexStore store = emptyStore();
-    const ReadResult result = readIndexFile(path, store);
-    QVERIFY2(result, qPrintable(result.words()));
-    QCOMPARE(store.itemCount(), 4);
-
-    // The save replaces that very file; no other name appears beside it (the last check).
-    store.replace(1, store.itemLine(2));
-    QString error;
-    QVERIFY2(recorded(saveIndexFile(path, store), error), qPrintable(error));
-    IndexStore back = emptyStore();
-    QVERIFY(readIndexFile(path, back));
-    QCOMPARE(back.itemCount(), 4);
-    QCOMPARE(back.lineView(1), store.lineView(2));
-    QCOMPARE(::unlink(name.constData()), 0);  // QDir cannot name it
-    QVERIFY(QDir(dir.path()).isEmpty());
-}
-
 void IndexFileTest::writeRoundTrip() {
     const IndexStore store = storeOf(700);
     QBuffer buffer;
@@ -552,156 +358,9 @@ void IndexFileTest::writeToFailingDevice() {
     QCOMPARE(device.refusals, error.isEmpty() ? 0 : 1);  // asked no more once refused
 }
 
-void IndexFileTest::saveReplacesTheFile() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Quorvel.oqx"));
-    QString error;
-    QVERIFY2(recorded(saveIndexFile(path, storeOf(5)), error), qPrintable(error));
-    QCOMPARE(fileBytes(path), fileOf(5));
-    QVERIFY2(recorded(saveIndexFile(path, storeOf(2)), error), qPrintable(error));
-    QCOMPARE(fileBytes(path), fileOf(2));
-    QCOMPARE(QDir(dir.path()).entryList(AllEntries), QStringList{QStringLiteral("Quorvel.oqx")});
-}
-
-void IndexFileTest::saveOnFullDiskKeepsTheOldFile_data() {
-    QTest::addColumn<int>("items");
-    QTest::addColumn<int>("fillerBytes");
-
-    QTest::newRow("large save on an empty volume") << 1000 << 0;  // 77,000 bytes
-    // 7,700 bytes against 4 KiB left: small enough for one buffered write, so only a
-    // final flush would meet the full disk.
-    QTest::newRow("small save on a nearly full volume") << 100 << 14 * 4096;
-}
-
-void IndexFileTest::saveOnFullDiskKeepsTheOldFile() {
-    QFETCH(int, items);
-    QFETCH(int, fillerBytes);
-    SmallVolume volume(QStringLiteral("64k"));
-    if (!volume.mounted()) QSKIP("Cannot mount a small tmpfs here (needs root)");
-    const QString path = volume.path() + QStringLiteral("/Quorvel.oqx");
-    QString error;
-    QVERIFY2(recorded(saveIndexFile(path, storeOf(10)), error), qPrintable(error));
-    const QByteArray before = fileBytes(path);
-    QCOMPARE(before, fileOf(10));
-    QStringList entries{QStringLiteral("Quorvel.oqx")};
-    if (fillerBytes > 0) {
-        QFile filler(volume.path() + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        QCOMPARE(filler.write(QByteArray(fillerBytes, 'f')), qint64(fillerBytes));
-        QVERIFY(filler.flush());
-        entries.append(QStringLiteral("filler"));
-    }
-
-    QVERIFY(!recorded(saveIndexFile(path, storeOf(items)), error));
-    QCOMPARE(error, QStringLiteral("No space left on the disk"));
-    QCOMPARE(fileBytes(path), before);
-    QCOMPARE(QDir(volume.path()).entryList(AllEntries, QDir::Name), entries);
-}
-
-void IndexFileTest::saveRefusesWhatIsNotAFile() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString folder = dir.filePath(QStringLiteral("Quorvel.oqx"));
-    QVERIFY(QDir().mkdir(folder));
-    const QString fifo = dir.filePath(QStringLiteral("pipe.oqx"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-
-    for (const QString& path : {folder, fifo}) {
-        QString error;
-        QVERIFY(!recorded(saveIndexFile(path, storeOf(3)), error));
-        QVERIFY2(!error.isEmpty(), qPrintable(path));
-    }
-    QVERIFY(QFileInfo(folder).isDir());
-    QVERIFY(QDir(folder).isEmpty());
-    QCOMPARE(QDir(dir.path()).entryList(AllEntries).size(), 2);
-}
-
-void IndexFileTest::saveKeepsOwnerGroupAndMode_data() {
-    QTest::addColumn<uint>("owner");
-    QTest::addColumn<uint>("group");
-    QTest::addColumn<uint>("mode");
-    QTest::newRow("group-shared") << 1000u << 1001u << 0660u;
-    QTest::newRow("private to its owner") << 1000u << 1000u << 0600u;
-    QTest::newRow("set-group bit on a folder share") << 1002u << 1001u << 02664u;
-    QTest::newRow("read-only for others, the saver's own") << 0u << 0u << 0644u;
-}
-
 // A save by root or a group member hands nothing to the saver: the owner keeps the file.
-void IndexFileTest::saveKeepsOwnerGroupAndMode() {
-    QFETCH(uint, owner);
-    QFETCH(uint, group);
-    QFETCH(uint, mode);
-    if (::geteuid() != 0 && owner != ::geteuid())
-        QSKIP("Handing a file to another owner needs root");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Shared.oqx"));
-    QVERIFY(saveIndexFile(path, storeOf(3)));
-    const QByteArray native = QFile::encodeName(path);
-    QCOMPARE(::chown(native.constData(), owner, group), 0);
-    QCOMPARE(::chmod(native.constData(), mode), 0);
-
-    QString error;
-    QVERIFY2(recorded(saveIndexFile(path, storeOf(5)), error), qPrintable(error));
-
-    struct stat status {};
-    QCOMPARE(::stat(native.constData(), &status), 0);
-    QCOMPARE(uint(status.st_uid), owner);
-    QCOMPARE(uint(status.st_gid), group);
-    QCOMPARE(uint(status.st_mode & 07777), mode);
-    QCOMPARE(fileBytes(path), fileOf(5));
-}
-
-void IndexFileTest::saveOnReadOnlyFileSystemSaysSo_data() {
-    QTest::addColumn<bool>("existing");
-    QTest::newRow("replacing a file") << true;
-    QTest::newRow("a new file") << false;
-}
-
-void IndexFileTest::saveOnReadOnlyFileSystemSaysSo() {
-    QFETCH(bool, existing);
-    SmallVolume volume(QStringLiteral("64k"));
-    if (!volume.mounted()) QSKIP("Cannot mount a small tmpfs here (needs root)");
-    const QString path = volume.path() + QStringLiteral("/Quorvel.oqx");
-    if (existing) QVERIFY(saveIndexFile(path, storeOf(3)));
-    QVERIFY(volume.makeReadOnly());
-
-    QString error;
-    QVERIFY(!recorded(saveIndexFile(path, storeOf(5)), error));
-
-    QCOMPARE(error, QStringLiteral("Read-only file system"));
-    if (existing) QCOMPARE(fileBytes(path), fileOf(3));
-}
-
 // A save killed after naming its new file leaves NAME.~ and eight hex digits; the next save
 // of NAME removes those, and nothing of another name or shape (a user's NAME.backup stays).
-void IndexFileTest::saveRemovesOnlyItsOwnLeftovers() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Quorvel.oqx"));
-    QVERIFY(saveIndexFile(path, storeOf(3)));
-    const QStringList leftovers{QStringLiteral("Quorvel.oqx.~0a1b2c3d"),
-                                QStringLiteral("Quorvel.oqx.~ffffffff")};
-    const QStringList kept{QStringLiteral("Other.oqx.~0a1b2c3d"),
-                           QStringLiteral("Quorvel.oqx.~0a1b2c3"),
-                           QStringLiteral("Quorvel.oqx.~0a1b2c3dx"),
-                           QStringLiteral("Quorvel.oqx.~0A1B2C3D"),
-                           QStringLiteral("Quorvel.oqx.backup"),
-                           QStringLiteral("Quorvel.oqx.aB3dE9"),
-                           QStringLiteral("Quorvel.bak"),
-                           QStringLiteral("xQuorvel.oqx.~0a1b2c3d")};
-    for (const QString& name : leftovers + kept) QVERIFY(QFile::copy(path, dir.filePath(name)));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Quorvel.oqx.folder")));
-
-    QVERIFY(saveIndexFile(path, storeOf(4)));
-
-    QStringList expected =
-        kept + QStringList{QStringLiteral("Quorvel.oqx"), QStringLiteral("Quorvel.oqx.folder")};
-    expected.sort();
-    QCOMPARE(QDir(dir.path()).entryList(AllEntries, QDir::Name), expected);
-    QCOMPARE(fileBytes(path), fileOf(4));
-}
 
 QTEST_GUILESS_MAIN(IndexFileTest)
 #include "tst_indexfile.moc"
