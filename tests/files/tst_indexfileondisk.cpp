@@ -312,6 +312,5 @@ void IndexFileOnDiskTest::saveRemovesOnlyItsOwnLeftovers() {
     QCOMPARE(fileBytes(path), fileOf(4));
 }
 
-
 QTEST_GUILESS_MAIN(IndexFileOnDiskTest)
 #include "tst_indexfileondisk.moc"

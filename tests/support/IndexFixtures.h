@@ -13,8 +13,8 @@
 
 namespace quorvel::testing {
 
-inline // The outcome's words into `words` (empty when done), for checks that read both.
-bool recorded(const Outcome& outcome, QString& words) {
+// The outcome's words into `words` (empty when done), for checks that read both.
+inline bool recorded(const Outcome& outcome, QString& words) {
     words = outcome.words();
     return bool(outcome);
 }
