@@ -20,19 +20,22 @@ namespace quorvel {
 namespace {
 
 constexpr char UserFolderOption[] = "--user-folder";
+constexpr char HighContrastOption[] = "--high-contrast";
 
 constexpr char Context[] = "quorvel::CommandLine";
 
 constexpr char HelpText[] = QT_TRANSLATE_NOOP(
     "quorvel::CommandLine",
-    "usage: quorvel [--user-folder] [FILE]\n"
+    "usage: quorvel [--user-folder] [--high-contrast] [FILE]\n"
     "Keeps an index of your recipes. Reads FILE, else Quorvel.oqx from the folder it\n"
     "works in: the current one, or with --user-folder the per-user folder.\n\n"
-    "  --user-folder  work in $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else\n"
-    "                 ~/.local/share/quorvel (created when missing, with a copy\n"
-    "                 of the sample index)\n"
-    "  -h, --help     show this help\n"
-    "  --version      show the version\n");
+    "  --user-folder    work in $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else\n"
+    "                   ~/.local/share/quorvel (created when missing, with a copy\n"
+    "                   of the sample index)\n"
+    "  --high-contrast  draw the coloured texts in darker colours that read at\n"
+    "                   4.5:1 or more on the grey they stand on\n"
+    "  -h, --help       show this help\n"
+    "  --version        show the version\n");
 
 // A text in the user's language before the application exists, from the translation alone.
 QString inLanguage(const QTranslator* translator, const char* text) {
@@ -89,7 +92,7 @@ bool listed(const std::string_view (&options)[N], std::string_view option) {
 // it is neither.
 int argumentsTaken(int argc, char** argv, int i) {
     std::string_view arg(argv[i]);
-    if (arg == UserFolderOption) return 1;
+    if (arg == UserFolderOption || arg == HighContrastOption) return 1;
     if (arg.starts_with("--")) arg.remove_prefix(1);
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
@@ -146,11 +149,14 @@ std::optional<int> answerInfoOption(int argc, char** argv) {
 
 StartRequest takeCommandLine(const QStringList& arguments, const QString& installedData) {
     bool inUserFolder = false;
+    bool highContrast = false;
     bool optionsEnded = false;
     QStringList files;
     for (const QString& arg : arguments.mid(1)) {
         if (!optionsEnded && arg == QLatin1String(UserFolderOption)) {
             inUserFolder = true;
+        } else if (!optionsEnded && arg == QLatin1String(HighContrastOption)) {
+            highContrast = true;
         } else if (!optionsEnded && arg == QLatin1String("--")) {
             optionsEnded = true;
         } else if ((optionsEnded || !arg.startsWith(u'-')) && !arg.isEmpty()) {
@@ -170,7 +176,8 @@ StartRequest takeCommandLine(const QStringList& arguments, const QString& instal
     }
     // Before the folder changes, so that a relative name means what the caller meant.
     StartRequest request{std::nullopt,
-                         files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath()};
+                         files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath(),
+                         highContrast};
     if (!inUserFolder) return request;
 
     const QString folder = userFolder(QProcessEnvironment::systemEnvironment());

@@ -29,7 +29,8 @@ struct StartRequest {
     // Set when the program cannot start (a wrong option, a folder that cannot be made),
     // after saying why.
     std::optional<int> exitStatus;
-    QString indexFile;  // absolute; empty: the working folder's Quorvel.oqx
+    QString indexFile;          // absolute; empty: the working folder's Quorvel.oqx
+    bool highContrast = false;  // --high-contrast
 };
 
 // The arguments Qt leaves: with --user-folder, prepares the per-user folder (the sample

@@ -14,6 +14,7 @@
 #include "edit/widgets/QtItemWindows.h"
 #include "platform/dialogs/QtVelkit.h"
 #include "platform/qt/DeviceLoader.h"
+#include "platform/qt/HighContrast.h"
 #include "platform/qt/LineEditAccessible.h"
 #include "platform/qt/LoadedPrinter.h"
 #include "platform/qt/QtClock.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
     const StartRequest request =
         takeCommandLine(QApplication::arguments(), host.installedDataDirectory());
     if (request.exitStatus) return *request.exitStatus;
+    setHighContrast(request.highContrast || desktopAsksHighContrast());
 
     // The sound device and the printer come from a module loaded at the first cue and at
     // the first Print; start-up does not load them.

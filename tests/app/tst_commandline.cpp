@@ -25,6 +25,8 @@ private Q_SLOTS:
     void folderThatCannotBeMade();
     void indexFileGiven_data();
     void indexFileGiven();
+    void highContrastOnRequest_data();
+    void highContrastOnRequest();
     void relativeFileBeforeTheUserFolder();
     void wrongArgumentsAreToldBeforeADisplayIsNeeded_data();
     void wrongArgumentsAreToldBeforeADisplayIsNeeded();
@@ -162,6 +164,24 @@ void TestCommandLine::indexFileGiven() {
              file.isEmpty() ? QString() : QDir::current().absoluteFilePath(file));
 }
 
+void TestCommandLine::highContrastOnRequest_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("highContrast");
+    QTest::newRow("not asked") << QStringList{"cakes.oqx"} << false;
+    QTest::newRow("asked") << QStringList{"--high-contrast"} << true;
+    QTest::newRow("asked, with a file") << QStringList{"cakes.oqx", "--high-contrast"} << true;
+    QTest::newRow("after --: a file of that name") << QStringList{"--", "--high-contrast"} << false;
+}
+
+void TestCommandLine::highContrastOnRequest() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, highContrast);
+    const StartRequest request =
+        takeCommandLine(QStringList{"quorvel"} + args, QStringLiteral("/nowhere/"));
+    QVERIFY(!request.exitStatus);
+    QCOMPARE(request.highContrast, highContrast);
+}
+
 // --user-folder changes the current folder; a relative FILE still names the file it named.
 void TestCommandLine::relativeFileBeforeTheUserFolder() {
     QTemporaryDir root;
@@ -192,6 +212,8 @@ void TestCommandLine::wrongArgumentsAreToldBeforeADisplayIsNeeded_data() {
     QTest::newRow("help wins") << QStringList{"--bogus", "--help"} << 0;
     QTest::newRow("none") << QStringList{} << -1;
     QTest::newRow("ours") << QStringList{"--user-folder"} << -1;
+    QTest::newRow("all of ours") << QStringList{"--high-contrast", "--user-folder", "cakes.oqx"}
+                                 << -1;
     QTest::newRow("Qt's, with their values")
         << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "--user-folder"}
         << -1;

@@ -5,6 +5,7 @@
 
 #include "platform/Colours.h"
 #include "platform/ItemWindows.h"
+#include "platform/qt/HighContrast.h"
 #include "platform/qt/QtColour.h"
 
 namespace quorvel {
@@ -12,7 +13,7 @@ namespace {
 
 void colour(QLabel* label, Rgb text) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, toQColor(text));
+    palette.setColor(QPalette::WindowText, textColour(text));
     palette.setColor(QPalette::Window, toQColor(colours::LightGrey));
     label->setPalette(palette);
     label->setAutoFillBackground(true);

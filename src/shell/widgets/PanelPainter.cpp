@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/qt/HighContrast.h"
+
 namespace quorvel {
 namespace {
 
@@ -78,7 +80,7 @@ void drawPanelText(QPainter& p, const QRect& box, Qt::Alignment horizontal, cons
     p.save();
     p.setClipRect(box);
     p.setFont(statusFont());
-    p.setPen(toQColor(colour));
+    p.setPen(textColour(colour));
     p.drawText(box, int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextShowMnemonic,
                text);
     p.restore();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "edit/widgets/PictureButton.h"
 #include "edit/widgets/QtItemWindows.h"
 #include "platform/qt/Announcer.h"
+#include "platform/qt/HighContrast.h"
 
 using namespace quorvel;
 
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void aRefusedKeyIsSaid_data();
     void aRefusedKeyIsSaid();
     void itemViewFieldsReadAtAA();
+    void colouredTextsInBothModes_data();
+    void colouredTextsInBothModes();
     void focusedPictureButtonIsFramed();
 
 private:
@@ -443,6 +447,53 @@ void ItemWindowsTest::itemViewFieldsReadAtAA() {
                                                      .arg(seen.ink.name(), seen.paper.name())
                                                      .arg(seen.ratio(), 0, 'f', 2)));
     }
+}
+
+void ItemWindowsTest::colouredTextsInBothModes_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("high");
+    QTest::addColumn<QColor>("title");  // the colour the title line is drawn in
+    QTest::addColumn<QColor>("labels");
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    const QColor darkerRed(150, 0, 0), darkerBlue(0, 0, 192);
+    for (const auto& [name, kind] : {std::pair{"entry form", ItemWindowKind::EntryForm},
+                                     std::pair{"item view", ItemWindowKind::ItemView}}) {
+        QTest::addRow("%s, its own colours", name) << int(kind) << false << red << blue;
+        QTest::addRow("%s, high contrast", name) << int(kind) << true << darkerRed << darkerBlue;
+    }
+}
+
+// By default the title line is red and the labels blue, exactly; in high contrast both are
+// drawn in colours that read at 4.5:1 or more on the grey, measured on what the window paints.
+void ItemWindowsTest::colouredTextsInBothModes() {
+    QFETCH(int, kind);
+    QFETCH(bool, high);
+    QFETCH(QColor, title);
+    QFETCH(QColor, labels);
+    setHighContrast(high);
+    const auto restore = qScopeGuard([] { setHighContrast(false); });
+    QtItemWindows windows;
+    windows.open(content(ItemWindowKind(kind)));
+    ItemWindow* w = windows.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QImage picture = w->grab().toImage();
+    // The glyphs' smoothing leaves few pixels of the pure colour: the ink measured is near it.
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 40 && std::abs(a.green() - b.green()) <= 40 &&
+               std::abs(a.blue() - b.blue()) <= 40;
+    };
+    const auto check = [&](QLabel* text, const QColor& ink) {
+        const testing::InkAndPaper seen = testing::inkAndPaper(picture, text->geometry());
+        const QString what = QStringLiteral("%1: %2 on %3, %4:1")
+                                 .arg(text->objectName(), seen.ink.name(), seen.paper.name())
+                                 .arg(seen.ratio(), 0, 'f', 2);
+        QCOMPARE(text->palette().color(QPalette::WindowText), ink);
+        QVERIFY2(seen.paper == QColor(192, 192, 192), qPrintable(what));
+        QVERIFY2(near(seen.ink, ink), qPrintable(what));
+        if (high) QVERIFY2(seen.ratio() >= 4.5, qPrintable(what));
+    };
+    check(w->titleLine(), title);
+    for (int i = 0; i < 4; ++i) check(w->label(i), labels);
 }
 
 // The button the keyboard is on carries a dark frame of its own, whichever it is.

@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
+#include "Contrast.h"
 #include "WindowFixture.h"
 #include "platform/qt/Announcer.h"
+#include "platform/qt/HighContrast.h"
 #include "shell/widgets/StatusPanelWidget.h"
 #include "shell/widgets/ToolbarWidget.h"
 
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void closesOnlyWhenReleased();
     void clockShowsHostTime();
     void statusLineIsAnnounced();
+    void statusTextsInBothModes_data();
+    void statusTextsInBothModes();
     void progressIsAnnouncedOnceASecond();
     void messagesCompareByTheirWords_data();
     void messagesCompareByTheirWords();
@@ -404,6 +409,50 @@ void MainWindowTest::messagesCompareByTheirWords() {
     QFETCH(QString, before);
     QFETCH(Announcer::Likeness, likeness);
     QCOMPARE(Announcer::compare(text, before), likeness);
+}
+
+void MainWindowTest::statusTextsInBothModes_data() {
+    QTest::addColumn<int>("colour");  // an index into the table below
+    QTest::addColumn<bool>("high");
+    QTest::addColumn<QColor>("drawn");
+    const std::pair<Rgb, QColor> table[] = {{colours::Blue, QColor(0, 0, 192)},
+                                            {colours::DarkRed, QColor(96, 0, 0)},
+                                            {colours::Red, QColor(150, 0, 0)},
+                                            {colours::Black, QColor(0, 0, 0)}};
+    for (int i = 0; i < 4; ++i) {
+        const Rgb own = table[i].first;
+        QTest::addRow("%s", qPrintable(colourName(own)))
+            << i << false << QColor(own.r, own.g, own.b);
+        QTest::addRow("%s, high contrast", qPrintable(colourName(own)))
+            << i << true << table[i].second;
+    }
+}
+
+// A status text is drawn in its own colour by default, and in high contrast in one that reads
+// at 4.5:1 or more on the status line, measured on what the line paints.
+void MainWindowTest::statusTextsInBothModes() {
+    QFETCH(int, colour);
+    QFETCH(bool, high);
+    QFETCH(QColor, drawn);
+    const Rgb own[] = {colours::Blue, colours::DarkRed, colours::Red, colours::Black};
+    setHighContrast(high);
+    const auto restore = qScopeGuard([] { setHighContrast(false); });
+    WindowFixture f;
+    f.window->writeStatus(u"MMMMMMMM Needs at least 2 items to SORT!"_s, own[colour]);
+    StatusPanelWidget* line = f.work().statusLine();
+    QTRY_COMPARE(line->text(), u"MMMMMMMM Needs at least 2 items to SORT!"_s);
+    const QImage picture = line->grab().toImage();
+    // Inside the panel's bevel, where the text stands.
+    const testing::InkAndPaper seen =
+        testing::inkAndPaper(picture, picture.rect().adjusted(4, 3, -4, -3));
+    const QString what = QStringLiteral("%1 on %2, %3:1")
+                             .arg(seen.ink.name(), seen.paper.name())
+                             .arg(seen.ratio(), 0, 'f', 2);
+    QVERIFY2(std::abs(seen.ink.red() - drawn.red()) <= 40 &&
+                 std::abs(seen.ink.green() - drawn.green()) <= 40 &&
+                 std::abs(seen.ink.blue() - drawn.blue()) <= 40,
+             qPrintable(QStringLiteral("drawn in ") + drawn.name() + QStringLiteral(": ") + what));
+    if (high) QVERIFY2(seen.ratio() >= 4.5, qPrintable(what));
 }
 
 QTEST_MAIN(MainWindowTest)
