@@ -40,25 +40,29 @@
 <context>
     <name>quorvel::CommandLine</name>
     <message>
-        <source>usage: quorvel [--user-folder] [FILE]
+        <source>usage: quorvel [--user-folder] [--high-contrast] [FILE]
 Keeps an index of your recipes. Reads FILE, else Quorvel.oqx from the folder it
 works in: the current one, or with --user-folder the per-user folder.
 
-  --user-folder  work in $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else
-                 ~/.local/share/quorvel (created when missing, with a copy
-                 of the sample index)
-  -h, --help     show this help
-  --version      show the version
+  --user-folder    work in $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else
+                   ~/.local/share/quorvel (created when missing, with a copy
+                   of the sample index)
+  --high-contrast  draw the coloured texts in darker colours that read at
+                   4.5:1 or more on the grey they stand on
+  -h, --help       show this help
+  --version        show the version
 </source>
-        <translation>Aufruf: quorvel [--user-folder] [DATEI]
+        <translation>Aufruf: quorvel [--user-folder] [--high-contrast] [DATEI]
 Führt einen Index Ihrer Rezepte. Liest DATEI, sonst Quorvel.oqx aus dem Ordner,
 in dem es arbeitet: dem aktuellen oder mit --user-folder dem des Benutzers.
 
-  --user-folder  in $QUORVEL_HOME arbeiten, sonst $XDG_DATA_HOME/quorvel, sonst
-                 ~/.local/share/quorvel (angelegt, wenn er fehlt, mit einer
-                 Kopie des Beispielindex)
-  -h, --help     diese Hilfe zeigen
-  --version      die Version zeigen
+  --user-folder    in $QUORVEL_HOME arbeiten, sonst $XDG_DATA_HOME/quorvel,
+                   sonst ~/.local/share/quorvel (angelegt, wenn er fehlt, mit
+                   einer Kopie des Beispielindex)
+  --high-contrast  farbige Texte in dunkleren Farben zeichnen, die auf ihrem
+                   Grau mit 4,5:1 oder mehr zu lesen sind
+  -h, --help       diese Hilfe zeigen
+  --version        die Version zeigen
 </translation>
     </message>
     <message>

@@ -40,25 +40,29 @@
 <context>
     <name>quorvel::CommandLine</name>
     <message>
-        <source>usage: quorvel [--user-folder] [FILE]
+        <source>usage: quorvel [--user-folder] [--high-contrast] [FILE]
 Keeps an index of your recipes. Reads FILE, else Quorvel.oqx from the folder it
 works in: the current one, or with --user-folder the per-user folder.
 
-  --user-folder  work in $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else
-                 ~/.local/share/quorvel (created when missing, with a copy
-                 of the sample index)
-  -h, --help     show this help
-  --version      show the version
+  --user-folder    work in $QUORVEL_HOME, else $XDG_DATA_HOME/quorvel, else
+                   ~/.local/share/quorvel (created when missing, with a copy
+                   of the sample index)
+  --high-contrast  draw the coloured texts in darker colours that read at
+                   4.5:1 or more on the grey they stand on
+  -h, --help       show this help
+  --version        show the version
 </source>
-        <translation>usage : quorvel [--user-folder] [FICHIER]
+        <translation>usage : quorvel [--user-folder] [--high-contrast] [FICHIER]
 Tient un index de vos recettes. Lit FICHIER, sinon Quorvel.oqx du dossier où il
 travaille : le dossier courant ou, avec --user-folder, celui de l'utilisateur.
 
-  --user-folder  travailler dans $QUORVEL_HOME, sinon $XDG_DATA_HOME/quorvel,
-                 sinon ~/.local/share/quorvel (créé s'il manque, avec une
-                 copie de l'index d'exemple)
-  -h, --help     afficher cette aide
-  --version      afficher la version
+  --user-folder    travailler dans $QUORVEL_HOME, sinon $XDG_DATA_HOME/quorvel,
+                   sinon ~/.local/share/quorvel (créé s'il manque, avec une
+                   copie de l'index d'exemple)
+  --high-contrast  dessiner les textes en couleur dans des couleurs plus
+                   foncées, lisibles à 4,5:1 ou plus sur leur gris
+  -h, --help       afficher cette aide
+  --version        afficher la version
 </translation>
     </message>
     <message>
