@@ -664,6 +664,22 @@ Durch die Datei aus </translation>
         <source>Button</source>
         <translation>Schaltfläche</translation>
     </message>
+    <message>
+        <source>Previous</source>
+        <translation>Voriger</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ItemWindow</name>
@@ -1664,6 +1680,25 @@ Stattdessen </translation>
     <message>
         <source>the trash could not take it: </source>
         <translation>der Papierkorb konnte sie nicht aufnehmen: </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UtilityCommands</name>
+    <message>
+        <source>Copy/Move File(s)</source>
+        <translation>Datei(en) kopieren/verschieben</translation>
+    </message>
+    <message>
+        <source>Kill File(s)</source>
+        <translation>Datei(en) löschen</translation>
+    </message>
+    <message>
+        <source>ReName File</source>
+        <translation>Datei umbenennen</translation>
+    </message>
+    <message>
+        <source>Create a Folder</source>
+        <translation>Ordner anlegen</translation>
     </message>
 </context>
 <context>

@@ -664,6 +664,22 @@ Le remplacer par celui de </translation>
         <source>Button</source>
         <translation>Bouton</translation>
     </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::ItemWindow</name>
@@ -1664,6 +1680,25 @@ Delete </source>
     <message>
         <source>the trash could not take it: </source>
         <translation>la corbeille n'a pu le prendre : </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::UtilityCommands</name>
+    <message>
+        <source>Copy/Move File(s)</source>
+        <translation>Copier/déplacer des fichiers</translation>
+    </message>
+    <message>
+        <source>Kill File(s)</source>
+        <translation>Supprimer des fichiers</translation>
+    </message>
+    <message>
+        <source>ReName File</source>
+        <translation>Renommer un fichier</translation>
+    </message>
+    <message>
+        <source>Create a Folder</source>
+        <translation>Créer un dossier</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utils/UtilityCommands.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "utils/ChangeDirectory.h"
@@ -14,15 +15,15 @@ namespace {
 // The utilities the dialog library does all the work of, by their place in the popup.
 struct LibraryUtility {
     int position;
-    const char* title;  // in the status line while the dialog runs
+    const char* title;  // in the status line while the dialog runs (English)
     FileUtilityDialog dialog;
 };
 
 constexpr LibraryUtility libraryUtilities[] = {
-    {3, "Copy/Move File(s)", &Velkit::copyFiles},
-    {4, "Kill File(s)", &Velkit::killFiles},
-    {5, "ReName File", &Velkit::renameFile},
-    {6, "Create a Folder", &Velkit::makeFolder},
+    {3, QT_TRANSLATE_NOOP("quorvel::UtilityCommands", "Copy/Move File(s)"), &Velkit::copyFiles},
+    {4, QT_TRANSLATE_NOOP("quorvel::UtilityCommands", "Kill File(s)"), &Velkit::killFiles},
+    {5, QT_TRANSLATE_NOOP("quorvel::UtilityCommands", "ReName File"), &Velkit::renameFile},
+    {6, QT_TRANSLATE_NOOP("quorvel::UtilityCommands", "Create a Folder"), &Velkit::makeFolder},
 };
 
 constexpr int FreeSpacePosition = 2;
@@ -36,8 +37,10 @@ void installUtilityCommands(App& app) {
     table.install(Command::Utilities, FreeSpacePosition,
                   [&app, drive = std::make_shared<QString>()] { freeSpace(app, *drive); });
     for (const LibraryUtility& u : libraryUtilities)
-        table.install(Command::Utilities, u.position,
-                      [&app, u] { runFileUtility(app, QString::fromLatin1(u.title), u.dialog); });
+        table.install(Command::Utilities, u.position, [&app, u] {
+            runFileUtility(app, QCoreApplication::translate("quorvel::UtilityCommands", u.title),
+                           u.dialog);
+        });
     table.install(Command::Utilities, ChangeDirectoryPosition, [&app] { changeDirectory(app); });
 }
 

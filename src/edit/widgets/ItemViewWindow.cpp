@@ -45,10 +45,14 @@ QString spokenItem(const ItemWindowContent& content) {
 }
 
 constexpr PictureButtonPlace pictureButtons[] = {
-    {ItemControl::Previous, "BITMAP_4", "BITMAP_3", "Previous", 88, 32},
-    {ItemControl::Next, "BITMAP_6", "BITMAP_5", "Next", 168, 62},
-    {ItemControl::GoTo, "BITMAP_8", "BITMAP_7", "Go to", 248, 32},
-    {ItemControl::Exit, "BITMAP_10", "BITMAP_9", "Exit", 328, 32},
+    {ItemControl::Previous, "BITMAP_4", "BITMAP_3",
+     QT_TRANSLATE_NOOP("quorvel::ItemViewWindow", "Previous"), 88, 32},
+    {ItemControl::Next, "BITMAP_6", "BITMAP_5",
+     QT_TRANSLATE_NOOP("quorvel::ItemViewWindow", "Next"), 168, 62},
+    {ItemControl::GoTo, "BITMAP_8", "BITMAP_7",
+     QT_TRANSLATE_NOOP("quorvel::ItemViewWindow", "Go to"), 248, 32},
+    {ItemControl::Exit, "BITMAP_10", "BITMAP_9",
+     QT_TRANSLATE_NOOP("quorvel::ItemViewWindow", "Exit"), 328, 32},
 };
 
 }  // namespace
@@ -71,7 +75,7 @@ ItemViewWindow::ItemViewWindow(const ItemWindowContent& content, EventSink sink)
     for (const PictureButtonPlace& p : pictureButtons) {
         auto* b =
             new PictureButton(QString::fromLatin1(p.normal), QString::fromLatin1(p.pressed), this);
-        b->setAccessibleName(QString::fromLatin1(p.name));
+        b->setAccessibleName(QCoreApplication::translate("quorvel::ItemViewWindow", p.name));
         b->setObjectName(QString::fromLatin1(p.name).remove(QLatin1Char(' ')).toLower() +
                          QCoreApplication::translate("quorvel::ItemViewWindow", "Button"));
         addButton(b, p.control, QRect(p.x, 120, p.width, 32));
