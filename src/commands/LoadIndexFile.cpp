@@ -29,22 +29,12 @@ void report(App& app, LoadMode mode, SoundId sound, const QString& text, Rgb col
         app.ui().messageBox(BoxKind::Notice, captionFor(app), text);
 }
 
-}  // namespace
-
-// Added to the notice when the read stopped before the end of the file (the store was
-// full, or a last line had no line end), so that the lines not read are not lost unseen.
+// Added to the notice when the read stopped before the end of the file.
 QString notReadWhole(const QString& path, int itemsRead) {
     const Expected<LineCount> lines = countLines(path);
     if (!lines)
-        return QCoreApplication::translate("quorvel::LoadIndexFile",
-                                           " Not all of the file was read!");
-    return QCoreApplication::translate("quorvel::LoadIndexFile", " Only the first ") +
-           QString::number(itemsRead) +
-           QCoreApplication::translate("quorvel::LoadIndexFile", " of ") +
-           (lines->more ? QCoreApplication::translate("quorvel::LoadIndexFile", "more than ")
-                        : QString()) +
-           QString::number(lines->lines) +
-           QCoreApplication::translate("quorvel::LoadIndexFile", " lines were read!");
+        return QCoreApplication::translate("quorvel::LoadIndexFile", " Not all lines read!");
+    return linesNotReadText(lines->lines - itemsRead, lines->more);
 }
 
 // The words of the error report for a read that failed.
@@ -53,6 +43,17 @@ CommandFailure readFailure(const ReadResult& result, const QString& path) {
                                : result.failure() == Failure::BrokeOff ? ErrorNumber::CannotRead
                                                                        : ErrorNumber::CannotOpen;
     return {number, describeReadFailure(result, shownName(path)) + QLatin1Char('.')};
+}
+
+}  // namespace
+
+QString linesNotReadText(qint64 notRead, bool more) {
+    return (more ? QCoreApplication::translate("quorvel::LoadIndexFile", " Over ")
+                 : QStringLiteral(" ")) +
+           QString::number(notRead) +
+           (notRead == 1 && !more
+                ? QCoreApplication::translate("quorvel::LoadIndexFile", " line not read!")
+                : QCoreApplication::translate("quorvel::LoadIndexFile", " lines not read!"));
 }
 
 void loadIndexFile(App& app, LoadMode mode, const QString path) {

@@ -18,4 +18,10 @@ enum class LoadMode {
 // file in hand, as an empty or corrupted file does.
 void loadIndexFile(App& app, LoadMode mode, QString path);
 
+// What the notice adds when the read stopped before the end of the file (the store was
+// full, or a last line had no line end), so that the lines not read are not lost unseen:
+// " 5 lines not read!", short enough for the status line after the count. more: the
+// count of lines stopped at its limit.
+QString linesNotReadText(qint64 notRead, bool more);
+
 }  // namespace quorvel

@@ -472,14 +472,11 @@ void WriteCommandTest::aFileNotReadWholeIsSaidAndAskedAbout_data() {
     QTest::addColumn<QString>("notice");
     QTest::addColumn<Answer>("answer");
     QTest::newRow("more lines than there is room for, No")
-        << 5 << "QUORVEL.OQX contains 16000 items! Only the first 16000 of 16005 lines were read!"
-        << Answer::No;
+        << 5 << "QUORVEL.OQX contains 16000 items! 5 lines not read!" << Answer::No;
     QTest::newRow("more lines than there is room for, Yes")
-        << 1 << "QUORVEL.OQX contains 16000 items! Only the first 16000 of 16001 lines were read!"
-        << Answer::Yes;
+        << 1 << "QUORVEL.OQX contains 16000 items! 1 line not read!" << Answer::Yes;
     QTest::newRow("a last line without its end, No")
-        << -1 << "QUORVEL.OQX contains 3 items! Only the first 3 of 4 lines were read!"
-        << Answer::No;
+        << -1 << "QUORVEL.OQX contains 3 items! 1 line not read!" << Answer::No;
 }
 
 // Read says that not all of the file was read, and Write over that file asks first (No

@@ -9,8 +9,10 @@
 #include <QTranslator>
 
 #include "WindowFixture.h"
+#include "commands/LoadIndexFile.h"
 #include "commands/Recovery.h"
 #include "core/IndexStore.h"
+#include "core/ReadOutcome.h"
 #include "edit/ItemForm.h"
 #include "shell/widgets/PanelPainter.h"
 #include "shell/widgets/StatusBarLayout.h"
@@ -73,6 +75,11 @@ void StatusTextsTest::theOutcomeIsSeen_data() {
         row("changes restored") << restored << restored.right(8);
         const QString keptAgain = keptAgainText();
         row("recovery kept again") << keptAgain << keptAgain.right(6);
+        const QString partlyRead =
+            checkOutcomeText({CheckOutcome::Accepted, 0, 0}, QStringLiteral("QUORVEL.OQX"),
+                             CapacityCeiling) +
+            linesNotReadText(99999, false);
+        row("partly read") << partlyRead << linesNotReadText(99999, false);
         QCoreApplication::removeTranslator(&translator);
     }
 }
