@@ -812,24 +812,20 @@ Stattdessen </translation>
         <translation>/Prüfen ... </translation>
     </message>
     <message>
-        <source> Not all of the file was read!</source>
-        <translation> Nicht die ganze Datei wurde gelesen!</translation>
+        <source> Not all lines read!</source>
+        <translation> Nicht alle Zeilen gelesen!</translation>
     </message>
     <message>
-        <source> Only the first </source>
-        <translation> Nur die ersten </translation>
+        <source> Over </source>
+        <translation> Über </translation>
     </message>
     <message>
-        <source> of </source>
-        <translation> von </translation>
+        <source> line not read!</source>
+        <translation> Zeile nicht gelesen!</translation>
     </message>
     <message>
-        <source>more than </source>
-        <translation>mehr als </translation>
-    </message>
-    <message>
-        <source> lines were read!</source>
-        <translation> Zeilen wurden gelesen!</translation>
+        <source> lines not read!</source>
+        <translation> Zeilen nicht gelesen!</translation>
     </message>
 </context>
 <context>

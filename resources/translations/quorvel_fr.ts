@@ -812,24 +812,20 @@ Delete </source>
         <translation>/Contrôle ... </translation>
     </message>
     <message>
-        <source> Not all of the file was read!</source>
-        <translation> Le fichier n'a pas été lu en entier !</translation>
+        <source> Not all lines read!</source>
+        <translation> Lignes non toutes lues !</translation>
     </message>
     <message>
-        <source> Only the first </source>
-        <translation> Seules les </translation>
+        <source> Over </source>
+        <translation> Plus de </translation>
     </message>
     <message>
-        <source> of </source>
-        <translation> premières de </translation>
+        <source> line not read!</source>
+        <translation> ligne non lue !</translation>
     </message>
     <message>
-        <source>more than </source>
-        <translation>plus de </translation>
-    </message>
-    <message>
-        <source> lines were read!</source>
-        <translation> lignes ont été lues !</translation>
+        <source> lines not read!</source>
+        <translation> lignes non lues !</translation>
     </message>
 </context>
 <context>
