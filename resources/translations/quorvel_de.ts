@@ -821,11 +821,11 @@ Stattdessen </translation>
     </message>
     <message>
         <source> line not read!</source>
-        <translation> Zeile nicht gelesen!</translation>
+        <translation> Zeile fehlt!</translation>
     </message>
     <message>
         <source> lines not read!</source>
-        <translation> Zeilen nicht gelesen!</translation>
+        <translation> Zeilen fehlen!</translation>
     </message>
 </context>
 <context>

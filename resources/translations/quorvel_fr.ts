@@ -825,7 +825,7 @@ Delete </source>
     </message>
     <message>
         <source> lines not read!</source>
-        <translation> lignes non lues !</translation>
+        <translation> non lues !</translation>
     </message>
 </context>
 <context>
