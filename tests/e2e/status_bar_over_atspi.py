@@ -269,6 +269,10 @@ ear.wait("the item view did not say item 5", announced(item_said(5)), lambda: (t
 view = window_focused_on(pyatspi.ROLE_PUSH_BUTTON, "Exit", opened)
 if view.description != item_said(5):
     fail("the item view's description is %r" % view.description)
+# Its read-only fields, blanks and all, as a reader gathers them.
+shown_fields = {f.name: f for f in with_role(view, pyatspi.ROLE_TEXT)}
+check_runs(shown_fields["Recipe"], "%-28s" % "Recipe number 5", "the item view's Recipe")
+check_runs(shown_fields["Page #"], "  5", "the item view's Page #")
 opened = ear.mark()
 ear.wait("Next did not say item 6", announced(item_said(6)), lambda: press("alt+n"))
 window_focused_on(pyatspi.ROLE_PUSH_BUTTON, "Exit", opened)
@@ -422,4 +426,9 @@ heading = help_text.getTextAtOffset(at, pyatspi.TEXT_BOUNDARY_LINE_START)[0].str
 if followed != "Link followed: " + heading:
     fail("Return said %r, the caret's line is %r" % (followed, heading))
 print("ok: Return follows the link and says %r; the caret is there" % followed)
+find_field = ear.wait("Ctrl+F did not go to the help viewer's Find", focused(pyatspi.ROLE_TEXT, "Find"),
+                      lambda: press("ctrl+f"))
+ear.wait("the word did not reach Find", lambda heard: find_field.queryText().getText(0, -1) == "Sort",
+         lambda: type_text("Sort"))
+check_runs(find_field, "Sort", "the help viewer's Find")
 press("Escape")
