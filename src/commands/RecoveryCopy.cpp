@@ -50,7 +50,7 @@ Outcome refused(const QString& words) {
 // A recorded path is taken only as an absolute path without "." or ".." steps or doubled
 // separators: one planted to walk out of its folder is not the user's file.
 bool plainAbsolute(const QString& path) {
-    return path.startsWith(QLatin1Char('/')) && QDir::cleanPath(path) == path;
+    return path.startsWith(u'/') && QDir::cleanPath(path) == path;
 }
 
 }  // namespace
@@ -72,10 +72,9 @@ QString newRecoveryName(const QString& originalPath) {
     const QString letters = originalPath.isEmpty()
                                 ? QStringLiteral("untitled")
                                 : plainLetters(QFileInfo(originalPath).completeBaseName());
-    return letters + QLatin1Char('-') +
-           QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")) +
-           QLatin1Char('-') + QString::number(::getpid()) + QLatin1Char('-') +
-           QString::number(++made);
+    return letters + u'-' +
+           QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + u'-' +
+           QString::number(::getpid()) + u'-' + QString::number(++made);
 }
 
 QString recoveryCopyPath(const QString& folder, const QString& name) {
@@ -179,7 +178,7 @@ QStringList recoveryNames(const QString& folder) {
     for (const QString& entry : dir.entryList(
              {QStringLiteral("*.note"), QStringLiteral("*.oqx"), QStringLiteral("*.lock")},
              QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        const QString name = entry.left(entry.lastIndexOf(QLatin1Char('.')));
+        const QString name = entry.left(entry.lastIndexOf(u'.'));
         if (!name.isEmpty() && !names.contains(name)) names << name;
     }
     return names;
@@ -251,8 +250,7 @@ Expected<QString> moveRecoveryCopyAside(const QString& folder, const QString& na
         const QString fileName = QFileInfo(from).fileName();
         QString to = aside + fileName;
         // A name already taken there gets a number: nothing moved aside is replaced.
-        for (int n = 2; entryExists(to); ++n)
-            to = aside + QString::number(n) + QLatin1Char('-') + fileName;
+        for (int n = 2; entryExists(to); ++n) to = aside + QString::number(n) + u'-' + fileName;
         if (const Outcome moved = renameEntry(from, to, false, nullptr); !moved) return moved;
         if (kept.isEmpty()) kept = to;
     }

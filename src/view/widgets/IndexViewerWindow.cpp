@@ -189,7 +189,7 @@ QStringList ViewerCanvas::wholeTexts() const {
 }
 
 QString ViewerCanvas::pageText() const {
-    return wholeTexts().join(QLatin1Char('\n'));
+    return wholeTexts().join(u'\n');
 }
 
 QString ViewerCanvas::pageSummary() const {
