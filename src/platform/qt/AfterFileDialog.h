@@ -4,7 +4,8 @@
 // mouse button, is also said as an announcement. When the file dialog closes, a screen reader
 // (Orca 43 on Qt 6.4's AT-SPI bridge) forgets the window it had and drops the window event of
 // the box that opens next, so it says only the focused button ("No push button.") and never
-// the question.
+// the question. It can go once the readers the program is used with keep the box's window
+// event after a file dialog.
 
 #include <QString>
 

@@ -73,7 +73,8 @@ int showChoicePopup(const QString& choices, QPoint centre) {
     const QStringList pieces = choices.split(u'|');
     // The popup hangs under an entry of a menu bar that is never shown: Qt 6.4 counts no
     // popup among the application's windows, and a screen reader drops a menu that is no
-    // child of anything; under the entry it is a menu with its title.
+    // child of anything; under the entry it is a menu with its title. The bar can go once Qt
+    // counts popups among the application's children.
     QMenuBar holder;
     QMenu menu(pieces.first(), &holder);
     holder.addMenu(&menu);

@@ -2,7 +2,8 @@
 #pragma once
 // What assistive technology reads of the help viewer's page: a read-only text with the caret
 // the arrow keys move, read by line as the page shows its lines and by word, rather than the
-// label Qt 6.4 makes of a text browser (which a screen reader reads whole or not at all).
+// label Qt 6.4 makes of a text browser (which a screen reader reads whole or not at all). It
+// can go once the program needs a Qt that makes a read-only text of a text browser.
 
 class QTextBrowser;
 
