@@ -34,8 +34,10 @@ QFont cellFont(int cellWidth, int cellHeight, QPaintDevice* device) {
 }
 
 // The document on its way to the default printer: the queue, the options the job takes
-// and the PDF laid out on its page. Qt's own printing hands the job to the spooler without
-// telling whether it arrived, so the program hands it over itself, with the same options.
+// and the PDF laid out on its page. Qt 6.4's CUPS print engine ignores what cupsPrintFile
+// returns, so a job the spooler refused is reported as printed; the program hands the job
+// over itself, with the options Qt's engine would pass. This can go once the oldest Qt the
+// program builds with tells a refused job from a printed one, and a test here shows it.
 struct Spool {
     JobTicket ticket;
     QString file;
