@@ -22,6 +22,7 @@ private Q_SLOTS:
     void sameInAnotherProcess();
     void fileIdentitySeesAChangeAnywhere_data();
     void fileIdentitySeesAChangeAnywhere();
+    void aFileWhoseReadFailsIsNeverUnchanged();
 };
 
 namespace {
@@ -53,6 +54,8 @@ void ChangeDigestTest::knownValues_data() {
     QTest::addColumn<QByteArray>("digest");
     QTest::newRow("empty") << QByteArray() << QByteArray("2d06800538d394c2");
     QTest::newRow("abc") << QByteArray("abc") << QByteArray("78af5f94892f3950");
+    // Always sixteen digits: a note's digest of another length is taken for damaged.
+    QTest::newRow("leading zeros") << QByteArray("91") << QByteArray("004901d6d0084f13");
 }
 
 void ChangeDigestTest::knownValues() {
@@ -105,6 +108,21 @@ void ChangeDigestTest::fileIdentitySeesAChangeAnywhere() {
     const FileIdentity after = FileIdentity::of(writeTemporary(dir, bytes));
     QCOMPARE(after.digest, changeDigestOf(bytes));
     QVERIFY(after.digest != before);
+}
+
+// A file that opens as a regular file and fails its first read (EIO): the process's own
+// memory, whose first page is never mapped. What cannot be read cannot be shown unchanged.
+void ChangeDigestTest::aFileWhoseReadFailsIsNeverUnchanged() {
+    const QString failing = QStringLiteral("/proc/self/mem");
+    QFile probe(failing);
+    char byte = 0;
+    if (!probe.open(QIODevice::ReadOnly) || probe.read(&byte, 1) >= 0)
+        QSKIP("/proc/self/mem does not fail its first read here");
+    const FileIdentity read = FileIdentity::of(failing);
+    const FileIdentity now = FileIdentity::of(failing);
+    QVERIFY(read.exists);
+    QVERIFY2(read.digest.isEmpty(), read.digest.constData());
+    QVERIFY2(changedSince(read, now), "a file that could not be read twice was taken as unchanged");
 }
 
 int main(int argc, char* argv[]) {

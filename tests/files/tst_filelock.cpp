@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "files/FileLock.h"
 #include "files/NativePath.h"
@@ -44,6 +47,36 @@ private Q_SLOTS:
         QVERIFY2(!lock, "the lock was taken");
         QCOMPARE(lock.error().failure(), Failure::Refused);
         QCOMPARE(lock.error().words(), QStringLiteral("its lock is not the user's own file"));
+    }
+
+    // Takers that each remove the lock file as they let go: one that opened the file just
+    // before its holder removed it must not go on to hold the removed file while a third
+    // makes and holds a new one of the same name.
+    void takersRemovingTheLockNeverHoldItTogether() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("copy.lock"));
+        std::atomic<int> holding{0}, together{0}, taken{0};
+        const auto taker = [&] {
+            for (int turn = 0; turn < 20000; ++turn) {
+                Expected<FileLock> lock = FileLock::take(path);
+                if (!lock) continue;
+                ++taken;
+                if (holding.fetch_add(1) != 0) ++together;
+                for (int spin = 0; spin < 20; ++spin) std::this_thread::yield();  // held a while
+                if (holding.load() != 1) ++together;
+                holding.fetch_sub(1);
+                lock->removeAndRelease();
+            }
+        };
+        std::vector<std::thread> takers;
+        for (int n = 0; n < 8; ++n) takers.emplace_back(taker);
+        for (std::thread& t : takers) t.join();
+
+        QVERIFY2(taken > 0, "no taker ever took the lock");
+        QVERIFY2(together == 0,
+                 qPrintable(QString::number(together.load()) +
+                            QStringLiteral(" times two takers held the lock at once")));
+        QVERIFY2(!QFile::exists(path), "the last holder left its lock file");
     }
 };
 

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void privateFolder_data();
     void privateFolder();
     void privateFileIsReadWhole();
+    void aFileBeyondItsLimitReadsAsLonger_data();
+    void aFileBeyondItsLimitReadsAsLonger();
     void lockIsSeenByAnotherProcess();
     void removedLockLeavesNothingBehind();
 };
@@ -110,6 +112,37 @@ void PrivateFilesTest::privateFileIsReadWhole() {
     const Expected<QByteArray> missing = readPrivateFile(path + u"x"_qs, 10);
     QVERIFY(!missing);
     QCOMPARE(missing.error().failure(), Failure::Missing);
+}
+
+// The caller tells a file too large by its reading one byte more than the limit, also where
+// the limit falls at the end of a whole read.
+void PrivateFilesTest::aFileBeyondItsLimitReadsAsLonger_data() {
+    QTest::addColumn<qsizetype>("fileSize");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<qsizetype>("read");
+    constexpr qsizetype Read = 64 * 1024;
+    QTest::newRow("one byte beyond a limit of one whole read")
+        << Read + 1 << qint64(Read) << Read + 1;
+    QTest::newRow("a read beyond a limit of one whole read")
+        << 2 * Read << qint64(Read) << Read + 1;
+    QTest::newRow("exactly a limit of one whole read") << Read << qint64(Read) << Read;
+    QTest::newRow("one byte beyond a limit of two whole reads")
+        << 2 * Read + 1 << qint64(2 * Read) << 2 * Read + 1;
+}
+
+void PrivateFilesTest::aFileBeyondItsLimitReadsAsLonger() {
+    QFETCH(qsizetype, fileSize);
+    QFETCH(qint64, limit);
+    QFETCH(qsizetype, read);
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/copy.note"_qs;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(fileSize, 'x')), qint64(fileSize));
+    file.close();
+    const Expected<QByteArray> bytes = readPrivateFile(path, limit);
+    QVERIFY(bytes);
+    QCOMPARE(bytes->size(), read);
 }
 
 void PrivateFilesTest::lockIsSeenByAnotherProcess() {
