@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -25,6 +26,25 @@ namespace quorvel {
 namespace {
 
 constexpr int TemporaryDigits = 8;
+
+// No look can see an item another program appends between the last look and the rename;
+// one appended before the look must be seen. So that the drills can tell the two apart,
+// where QUORVEL_LAST_LOOK_LOG names a file each last look appends to it the moment it
+// begins (CLOCK_MONOTONIC, in nanoseconds) and the name it is about.
+void noteLastLook(const QByteArray& native) {
+    const char* log = std::getenv("QUORVEL_LAST_LOOK_LOG");
+    if (log == nullptr || *log == '\0') return;
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const QByteArray line =
+        QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + ' ' + native + '\n';
+    const int fd = ::open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    // A look left unnoted holds the drill to the stricter rule: every item counts as
+    // appended before it.
+    [[maybe_unused]] const ssize_t written = ::write(fd, line.constData(), size_t(line.size()));
+    ::close(fd);
+}
 
 QString reasonOf(int error) {
     switch (error) {
@@ -193,8 +213,10 @@ Outcome replaceFile(const QString& path, const FileWriter& write, const Replacem
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(reasonOf(errno));
-    if (how.lastLook)
+    if (how.lastLook) {
+        noteLastLook(native);
         if (Outcome looked = how.lastLook(); !looked) return abandoned(looked);
+    }
     if (const int failed = renameDirectoryEntry(AT_FDCWD, temporary.constData(), AT_FDCWD,
                                                 native.constData(), how.overwrite);
         failed != 0)

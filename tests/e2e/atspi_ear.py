@@ -176,6 +176,15 @@ def window_of(node):
     return node
 
 
+def window_name(node):
+    """The name of the window that holds node, or "" once that object is gone: the events heard
+    keep the objects of windows closed since, which can no longer be asked."""
+    try:
+        return window_of(node).name
+    except GLib.GError:
+        return ""
+
+
 def lines_of(node):
     """The lines of an object's accessible text, read line by line from its start."""
     text = node.queryText()

@@ -115,8 +115,10 @@ answer_offer() {
   if [ "$key" = alt+y ]; then
     restored=$(window_of "$pid" "QuorvelW" "$question") || fail "run $run: no word that they were restored"
     press "$restored" Return
+    # A key pressed while the word is still shown goes to that box, not to the main window.
+    app_pid=$pid within 100 gone "$restored" || fail "run $run: the word that they were restored stayed"
   fi
-  app_pid=$pid within 50 gone "$question" || fail "run $run: the question stayed"
+  app_pid=$pid within 100 gone "$question" || fail "run $run: the question stayed"
 }
 
 notes_left() { ls "$copies/"*.note 2>/dev/null | wc -l; }

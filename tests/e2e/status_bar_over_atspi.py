@@ -11,7 +11,7 @@ import time
 import pyatspi
 
 from atspi_ear import (Ear, announced, announcement, application, check_runs, fail, focused, lines_of, press,
-                       shown, type_text, wait_for_pid, with_role, window_of)
+                       shown, type_text, wait_for_pid, with_role, window_name, window_of)
 
 listening, pid_file = sys.argv[1], sys.argv[2]
 ITEMS = 40
@@ -38,7 +38,7 @@ def focus_window(title):
 
 def main_focused(heard):
     return any(h.kind.startswith("object:state-changed:focused") and h.detail1 and
-               window_of(h.source).name.startswith("Quorvel v6.1") for h in heard)
+               window_name(h.source).startswith("Quorvel v6.1") for h in heard)
 
 
 ear = Ear()
@@ -251,7 +251,7 @@ def item_said(i):
 def prompt_in(title):
     """A text field took the focus in the window of that title."""
     return lambda heard: any(h.kind.startswith("object:state-changed:focused") and h.detail1 and
-                             h.role == pyatspi.ROLE_TEXT and window_of(h.source).name == title
+                             h.role == pyatspi.ROLE_TEXT and window_name(h.source) == title
                              for h in heard)
 
 
