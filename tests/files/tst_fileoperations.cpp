@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Nothing is replaced unless asked, not even a name taken at the last moment; and a move
-// across volumes is a copy and a removal: the original goes only when the copy on the
-// other volume holds the same bytes.
+// Nothing is replaced unless asked, not even a name taken at the last moment; files on two
+// volumes are never one file; and a move across volumes is a copy and a removal: the
+// original goes only when the copy on the other volume holds the same bytes.
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,7 @@ class FileOperationsTest : public QObject {
 private Q_SLOTS:
     void nothingIsReplacedUnlessAsked_data();
     void nothingIsReplacedUnlessAsked();
+    void filesOnTwoVolumesAreNeverTheSameFile();
     void aMoveKeepsTheOriginalUnlessTheCopyIsTheSame_data();
     void aMoveKeepsTheOriginalUnlessTheCopyIsTheSame();
 };
@@ -92,6 +95,28 @@ void FileOperationsTest::nothingIsReplacedUnlessAsked() {
     QCOMPARE(contentAt(target), QByteArray("OLD"));
     if (names.size() == 2) QCOMPARE(contentAt(source), QByteArray("NEW"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), names);
+}
+
+// Two fresh volumes number their first files alike: x.oqx on one stick is not x.oqx on
+// the other (else copying it across would be refused as a copy onto itself).
+void FileOperationsTest::filesOnTwoVolumesAreNeverTheSameFile() {
+    QTemporaryDir dir;
+    SmallVolume one(dir.filePath(QStringLiteral("one"))), two(dir.filePath(QStringLiteral("two")));
+    if (!one.mounted || !two.mounted) QSKIP("cannot mount a small file system here (needs root)");
+    const QString first = one.path + QStringLiteral("/x.oqx");
+    const QString second = two.path + QStringLiteral("/x.oqx");
+    for (const QString& path : {first, second}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    struct stat a {
+    }, b{};
+    QCOMPARE(::stat(QFile::encodeName(first).constData(), &a), 0);
+    QCOMPARE(::stat(QFile::encodeName(second).constData(), &b), 0);
+    if (a.st_ino != b.st_ino) QSKIP("the two volumes numbered their files differently here");
+
+    QVERIFY(!sameFile(first, second));
+    QVERIFY(sameFile(first, one.path + QStringLiteral("/./x.oqx")));
 }
 
 void FileOperationsTest::aMoveKeepsTheOriginalUnlessTheCopyIsTheSame_data() {

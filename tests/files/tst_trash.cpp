@@ -102,6 +102,7 @@ private Q_SLOTS:
     void aVolumeTrashIsUsedOnlyWhenSafe();
     void aFailedRenameLeavesNoNote();
     void aFileKeptInTheTrashWithoutANoteIsNotOverwritten();
+    void aNameTooLongToBeNotedIsCutInTheTrashAndKeptInTheNote_data();
     void aNameTooLongToBeNotedIsCutInTheTrashAndKeptInTheNote();
 };
 
@@ -305,14 +306,23 @@ void TrashTest::aFileKeptInTheTrashWithoutANoteIsNotOverwritten() {
                 .contains(QByteArray("\nPath=" + native(tree.path("recipes/a.txt")) + '\n')));
 }
 
-// A name of 251 bytes (a letter and 125 two-byte letters) cannot have NAME.trashinfo: the
+void TrashTest::aNameTooLongToBeNotedIsCutInTheTrashAndKeptInTheNote_data() {
+    QTest::addColumn<QString>("start");  // one-byte letters before 125 two-byte ones
+    // 245 bytes fit beside ".trashinfo" (243 beside ".2.trashinfo"): the cut falls after
+    // the first byte of a letter with one leading letter, inside the next with two.
+    QTest::newRow("251 bytes, cut between letters") << "a";
+    QTest::newRow("252 bytes, cut inside a letter") << "ab";
+}
+
+// A name too long to have NAME.trashinfo (a letter or two and 125 two-byte letters): the
 // trashed name is cut to fit, never inside a letter, and the note keeps the whole name.
 // Twice, so that the second gets a name of its own that fits as well.
 void TrashTest::aNameTooLongToBeNotedIsCutInTheTrashAndKeptInTheNote() {
+    QFETCH(QString, start);
     Tree tree;
     HomeIn home(tree.path("home"), tree.path("home/data"));
-    const QString name = u'a' + QString(125, QChar(0xE9));
-    QCOMPARE(name.toUtf8().size(), 251);
+    const QString name = start + QString(125, QChar(0xE9));
+    QCOMPARE(name.toUtf8().size(), 250 + start.size());
     QStringList trashedNames;
     for (const QByteArray content : {"first", "second"}) {
         tree.write("recipes/" + name, content);
