@@ -36,6 +36,7 @@ private Q_SLOTS:
     void removalWaitsForTheSaveUnderWay();
     void keeperHoldsItsCopiesUntilItEnds();
     void removeAllTakesOnlyItsOwn();
+    void aCopyThatCannotBeRemovedStaysHeld();
     void copyNewerThanItsNoteIsTakenWhole();
     void copyOfAFullStoreIsTaken();
     void damagedCopyIsRefused_data();
@@ -270,6 +271,33 @@ void RecoveryCopyTest::removeAllTakesOnlyItsOwn() {
 
     QCOMPARE(recoveryNames(folder), QStringList({u"left"_qs, u"theirs"_qs}));
     QCOMPARE(keeper.failures(), 0);
+}
+
+// A copy whose removal fails (here its note's name holds a folder with a file in it) is
+// still there: the removal says so, and its lock stays held so that no other program takes
+// it for a dropped copy's leftover.
+void RecoveryCopyTest::aCopyThatCannotBeRemovedStaysHeld() {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u"/"_qs;
+    RecoveryKeeper keeper(folder);
+    keeper.keep(u"a"_qs, indexFileBytes(storeOf(2)), noteFor(u"/a.oqx"_qs, 2));
+    keeper.waitUntilWritten();
+    const QString note = recoveryNotePath(folder, u"a"_qs);
+    QVERIFY(QFile::remove(note));
+    QVERIFY(QDir().mkpath(note));
+    writeBytes(note + u"/inside"_qs, "x");
+
+    keeper.removeAll();
+    keeper.waitUntilWritten();
+
+    QCOMPARE(keeper.failures(), 1);
+    QVERIFY2(keeper.holds(u"a"_qs), "the copy that stayed is no longer held");
+    const Expected<FileLock> other = FileLock::take(recoveryLockPath(folder, u"a"_qs));
+    QVERIFY2(!other, "another program could take the lock of the copy that stayed");
+    QCOMPARE(other.error().words(), heldElsewhereWords());
+    const Outcome again = removeRecoveryCopy(folder, u"a"_qs);
+    QVERIFY2(!again, "a removal that left the note's name taken was reported done");
+    QCOMPARE(again.failure(), Failure::CannotWrite);
 }
 
 void RecoveryCopyTest::copyNewerThanItsNoteIsTakenWhole() {
