@@ -40,6 +40,12 @@ struct ChangeDigest::State {
     ~State() { XXH3_freeState(xxh); }
 };
 
+std::optional<FileKey> fileKeyOf(const QString& path) {
+    struct stat status {};
+    if (::stat(encodeNativePath(path).constData(), &status) != 0) return std::nullopt;
+    return FileKey{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
 ChangeDigest::ChangeDigest() : state_(std::make_unique<State>()) {}
 ChangeDigest::~ChangeDigest() = default;
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 namespace quorvel {
 
@@ -38,6 +39,16 @@ private:
 
 // The change digest of bytes held whole.
 QByteArray changeDigestOf(QByteArrayView bytes);
+
+// Which file a path names, links followed: two paths with one key name one file.
+struct FileKey {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileKey&) const = default;
+};
+
+// The key of the file at path now; nothing when there is none (or it cannot be examined).
+std::optional<FileKey> fileKeyOf(const QString& path);
 
 struct FileIdentity {
     bool exists = false;

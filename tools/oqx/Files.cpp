@@ -33,8 +33,4 @@ Expected<QByteArray> readCapped(const QString& path, qint64 maxBytes) {
     return bytes;
 }
 
-Outcome saveBytes(const QString& path, const QByteArray& bytes) {
-    return saveFileSafely(path, [&](QIODevice& file) { return writeBytes(file, bytes); });
-}
-
 }  // namespace quorvel::oqx

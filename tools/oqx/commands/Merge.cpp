@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/IndexFile.h"
+#include "files/FileIdentity.h"
 #include "files/IndexFileOnDisk.h"
 #include "oqx/Output.h"
 #include "oqx/commands/Commands.h"
@@ -39,11 +40,10 @@ QString figuresLine(const QString& name, const FileFigures& figures) {
 
 // True when out names one of the files: writing it would lose what is being read.
 bool isAnInput(const QString& out, const Shelf& shelf) {
-    quint64 device = 0;
-    quint64 inode = 0;
-    if (!fileIdentity(out, device, inode)) return false;
+    const std::optional<FileKey> key = fileKeyOf(out);
+    if (!key) return false;
     for (const ShelfFile& file : shelf.files) {
-        if (file.device == device && file.inode == inode) return true;
+        if (FileKey{file.device, file.inode} == *key) return true;
     }
     return false;
 }

@@ -15,6 +15,7 @@
 #include "core/IndexFile.h"
 #include "core/Windows1252.h"
 #include "files/Backup.h"
+#include "files/FileIdentity.h"
 #include "files/IndexFileOnDisk.h"
 #include "files/NativePath.h"
 #include "files/SaveGuards.h"
@@ -204,7 +205,12 @@ int renameInPlace(const Arguments& args, const Shelf& shelf, QIODevice& out, QIO
         }
         QString why = replaceableInPlace(file.path).words();
         ShelfFile backup{backupPathFor(file.path)};
-        const bool backupExists = fileIdentity(backup.path, backup.device, backup.inode);
+        const std::optional<FileKey> backupKey = fileKeyOf(backup.path);
+        const bool backupExists = backupKey.has_value();
+        if (backupKey) {
+            backup.device = backupKey->device;
+            backup.inode = backupKey->inode;
+        }
         const auto sameAs = [&](const ShelfFile& other) {
             return backupExists ? other.device == backup.device && other.inode == backup.inode
                                 : placeOf(other.path) == placeOf(backup.path);
@@ -273,10 +279,8 @@ int runRename(const Arguments& args, QIODevice& out, QIODevice& err) {
         return ExitFailure;
     }
     if (!args.outputPath.isEmpty()) {
-        quint64 device = 0;
-        quint64 inode = 0;
-        if (fileIdentity(args.outputPath, device, inode) && device == shelf.files.front().device &&
-            inode == shelf.files.front().inode) {
+        const ShelfFile& only = shelf.files.front();
+        if (fileKeyOf(args.outputPath) == FileKey{only.device, only.inode}) {
             writeMessage(err, fileMessage(args.outputPath,
                                           QStringLiteral("the file renamed in; give --in-place to "
                                                          "rewrite it (with a backup); nothing "

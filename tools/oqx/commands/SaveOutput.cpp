@@ -3,8 +3,6 @@
 
 #include <unistd.h>
 
-#include <QFileInfo>
-
 #include "core/IndexFile.h"
 #include "files/Backup.h"
 #include "files/IndexFileOnDisk.h"
@@ -16,11 +14,8 @@
 namespace quorvel::oqx {
 
 bool sameFile(const QString& path, const QString& otherPath) {
-    const FileIdentity one = FileIdentity::of(path);
-    const FileIdentity other = FileIdentity::of(otherPath);
-    if (!one.exists || !other.exists) return false;
-    if (one.device == other.device && one.inode == other.inode) return true;
-    return QFileInfo(path).canonicalFilePath() == QFileInfo(otherPath).canonicalFilePath();
+    const std::optional<FileKey> one = fileKeyOf(path);
+    return one && one == fileKeyOf(otherPath);
 }
 
 QString changedSinceRead() {

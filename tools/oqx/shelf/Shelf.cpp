@@ -147,12 +147,4 @@ qint64 shelfItemEstimate(const Shelf& shelf) {
     return bytes / (RecordLength + 2) + 1;
 }
 
-bool fileIdentity(const QString& path, quint64& device, quint64& inode) {
-    struct stat status {};
-    if (::stat(encodeNativePath(path).constData(), &status) != 0) return false;
-    device = quint64(status.st_dev);
-    inode = quint64(status.st_ino);
-    return true;
-}
-
 }  // namespace quorvel::oqx

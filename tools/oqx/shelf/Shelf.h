@@ -39,7 +39,4 @@ qint64 shelfItemEstimate(const Shelf& shelf);
 // True when path names a folder (links followed).
 bool isFolder(const QString& path);
 
-// The device and inode of the file at path (links followed); false when there is none.
-bool fileIdentity(const QString& path, quint64& device, quint64& inode);
-
 }  // namespace quorvel::oqx
