@@ -43,6 +43,7 @@ private Q_SLOTS:
     void damagedCopyIsRefused();
     void plantedCopyIsRefused_data();
     void plantedCopyIsRefused();
+    void plantedEntriesAreNamed();
     void movedAsideNeverReplaces();
     void failingSavesAreToldOnceEachWay();
 };
@@ -408,6 +409,17 @@ void RecoveryCopyTest::plantedCopyIsRefused() {
     QVERIFY(!read);
     QCOMPARE(read.words(), reason);
     QCOMPARE(store.itemCount(), 0);
+}
+
+// Entries planted alone under a copy's names (a pipe, a link to nothing) are named too, so
+// that they are reported and moved aside rather than passed over.
+void RecoveryCopyTest::plantedEntriesAreNamed() {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u"/"_qs;
+    QCOMPARE(::mkfifo(encodeNativePath(recoveryNotePath(folder, u"pipe"_qs)).constData(), 0600), 0);
+    QVERIFY(QFile::link(folder + u"nowhere"_qs, recoveryCopyPath(folder, u"dangling"_qs)));
+    QVERIFY(QDir().mkpath(recoveryCopyPath(folder, u"folder"_qs)));  // not a copy's entry
+    QCOMPARE(recoveryNames(folder), QStringList({u"dangling"_qs, u"pipe"_qs}));
 }
 
 void RecoveryCopyTest::movedAsideNeverReplaces() {
