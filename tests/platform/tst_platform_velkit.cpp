@@ -382,7 +382,8 @@ void writeFile(const QString& path, const QByteArray& content) {
 QModelIndex listed(QFileDialog* dialog, const QString& path) {
     auto* model = dialog->findChild<QFileSystemModel*>();
     if (!model) return {};
-    for (int i = 0; i < 500 && !model->index(path).isValid(); ++i) QTest::qWait(10);
+    // The list is filled by a thread of the model's own: slow on a loaded machine.
+    QTest::qWaitFor([&] { return model->index(path).isValid(); }, 20000);
     return model->index(path);
 }
 

@@ -45,6 +45,9 @@ namespace detail {
 
 // The helpers armed and not yet answered.
 inline int waitingHelpers = 0;
+// The windows that helpers are answering now, innermost last: one is not unanswered however
+// long its answer takes (a dialog's list filled slowly on a loaded machine).
+inline QList<QPointer<QWidget>> answering;
 
 inline QString describe(QWidget* widget) {
     if (auto* box = qobject_cast<QMessageBox*>(widget))
@@ -75,7 +78,8 @@ inline void watchForUnansweredWindows() {
         if (!open) open = QApplication::activeModalWidget();
         // An event loop of its own (exec) is what blocks; a window the test shows and
         // drives from its own body is not watched.
-        if (!open || waitingHelpers > 0 || QThread::currentThread()->loopLevel() == 0) {
+        if (!open || waitingHelpers > 0 || QThread::currentThread()->loopLevel() == 0 ||
+            answering.contains(open)) {
             seen = nullptr;
             return;
         }
@@ -102,7 +106,9 @@ inline void pollUntilShown(const std::function<QWidget*()>& found,
     QTimer::singleShot(delayMs, [=] {
         if (QWidget* widget = found()) {
             --waitingHelpers;
+            answering.append(widget);
             act(widget);
+            answering.removeLast();
             QTimer::singleShot(0, [left = QPointer<QWidget>(widget)] {
                 if (left && left->isVisible()) closeLeftOpen(left);
             });

@@ -54,6 +54,20 @@ private Q_SLOTS:
             << "aQuestionThatNeverComes"
             << "no modal window or popup came within 5000 ms";
     }
+    // An answer that takes longer than a question may go unanswered (a dialog that fills its
+    // list slowly on a loaded machine) is not cut off as a question nobody answers.
+    void aSlowAnswerIsNotCutOff() {
+        bool openWhenAnswered = false;
+        onNextModal([&](QWidget* box) {
+            QTest::qWait(UnansweredLimitMs + 500);  // the slow answer itself
+            openWhenAnswered = box->isVisible();
+            qobject_cast<QMessageBox*>(box)->accept();
+        });
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Kill"), QStringLiteral("Sure?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.exec();
+        QVERIFY2(openWhenAnswered, "the box was closed while its helper was answering it");
+    }
     void aTestThatGoesWrongEndsAndSaysWhy() {
         QFETCH(QString, scenario);
         QFETCH(QString, said);
