@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -499,6 +501,10 @@ void RecoveryTest::unusableCopyIsMovedAside_data() {
                                   << QStringLiteral(
                                          "its note names the file by a path that is not "
                                          "plain: /tmp/../etc/Quorvel.oqx");
+    // A copy whose lock no one can hold is not restored: another program could take it too.
+    QTest::newRow("lock planted as a link") << QStringLiteral("lock")
+                                            << QStringLiteral("its lock cannot be taken: ") +
+                                                   QString::fromLocal8Bit(std::strerror(ELOOP));
 }
 
 void RecoveryTest::unusableCopyIsMovedAside() {
@@ -510,7 +516,12 @@ void RecoveryTest::unusableCopyIsMovedAside() {
     const QString copyPath = recoveryCopyPath(desk.state(), name);
     QByteArray planted;
     QString shownPath = copyPath;
-    if (fault == QStringLiteral("copy")) {
+    if (fault == QStringLiteral("lock")) {
+        planted = desk.copyBytes(name);
+        const QString lock = recoveryLockPath(desk.state(), name);
+        QVERIFY(QFile::remove(lock));
+        QVERIFY(QFile::link(desk.path(QStringLiteral("nowhere")), lock));
+    } else if (fault == QStringLiteral("copy")) {
         planted = "half a line";
         QFile copy(copyPath);
         QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -547,7 +558,9 @@ void RecoveryTest::unusableCopyIsMovedAside() {
     QFile kept(movedTo);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), planted);
-    QCOMPARE(desk.copies(), QStringList{p.copy()});
+    QStringList left = desk.copies();
+    if (fault == QStringLiteral("lock")) QVERIFY(left.removeOne(name));  // the planted link stays
+    QCOMPARE(left, QStringList{p.copy()});
     p.kill();
     Program next(desk);
     next.start({Answer::Cancel});
