@@ -207,11 +207,11 @@ Outcome readRecoveryCopy(const QString& folder, const QString& name, RecoveryNot
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
-    bool complete = false;
-    if (!readIndex(buffer, store, &complete))
+    const ReadResult read = readIndex(buffer, store);
+    if (!read)
         return refuse(
             QCoreApplication::translate("quorvel::RecoveryCopy", "the copy cannot be read"));
-    if (!complete) {
+    if (!read.complete) {
         return refuse(
             store.itemCount() == store.capacity()
                 ? QCoreApplication::translate("quorvel::RecoveryCopy",
@@ -251,7 +251,7 @@ Expected<QString> moveRecoveryCopyAside(const QString& folder, const QString& na
         QString to = aside + fileName;
         // A name already taken there gets a number: nothing moved aside is replaced.
         for (int n = 2; entryExists(to); ++n) to = aside + QString::number(n) + u'-' + fileName;
-        if (const Outcome moved = renameEntry(from, to, false, nullptr); !moved) return moved;
+        if (const Outcome moved = renameEntry(from, to, false); !moved) return moved;
         if (kept.isEmpty()) kept = to;
     }
     if (kept.isEmpty())

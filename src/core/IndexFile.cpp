@@ -69,7 +69,7 @@ constexpr int RecordProbeBytes = RecordLength + LineEndLength;
 // could use (261 bytes each), so a huge file, or one without any LF, costs at most
 // capacity x 261 bytes of reading and one chunk of memory. A line cut at 261 bytes keeps
 // a CR at its end; an LF right after the cut then ends an empty line.
-Outcome readIndex(QIODevice& device, IndexStore& store, bool* complete) {
+ReadResult readIndex(QIODevice& device, IndexStore& store) {
     store.beginReplace();
     std::vector<char> chunk(
         std::size_t(std::min<qint64>(ReadChunkBytes, qint64(store.capacity()) * MaxLineBytes)));
@@ -86,11 +86,11 @@ Outcome readIndex(QIODevice& device, IndexStore& store, bool* complete) {
             available = device.read(chunk.data(), request);
             position = 0;
             if (available < 0)
-                return Outcome::failed(
+                return ReadResult{Outcome::failed(
                     Failure::BrokeOff,
-                    describeDeviceError(device,
-                                        QCoreApplication::translate("quorvel::IndexFile",
-                                                                    "The file could not be read")));
+                    describeDeviceError(
+                        device, QCoreApplication::translate("quorvel::IndexFile",
+                                                            "The file could not be read")))};
             if (available == 0) break;  // the end: a last line without LF is dropped
         }
         // Well-formed records, 75 bytes and CR LF, go straight into the store.
@@ -124,11 +124,10 @@ Outcome readIndex(QIODevice& device, IndexStore& store, bool* complete) {
         store.takeLine(QByteArrayView(line, lineLength));
         lineLength = 0;
     }
-    if (complete) {
-        char probe;
-        *complete = lineLength == 0 && position == available && device.read(&probe, 1) == 0;
-    }
-    return {};
+    ReadResult read;
+    char probe;
+    read.complete = lineLength == 0 && position == available && device.read(&probe, 1) == 0;
+    return read;
 }
 
 CheckResult checkIndex(const IndexStore& store, const std::function<void(int item)>& onAccepted) {

@@ -13,19 +13,19 @@ namespace quorvel {
 
 inline constexpr int MaxLineBytes = 261;
 
+// A read's outcome, and whether the file was read whole.
+struct ReadResult : Outcome {
+    bool complete = false;  // every byte became part of a line taken
+};
+
 // Reads lines into the store by the reading rules: LF ends a line, a CR just before it
 // goes, 261 bytes at most per line, a last line without LF is not read, at most
 // `capacity` lines and nothing of the file after them. BrokeOff with the device's words
 // when it cannot be read; the store then holds the lines taken so far.
-// complete, when asked for, tells whether every byte became part of a line taken: false
-// when the store filled up before the end (one more byte is read to tell), or when a
-// last line had no line end. The program does not ask; a tool that rewrites the file must.
-Outcome readIndex(QIODevice& device, IndexStore& store, bool* complete = nullptr);
-
-// A read's outcome, and whether the file was read whole.
-struct ReadResult : Outcome {
-    bool complete = false;  // as readIndex tells it
-};
+// complete tells whether every byte became part of a line taken: false when the store
+// filled up before the end (one more byte is read to tell), or when a last line had no
+// line end, so that nothing rewrites the file without saying what it would lose.
+ReadResult readIndex(QIODevice& device, IndexStore& store);
 
 enum class CheckOutcome { Accepted, Empty, Corrupted };
 

@@ -17,6 +17,7 @@ enum class Failure {
     CannotOpen,   // it is there but may not be opened, for instance without permission
     BrokeOff,     // reading stopped part way
     CannotWrite,  // writing, flushing or putting the new file in place failed
+    OtherVolume,  // a name cannot move to another volume: the file must be copied there
     Refused,      // not done on purpose: a name that cannot be used, an owner that cannot
                   // be kept, a target that exists, a copy that differs
 };

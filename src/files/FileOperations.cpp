@@ -123,6 +123,7 @@ Outcome copyOpened(OpenedFile& source, const QString& target, bool replace) {
 Outcome systemFailure(int code) {
     const Failure failure = code == ENOENT   ? Failure::Missing
                             : code == EEXIST ? Failure::Refused
+                            : code == EXDEV  ? Failure::OtherVolume
                                              : Failure::CannotWrite;
     return Outcome::failed(failure, reasonOf(code));
 }
@@ -185,19 +186,16 @@ Outcome copyAt(const At& source, const QString& target, bool replace) {
     return copyOpened(opened, target, replace);
 }
 
-Outcome renameAt(const At& from, const At& to, bool replace, bool* crossVolume) {
-    if (crossVolume) *crossVolume = false;
+Outcome renameAt(const At& from, const At& to, bool replace) {
     const int error = renameDirectoryEntry(from.folder, from.name.constData(), to.folder,
                                            to.name.constData(), replace);
-    if (crossVolume) *crossVolume = error == EXDEV;
     return error == 0 ? Outcome() : systemFailure(error);
 }
 
 Outcome moveAt(const At& source, const QString& target, bool replace,
                const std::function<void()>& afterCopy) {
-    bool crossVolume = false;
-    Outcome renamed = renameAt(source, atPath(target), replace, &crossVolume);
-    if (!crossVolume) return renamed;
+    Outcome renamed = renameAt(source, atPath(target), replace);
+    if (renamed.failure() != Failure::OtherVolume) return renamed;
     OpenedFile opened;
     openSource(source, opened);
     if (opened.error != 0) return systemFailure(opened.error);
@@ -235,13 +233,13 @@ Outcome copyFile(const OpenFolder& folder, const QString& name, const QString& t
     return copyAt(inFolder(folder, name), target, replace);
 }
 
-Outcome renameEntry(const QString& source, const QString& target, bool replace, bool* crossVolume) {
-    return renameAt(atPath(source), atPath(target), replace, crossVolume);
+Outcome renameEntry(const QString& source, const QString& target, bool replace) {
+    return renameAt(atPath(source), atPath(target), replace);
 }
 
 Outcome renameEntry(const OpenFolder& folder, const QString& name, const QString& newName,
                     bool replace) {
-    return renameAt(inFolder(folder, name), inFolder(folder, newName), replace, nullptr);
+    return renameAt(inFolder(folder, name), inFolder(folder, newName), replace);
 }
 
 Outcome moveFile(const QString& source, const QString& target, bool replace,

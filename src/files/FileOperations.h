@@ -21,10 +21,9 @@ class OpenFolder;
 // goes along. replace=false never replaces an existing target.
 Outcome copyFile(const QString& source, const QString& target, bool replace);
 
-// Renames within one volume. replace=false never replaces an existing target.
-// crossVolume is set when the two paths lie on different volumes.
-Outcome renameEntry(const QString& source, const QString& target, bool replace,
-                    bool* crossVolume = nullptr);
+// Renames within one volume. replace=false never replaces an existing target. Across
+// volumes it fails as OtherVolume.
+Outcome renameEntry(const QString& source, const QString& target, bool replace);
 
 // A rename where it can be one; across volumes a copy, and the source is removed only
 // when it is still the file that was copied (device, inode, size and time) and its content

@@ -69,8 +69,7 @@ ReadResult readIndexFile(const QString& path, IndexStore& store, const IndexFile
         store.beginReplace();
         return ReadResult{opened.outcome};
     }
-    ReadResult result;
-    static_cast<Outcome&>(result) = readIndex(*opened.device, store, &result.complete);
+    ReadResult result = readIndex(*opened.device, store);
     if (!result) store.beginReplace();  // the count must match what is held: nothing
     return result;
 }

@@ -190,11 +190,9 @@ void IndexFileTest::tellsWhetherTheWholeFileWasRead() {
     store.initialise(freeBytes);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    bool whole = !complete;
-
-    QVERIFY(readIndex(buffer, store, &whole));
-
-    QCOMPARE(whole, complete);
+    const ReadResult read = readIndex(buffer, store);
+    QVERIFY(read);
+    QCOMPARE(read.complete, complete);
 }
 
 void IndexFileTest::readAndCheck_data() {
@@ -292,7 +290,8 @@ void IndexFileTest::readingStopsAtCapacity() {
     QFETCH(int, lineLength);
 
     IndexStore store = emptyStore(freeBytes);
-    const qint64 bound = qint64(store.capacity()) * MaxLineBytes;
+    // Full lines up to the capacity, and the one byte that tells whether the file goes on.
+    const qint64 bound = qint64(store.capacity()) * MaxLineBytes + 1;
     EndlessDevice device(pattern, bound);
     QString error;
     QVERIFY2(recorded(readIndex(device, store), error), qPrintable(error));
@@ -300,7 +299,8 @@ void IndexFileTest::readingStopsAtCapacity() {
     QVERIFY(device.served() <= bound);
     QCOMPARE(store.itemCount(), store.capacity());
     for (int n = 1; n <= store.itemCount(); ++n) QCOMPARE(store.lineLength(n), lineLength);
-    if (store.capacity() == 0) QCOMPARE(device.served(), 0);
+    // No line is taken; the one byte read tells that the file holds more than was taken.
+    if (store.capacity() == 0) QCOMPARE(device.served(), 1);
 }
 
 // Each failure says what went wrong, never waits for a writer, and leaves the store empty.

@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qint64 failAt = failing ? (settings >> 6) * qint64(bytes.size()) / 4 : -1;
     testing::PiecewiseDevice device(bytes, piece, failAt);
 
-    bool complete = false;
-    const Outcome read = readIndex(device, store, &complete);
+    const ReadResult read = readIndex(device, store);
+    const bool complete = read.complete;
     const Model model = modelRead(bytes, store.capacity());
 
     if (!read) {
