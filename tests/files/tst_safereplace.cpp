@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void aReadThatBreaksOffFailsTheReplacement();
     void aFileWhoseReadFailsIsNotTakenWhole_data();
     void aFileWhoseReadFailsIsNotTakenWhole();
+    void aWriteProtectedFileIsNotReplaced();
 };
 
 void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter_data() {
@@ -240,6 +242,44 @@ void SafeReplaceTest::aFileWhoseReadFailsIsNotTakenWhole() {
     QCOMPARE(done.failure(), Failure::BrokeOff);
     QCOMPARE(entriesOf(dir.path()), expected);
     if (existing) QCOMPARE(contentAt(encodeNativePath(target)), QStringLiteral("OLD"));
+}
+
+// A 0444 file of the user's own in a folder the user may write: the rename would replace it,
+// so the save itself refuses it, also when the file became write-protected after the
+// caller's first look (while a question was open). Root ignores the mode: the save runs in
+// a child that gave up root.
+void SafeReplaceTest::aWriteProtectedFileIsNotReplaced() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Quorvel.oqx"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("OLD FILE");
+    }
+    const QByteArray native = encodeNativePath(path);
+    QCOMPARE(::chmod(encodeNativePath(dir.path()).constData(), 0777), 0);
+    QCOMPARE(::chmod(native.constData(), 0444), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::chown(native.constData(), 65534, 65534) != 0 ||
+                                 ::setresuid(65534, 65534, 65534) != 0))
+            ::_exit(3);
+        const Outcome saved =
+            saveFileSafely(path, [](QIODevice& file) { return writeBytes(file, "NEW FILE"); }, {});
+        ::_exit(!saved && saved.failure() == Failure::Refused &&
+                        saved.words() == QStringLiteral("The file is write-protected")
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        QSKIP("cannot drop to an unprivileged user here");
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+             "the write-protected file was not refused as such");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("OLD FILE"));
 }
 
 QTEST_MAIN(SafeReplaceTest)
