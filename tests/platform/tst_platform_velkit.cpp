@@ -383,7 +383,8 @@ QModelIndex listed(QFileDialog* dialog, const QString& path) {
     auto* model = dialog->findChild<QFileSystemModel*>();
     if (!model) return {};
     // The list is filled by a thread of the model's own: slow on a loaded machine.
-    QTest::qWaitFor([&] { return model->index(path).isValid(); }, 20000);
+    // An index not valid after the wait fails the caller's own check of it.
+    if (!QTest::qWaitFor([&] { return model->index(path).isValid(); }, 20000)) return {};
     return model->index(path);
 }
 
