@@ -85,6 +85,10 @@ void FileModesTest::modeOnDisk_data() {
         << Made::Copy << 002u << 0640 << 0640u;
     QTest::newRow("copy of a 0750 file to a new name, umask 077")
         << Made::Copy << 077u << 0750 << 0750u;
+    // A copy is the copier's own: a set-user or set-group bit kept would hand the
+    // copier's rights to whoever runs it.
+    QTest::newRow("copy of a 04755 file, umask 022") << Made::Copy << 022u << 04755 << 0755u;
+    QTest::newRow("copy of a 06750 file, umask 022") << Made::Copy << 022u << 06750 << 0750u;
     QTest::newRow("move of a 0600 file across volumes, umask 022")
         << Made::MoveAcrossVolumes << 022u << 0600 << 0600u;
     QTest::newRow("backup copy of a 0600 file, umask 0") << Made::BackupCopy << 0u << 0600 << 0600u;
