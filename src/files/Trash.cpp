@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 
+#include "files/DiskSync.h"
 #include "files/NativePath.h"
 #include "files/OpenFolder.h"
 #include "files/RenameDirectoryEntry.h"
@@ -153,13 +154,13 @@ int writeSynced(int fd, const QByteArray& bytes) {
         if (written <= 0) return written < 0 ? errno : ENOSPC;
         done += written;
     }
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return syncToDisk(fd) == 0 ? 0 : errno;
 }
 
 void syncFolder(const QByteArray& folder) {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    syncToDisk(fd);
     ::close(fd);
 }
 

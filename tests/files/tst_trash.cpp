@@ -16,8 +16,10 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "SmallVolume.h"
+#include "files/DiskSync.h"
 #include "files/NativePath.h"
 #include "files/Trash.h"
 
@@ -102,6 +104,7 @@ private Q_SLOTS:
     void aVolumeTrashIsUsedOnlyWhenSafe();
     void aFailedRenameLeavesNoNote();
     void aFileKeptInTheTrashWithoutANoteIsNotOverwritten();
+    void aFilePutUnderTheChosenNameMeanwhileStays();
     void aNameTooLongToBeNotedIsCutInTheTrashAndKeptInTheNote_data();
     void aNameTooLongToBeNotedIsCutInTheTrashAndKeptInTheNote();
 };
@@ -304,6 +307,42 @@ void TrashTest::aFileKeptInTheTrashWithoutANoteIsNotOverwritten() {
     QCOMPARE(tree.entries("home/data/Trash/info"), QStringList{"a.txt.2.trashinfo"});
     QVERIFY(tree.read("home/data/Trash/info/a.txt.2.trashinfo")
                 .contains(QByteArray("\nPath=" + native(tree.path("recipes/a.txt")) + '\n')));
+}
+
+namespace {
+
+// Another program's file put in the trash under the name chosen for ours, while the trash
+// syncs the note it claimed that name with (after the choice, before the move).
+QString plantedAt;
+int plantWhileSyncing(int fd) {
+    if (!plantedAt.isEmpty()) {
+        QFile planted(std::exchange(plantedAt, QString()));
+        if (planted.open(QIODevice::NewOnly)) planted.write("theirs");
+    }
+    return ::fsync(fd);
+}
+
+}  // namespace
+
+void TrashTest::aFilePutUnderTheChosenNameMeanwhileStays() {
+    Tree tree;
+    HomeIn home(tree.path("home"), tree.path("home/data"));
+    tree.write("recipes/a.txt", "alpha");
+    tree.mkdir("home/data", 0700);
+    tree.mkdir("home/data/Trash", 0700);
+    tree.mkdir("home/data/Trash/files", 0700);
+    tree.mkdir("home/data/Trash/info", 0700);
+    plantedAt = tree.path("home/data/Trash/files/a.txt");
+    const DiskSyncCall previous = replaceDiskSync(&plantWhileSyncing);
+
+    const Outcome trashed = trashFile(tree.path("recipes/a.txt"));
+
+    replaceDiskSync(previous);
+    QVERIFY2(plantedAt.isEmpty(), "the trash synced nothing between choosing the name and moving");
+    QVERIFY(!trashed);
+    QCOMPARE(tree.read("home/data/Trash/files/a.txt"), "theirs");
+    QCOMPARE(tree.read("recipes/a.txt"), "alpha");
+    QCOMPARE(tree.entries("home/data/Trash/info"), QStringList());  // its note taken back
 }
 
 void TrashTest::aNameTooLongToBeNotedIsCutInTheTrashAndKeptInTheNote_data() {
