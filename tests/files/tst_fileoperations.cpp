@@ -15,6 +15,7 @@
 
 #include "SmallVolume.h"
 #include "files/FileOperations.h"
+#include "files/OpenFolder.h"
 #include "files/ReplaceFile.h"
 
 using namespace quorvel;
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void nothingIsReplacedUnlessAsked_data();
     void nothingIsReplacedUnlessAsked();
     void filesOnTwoVolumesAreNeverTheSameFile();
+    void aFolderListsItsVisibleFilesAlone();
     void aMoveKeepsTheOriginalUnlessTheCopyIsTheSame_data();
     void aMoveKeepsTheOriginalUnlessTheCopyIsTheSame();
 };
@@ -170,6 +172,20 @@ void FileOperationsTest::aMoveKeepsTheOriginalUnlessTheCopyIsTheSame() {
     QCOMPARE(bool(moved), said.isEmpty());
     QCOMPARE(contentAt(target), copy);
     QCOMPARE(contentAt(source), original);
+}
+
+// The utility dialogs list what the folder shows a user: its files, not its folders nor its
+// hidden entries (a lock, a save's temporary file), in the order of their visible names.
+void FileOperationsTest::aFolderListsItsVisibleFilesAlone() {
+    QTemporaryDir dir;
+    for (const char* name : {"B1.oqx", "a2.oqx", ".hidden.oqx", ".~lock"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.oqx")));
+    const Expected<OpenFolder> folder = OpenFolder::open(dir.path());
+    QVERIFY2(folder, qPrintable(folder.error().words()));
+    QCOMPARE(folder->files(), (QStringList{QStringLiteral("a2.oqx"), QStringLiteral("B1.oqx")}));
 }
 
 QTEST_MAIN(FileOperationsTest)
