@@ -33,6 +33,9 @@ private Q_SLOTS:
         QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << true << u"\\xed\\xa0\\x80"_qs;
         QTest::newRow("beyond U+10FFFF")
             << QByteArray("\xF4\x90\x80\x80") << true << u"\\xf4\\x90\\x80\\x80"_qs;
+        // U+1F480: its second UTF-16 half (DC80) is one an escaped byte would take.
+        QTest::newRow("beyond the first plane, halves like an escape")
+            << QByteArray("\xF0\x9F\x92\x80.oqx") << false << u"\U0001F480.oqx"_qs;
         QTest::newRow("cut short at the end")
             << QByteArray("ab\xE2\x82") << true << u"ab\\xe2\\x82"_qs;
     }
