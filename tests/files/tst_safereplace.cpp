@@ -124,6 +124,8 @@ private Q_SLOTS:
     void aFileWhoseReadFailsIsNotTakenWhole_data();
     void aFileWhoseReadFailsIsNotTakenWhole();
     void aWriteProtectedFileIsNotReplaced();
+    void theBackupNameTakesTheLastExtensionsPlace_data();
+    void theBackupNameTakesTheLastExtensionsPlace();
 };
 
 void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter_data() {
@@ -280,6 +282,22 @@ void SafeReplaceTest::aWriteProtectedFileIsNotReplaced() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("OLD FILE"));
+}
+
+void SafeReplaceTest::theBackupNameTakesTheLastExtensionsPlace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("an index") << QStringLiteral("Quorvel.oqx") << QStringLiteral("Quorvel.bak");
+    QTest::newRow("two dots") << QStringLiteral("winter.2026.oqx")
+                              << QStringLiteral("winter.2026.bak");
+    QTest::newRow("no extension") << QStringLiteral("RECIPES") << QStringLiteral("RECIPES.bak");
+    QTest::newRow("ending in a dot") << QStringLiteral("RECIPES.") << QStringLiteral("RECIPES.bak");
+}
+
+void SafeReplaceTest::theBackupNameTakesTheLastExtensionsPlace() {
+    QFETCH(QString, name);
+    QFETCH(QString, backup);
+    QCOMPARE(backupNameFor(name), backup);
 }
 
 QTEST_MAIN(SafeReplaceTest)
