@@ -266,6 +266,9 @@ void SafeReplaceTest::aWriteProtectedFileIsNotReplaced() {
         if (::geteuid() == 0 && (::chown(native.constData(), 65534, 65534) != 0 ||
                                  ::setresuid(65534, 65534, 65534) != 0))
             ::_exit(3);
+        // Where the temporary folder lies below one the user may not enter, the file's
+        // mode shows nothing.
+        if (::access(encodeNativePath(dir.path()).constData(), W_OK | X_OK) != 0) ::_exit(3);
         const Outcome saved =
             saveFileSafely(path, [](QIODevice& file) { return writeBytes(file, "NEW FILE"); }, {});
         ::_exit(!saved && saved.failure() == Failure::Refused &&
@@ -276,7 +279,7 @@ void SafeReplaceTest::aWriteProtectedFileIsNotReplaced() {
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
-        QSKIP("cannot drop to an unprivileged user here");
+        QSKIP("cannot drop to an unprivileged user who can reach the temporary folder");
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
              "the write-protected file was not refused as such");
     QFile file(path);
