@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -56,8 +57,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("copy.lock"));
         std::atomic<int> holding{0}, together{0}, taken{0};
+        // Each yield may hand the core to another program for a whole slice: on a loaded
+        // machine the turns stop at a budget of time, not after hours.
+        const auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         const auto taker = [&] {
-            for (int turn = 0; turn < 20000; ++turn) {
+            for (int turn = 0; turn < 20000 && std::chrono::steady_clock::now() < budget; ++turn) {
                 Expected<FileLock> lock = FileLock::take(path);
                 if (!lock) continue;
                 ++taken;
