@@ -58,6 +58,7 @@ struct OpenedFile {
 struct At {
     int folder = AT_FDCWD;
     QByteArray name;
+    const OpenFolder* open = nullptr;  // the folder of the descriptor, if any
 };
 
 At atPath(const QString& path) {
@@ -65,7 +66,7 @@ At atPath(const QString& path) {
 }
 
 At inFolder(const OpenFolder& folder, const QString& name) {
-    return {folder.descriptor(), encodeNativePath(name)};
+    return {folder.descriptor(), encodeNativePath(name), &folder};
 }
 
 void openSource(const At& source, OpenedFile& opened) {
@@ -110,13 +111,15 @@ std::optional<QByteArray> digestOf(const At& file, int* error) {
     return hash.result();
 }
 
-Outcome copyOpened(OpenedFile& source, const QString& target, bool replace) {
+Outcome copyOpened(OpenedFile& source, const At& target, bool replace) {
     Replacement how;
     how.overwrite = replace;
     how.newMode = unsigned(source.mode & 0777);
     how.modified = source.identity.modified;
-    return replaceFile(
-        target, [&](QIODevice& file) { return copyContent(source.file, file); }, how);
+    const FileWriter write = [&](QIODevice& file) { return copyContent(source.file, file); };
+    const QString name = decodeNativePath(target.name);
+    return target.open ? replaceFile(*target.open, name, write, how)
+                       : replaceFile(name, write, how);
 }
 
 // A failed system call: a missing source, an existing target, or anything else it refused.
@@ -135,7 +138,7 @@ Outcome bothKept(const QString& words) {
 
 // After a copy across volumes: removes the source when it is still what was copied, or
 // says why both are kept.
-Outcome removeCopiedSource(const At& source, const QString& target, const Identity& copied) {
+Outcome removeCopiedSource(const At& source, const At& target, const Identity& copied) {
     struct stat now {};
     if (::fstatat(source.folder, source.name.constData(), &now, 0) != 0) {
         if (errno == ENOENT)
@@ -160,7 +163,7 @@ Outcome removeCopiedSource(const At& source, const QString& target, const Identi
                                         "copied, but the original could not be compared (") +
             reasonOf(error) +
             QCoreApplication::translate("quorvel::FileOperations", "); both are kept"));
-    const std::optional<QByteArray> copy = digestOf(atPath(target), &error);
+    const std::optional<QByteArray> copy = digestOf(target, &error);
     if (!copy)
         return bothKept(
             QCoreApplication::translate("quorvel::FileOperations",
@@ -179,7 +182,7 @@ Outcome removeCopiedSource(const At& source, const QString& target, const Identi
     return {};
 }
 
-Outcome copyAt(const At& source, const QString& target, bool replace) {
+Outcome copyAt(const At& source, const At& target, bool replace) {
     OpenedFile opened;
     openSource(source, opened);
     if (opened.error != 0) return systemFailure(opened.error);
@@ -192,9 +195,9 @@ Outcome renameAt(const At& from, const At& to, bool replace) {
     return error == 0 ? Outcome() : systemFailure(error);
 }
 
-Outcome moveAt(const At& source, const QString& target, bool replace,
+Outcome moveAt(const At& source, const At& target, bool replace,
                const std::function<void()>& afterCopy) {
-    Outcome renamed = renameAt(source, atPath(target), replace);
+    Outcome renamed = renameAt(source, target, replace);
     if (renamed.failure() != Failure::OtherVolume) return renamed;
     OpenedFile opened;
     openSource(source, opened);
@@ -225,12 +228,11 @@ bool sameFileAt(const At& a, const At& b) {
 }  // namespace
 
 Outcome copyFile(const QString& source, const QString& target, bool replace) {
-    return copyAt(atPath(source), target, replace);
+    return copyAt(atPath(source), atPath(target), replace);
 }
 
-Outcome copyFile(const OpenFolder& folder, const QString& name, const QString& target,
-                 bool replace) {
-    return copyAt(inFolder(folder, name), target, replace);
+Outcome copyFile(const OpenFolder& from, const QString& name, const OpenFolder& to, bool replace) {
+    return copyAt(inFolder(from, name), inFolder(to, name), replace);
 }
 
 Outcome renameEntry(const QString& source, const QString& target, bool replace) {
@@ -244,12 +246,12 @@ Outcome renameEntry(const OpenFolder& folder, const QString& name, const QString
 
 Outcome moveFile(const QString& source, const QString& target, bool replace,
                  const std::function<void()>& afterCopy) {
-    return moveAt(atPath(source), target, replace, afterCopy);
+    return moveAt(atPath(source), atPath(target), replace, afterCopy);
 }
 
-Outcome moveFile(const OpenFolder& folder, const QString& name, const QString& target, bool replace,
+Outcome moveFile(const OpenFolder& from, const QString& name, const OpenFolder& to, bool replace,
                  const std::function<void()>& afterCopy) {
-    return moveAt(inFolder(folder, name), target, replace, afterCopy);
+    return moveAt(inFolder(from, name), inFolder(to, name), replace, afterCopy);
 }
 
 Outcome deleteFile(const QString& path) {
@@ -309,8 +311,8 @@ bool sameFile(const QString& a, const QString& b) {
     return sameFileAt(atPath(a), atPath(b));
 }
 
-bool sameFile(const OpenFolder& folder, const QString& name, const QString& path) {
-    return sameFileAt(inFolder(folder, name), atPath(path));
+bool sameFile(const OpenFolder& a, const QString& name, const OpenFolder& b) {
+    return sameFileAt(inFolder(a, name), inFolder(b, name));
 }
 
 bool sameFileIn(const OpenFolder& folder, const QString& a, const QString& b) {

@@ -35,12 +35,13 @@ Outcome moveFile(const QString& source, const QString& target, bool replace,
 
 Outcome deleteFile(const QString& path);
 
-// The same, for the file of that name in an open folder (a new name there for a rename).
-Outcome copyFile(const OpenFolder& folder, const QString& name, const QString& target,
-                 bool replace);
+// The same, for the file of that name in an open folder: a copy or a move puts it under
+// that name in the open folder to (the temporary file of the copy too), a rename gives it
+// a new name in its own folder.
+Outcome copyFile(const OpenFolder& from, const QString& name, const OpenFolder& to, bool replace);
 Outcome renameEntry(const OpenFolder& folder, const QString& name, const QString& newName,
                     bool replace);
-Outcome moveFile(const OpenFolder& folder, const QString& name, const QString& target, bool replace,
+Outcome moveFile(const OpenFolder& from, const QString& name, const OpenFolder& to, bool replace,
                  const std::function<void()>& afterCopy = {});
 Outcome deleteFile(const OpenFolder& folder, const QString& name);
 
@@ -59,7 +60,7 @@ bool entryExists(const OpenFolder& folder, const QString& name);
 
 // The same file reached by two paths (or names).
 bool sameFile(const QString& a, const QString& b);
-bool sameFile(const OpenFolder& folder, const QString& name, const QString& path);
+bool sameFile(const OpenFolder& a, const QString& name, const OpenFolder& b);
 bool sameFileIn(const OpenFolder& folder, const QString& a, const QString& b);
 
 }  // namespace quorvel

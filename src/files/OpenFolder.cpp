@@ -33,6 +33,14 @@ OpenFolder::~OpenFolder() {
 }
 
 Expected<OpenFolder> OpenFolder::open(const QString& path) {
+    return openResolved(path, true);
+}
+
+Expected<OpenFolder> OpenFolder::openToPutIn(const QString& path) {
+    return openResolved(path, false);
+}
+
+Expected<OpenFolder> OpenFolder::openResolved(const QString& path, bool listingOnly) {
     const auto failed = [](int error) {
         return Outcome::failed(
             error == ENOENT || error == ENOTDIR ? Failure::Missing : Failure::CannotOpen,
@@ -43,7 +51,10 @@ Expected<OpenFolder> OpenFolder::open(const QString& path) {
     const QByteArray real(resolved);
     std::free(resolved);
     // Had the last name become a link since it was resolved, it is refused, not followed.
-    const int fd = ::open(real.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = ::open(real.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Without the right to list it, a descriptor that only reaches names in it.
+    if (fd < 0 && errno == EACCES && !listingOnly)
+        fd = ::open(real.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return failed(errno == ELOOP ? ENOTDIR : errno);
     OpenFolder folder;
     folder.descriptor_ = fd;

@@ -24,6 +24,9 @@ public:
     // The folder the path names now: links on the way are followed to the folder they
     // name, and that folder is opened itself, never through a link.
     static Expected<OpenFolder> open(const QString& path);
+    // The same for a folder files are put in: one the user may write into but not list is
+    // opened too (its listing is then empty).
+    static Expected<OpenFolder> openToPutIn(const QString& path);
 
     bool isOpen() const { return descriptor_ >= 0; }
     int descriptor() const { return descriptor_; }
@@ -34,6 +37,8 @@ public:
     QStringList files() const;
 
 private:
+    static Expected<OpenFolder> openResolved(const QString& path, bool listingOnly);
+
     int descriptor_ = -1;
     QString path_;
 };

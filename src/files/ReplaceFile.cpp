@@ -19,6 +19,7 @@
 
 #include "files/DiskSync.h"
 #include "files/NativePath.h"
+#include "files/OpenFolder.h"
 #include "files/RenameDirectoryEntry.h"
 
 namespace quorvel {
@@ -82,11 +83,20 @@ QByteArray temporarySuffix() {
                       .rightJustified(TemporaryDigits, '0');
 }
 
+// The folder of the name, for reading or syncing: -1 when it cannot be opened.
+int openFolderOf(int at, const NativeName& name) {
+    return ::openat(at, name.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // Whole or partial files a killed replacement of base left: regular files of the saver's
 // own (or anyone's, for root), named base + the temporary suffix, nothing else.
-void removeLeftovers(const NativeName& name) {
-    DIR* folder = ::opendir(name.folder.constData());
-    if (!folder) return;
+void removeLeftovers(int at, const NativeName& name) {
+    const int listed = openFolderOf(at, name);
+    DIR* folder = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!folder) {
+        if (listed >= 0) ::close(listed);
+        return;
+    }
     const QRegularExpression suffix(QRegularExpression::anchoredPattern(temporaryNamePattern()));
     while (const dirent* entry = ::readdir(folder)) {
         const QByteArrayView entryName(entry->d_name);
@@ -113,56 +123,21 @@ QByteArray linkedFile(const QByteArray& path) {
     return target;
 }
 
-void syncFolder(const QByteArray& folder) {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncFolder(int at, const NativeName& name) {
+    const int fd = openFolderOf(at, name);
     if (fd < 0) return;
     syncToDisk(fd);  // the rename reaches the disk with the content; failing here loses nothing
     ::close(fd);
 }
 
-}  // namespace
-
-QString temporaryNameFor(const QString& path) {
-    return path + QString::fromLatin1(temporarySuffix());
-}
-
-void removeReplacementLeftovers(const QString& path) {
-    removeLeftovers(split(encodeNativePath(path)));
-}
-
-Outcome copyContent(QIODevice& from, QIODevice& to) {
-    constexpr qint64 ChunkBytes = 1 << 16;
-    QByteArray chunk(ChunkBytes, Qt::Uninitialized);
-    while (true) {
-        const qint64 got = from.read(chunk.data(), ChunkBytes);
-        if (got == 0) return {};
-        if (got < 0) return Outcome::failed(Failure::BrokeOff, from.errorString());
-        for (qint64 done = 0; done < got;) {
-            const qint64 written = to.write(chunk.constData() + done, got - done);
-            if (written <= 0) {
-                const auto* file = qobject_cast<const QFileDevice*>(&to);
-                return Outcome::failed(Failure::CannotWrite,
-                                       file && file->error() == QFileDevice::ResourceError
-                                           ? reasonOf(ENOSPC)
-                                           : to.errorString());
-            }
-            done += written;
-        }
-    }
-}
-
-QString temporaryNamePattern() {
-    return QStringLiteral("\\.~[0-9a-f]{%1}").arg(TemporaryDigits);
-}
-
-Outcome replaceFile(const QString& path, const FileWriter& write, const Replacement& how) {
-    QByteArray native = encodeNativePath(path);
+// The replacement of native, a path taken from the folder at (AT_FDCWD: a path as it is).
+Outcome replaceAt(int at, QByteArray native, const FileWriter& write, const Replacement& how) {
     if (how.throughLink) native = linkedFile(native);
     const NativeName name = split(native);
-    removeLeftovers(name);
+    removeLeftovers(at, name);
 
     struct stat old {};
-    const bool exists = ::lstat(native.constData(), &old) == 0;
+    const bool exists = ::fstatat(at, native.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && !how.overwrite) return Outcome::failed(Failure::Refused, reasonOf(EEXIST));
     if (exists && S_ISDIR(old.st_mode))
         return Outcome::failed(
@@ -173,15 +148,15 @@ Outcome replaceFile(const QString& path, const FileWriter& write, const Replacem
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = name.folder + name.base + temporarySuffix();
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    0600);
+        fd = ::openat(at, temporary.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) return Outcome::failed(Failure::CannotWrite, reasonOf(errno));
     // Nothing of the attempt stays: the name keeps what it held.
     const auto abandoned = [&](Outcome why) {
         if (fd >= 0) ::close(fd);
-        ::unlink(temporary.constData());
+        ::unlinkat(at, temporary.constData(), 0);
         return why;
     };
     const auto fail = [&](const QString& text) {
@@ -217,12 +192,63 @@ Outcome replaceFile(const QString& path, const FileWriter& write, const Replacem
         noteLastLook(native);
         if (Outcome looked = how.lastLook(); !looked) return abandoned(looked);
     }
-    if (const int failed = renameDirectoryEntry(AT_FDCWD, temporary.constData(), AT_FDCWD,
-                                                native.constData(), how.overwrite);
+    if (const int failed =
+            renameDirectoryEntry(at, temporary.constData(), at, native.constData(), how.overwrite);
         failed != 0)
         return fail(reasonOf(failed));
-    if (how.sync) syncFolder(name.folder);
+    if (how.sync) syncFolder(at, name);
     return {};
+}
+
+}  // namespace
+
+QString temporaryNameFor(const QString& path) {
+    return path + QString::fromLatin1(temporarySuffix());
+}
+
+void removeReplacementLeftovers(const QString& path) {
+    removeLeftovers(AT_FDCWD, split(encodeNativePath(path)));
+}
+
+Outcome copyContent(QIODevice& from, QIODevice& to) {
+    constexpr qint64 ChunkBytes = 1 << 16;
+    QByteArray chunk(ChunkBytes, Qt::Uninitialized);
+    while (true) {
+        const qint64 got = from.read(chunk.data(), ChunkBytes);
+        if (got == 0) return {};
+        if (got < 0) return Outcome::failed(Failure::BrokeOff, from.errorString());
+        for (qint64 done = 0; done < got;) {
+            const qint64 written = to.write(chunk.constData() + done, got - done);
+            if (written <= 0) {
+                const auto* file = qobject_cast<const QFileDevice*>(&to);
+                return Outcome::failed(Failure::CannotWrite,
+                                       file && file->error() == QFileDevice::ResourceError
+                                           ? reasonOf(ENOSPC)
+                                           : to.errorString());
+            }
+            done += written;
+        }
+    }
+}
+
+QString temporaryNamePattern() {
+    return QStringLiteral("\\.~[0-9a-f]{%1}").arg(TemporaryDigits);
+}
+
+Outcome replaceFile(const QString& path, const FileWriter& write, const Replacement& how) {
+    return replaceAt(AT_FDCWD, encodeNativePath(path), write, how);
+}
+
+Outcome replaceFile(const OpenFolder& folder, const QString& name, const FileWriter& write,
+                    const Replacement& how) {
+    const QByteArray native = encodeNativePath(name);
+    // A name of its own in that folder, never a way out of it.
+    if (!folder.isOpen() || native.isEmpty() || native.contains('/') || native == "." ||
+        native == "..")
+        return Outcome::failed(Failure::Refused, reasonOf(EINVAL));
+    Replacement asName = how;
+    asName.throughLink = false;
+    return replaceAt(folder.descriptor(), native, write, asName);
 }
 
 Outcome syncFileAndFolder(const QString& path) {
@@ -231,8 +257,7 @@ Outcome syncFileAndFolder(const QString& path) {
     if (fd < 0) return Outcome::failed(Failure::CannotWrite, reasonOf(errno));
     const int synced = syncToDisk(fd) == 0 ? 0 : errno;
     ::close(fd);
-    const qsizetype slash = native.lastIndexOf('/');
-    syncFolder(slash > 0 ? native.left(slash) : QByteArray("."));
+    syncFolder(AT_FDCWD, split(native));
     if (synced != 0) return Outcome::failed(Failure::CannotWrite, reasonOf(synced));
     return {};
 }

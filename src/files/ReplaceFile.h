@@ -18,6 +18,8 @@
 
 namespace quorvel {
 
+class OpenFolder;
+
 // Writes the new content into file; a failure says why not all of it went in.
 using FileWriter = std::function<Outcome(QIODevice& file)>;
 
@@ -48,6 +50,13 @@ struct Replacement {
 // replaced and the outcome says why. On any failure the name keeps
 // what it held and the temporary file is gone.
 Outcome replaceFile(const QString& path, const FileWriter& write, const Replacement& how);
+
+// The same for the file of that name in an open folder: the temporary file, the rename and
+// the sync all go through the folder's descriptor, so that its path taken over by a link
+// or by another folder changes nothing. The name itself is replaced (throughLink aside); a
+// name that is not one of the folder's own (a separator, "." or "..") is refused.
+Outcome replaceFile(const OpenFolder& folder, const QString& name, const FileWriter& write,
+                    const Replacement& how);
 
 // Puts what an unsynced replacement wrote on the disk: the file, then its folder's entry.
 Outcome syncFileAndFolder(const QString& path);

@@ -466,55 +466,78 @@ void FileSafetyTest::aFolderThatIsNotThereShowsNoFilesAndIsNotActedOn() {
 }
 
 void FileSafetyTest::aFolderSwappedForALinkAfterTheQuestionIsNotFollowed_data() {
-    QTest::addColumn<bool>("move");
-    QTest::newRow("Kill, to the trash") << false;
-    QTest::newRow("Move, replacing") << true;
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("destination");
+    QTest::addColumn<bool>("acrossVolumes");
+    QTest::newRow("Kill, to the trash") << "kill" << false << false;
+    QTest::newRow("Move, replacing") << "move" << false << false;
+    QTest::newRow("Copy, replacing in a swapped To folder") << "copy" << true << false;
+    QTest::newRow("Move, replacing in a swapped To folder") << "move" << true << false;
+    QTest::newRow("Move across volumes, replacing in a swapped To folder")
+        << "move" << true << true;
 }
 
-// Between the question and Yes, the folder shown is renamed and a link to another folder
-// with a file of the same name takes its name: the file acted on is the one shown.
+// Between the question and Yes, the folder shown (or the To folder typed) is renamed and a
+// link to another folder with a file of the same name takes its name: the file acted on is
+// the one shown, and it goes into the folder that was typed.
 void FileSafetyTest::aFolderSwappedForALinkAfterTheQuestionIsNotFollowed() {
-    QFETCH(bool, move);
+    QFETCH(QString, operation);
+    QFETCH(bool, destination);
+    QFETCH(bool, acrossVolumes);
     Tree tree;
     HomeIn home(tree.path("home"));
+    QString to = tree.path("to");
+    std::optional<SmallVolume> volume;
+    if (acrossVolumes) {
+        volume.emplace(tree.path("shared"), "1m");
+        if (!volume->mounted) QSKIP("cannot mount a small file system here (needs root)");
+        to = volume->path + "/to";
+    }
+    QVERIFY(QDir().mkpath(to));
     tree.write("keep/victim.txt", "shown");
     tree.write("elsewhere/victim.txt", "never shown");
-    tree.write("other/victim.txt", "to be replaced");
+    writeAt(native(to + "/victim.txt"), "to be replaced");
+    const QString swapped = destination ? to : tree.path("keep");
     const auto swap = [&] {
-        QVERIFY(QFile::rename(tree.path("keep"), tree.path("keep.old")));
-        QCOMPARE(::symlink(native(tree.path("elsewhere")).constData(),
-                           native(tree.path("keep")).constData()),
+        QVERIFY(QFile::rename(swapped, swapped + ".old"));
+        QCOMPARE(::symlink(native(tree.path("elsewhere")).constData(), native(swapped).constData()),
                  0);
     };
     std::unique_ptr<UtilityDialog> shown;
     FilePicker* picker = nullptr;
-    if (move) {
-        auto* copy = new CopyFilesDialog(tree.path("keep"));
-        picker = copy->picker();
-        shown.reset(copy);
-    } else {
+    if (operation == "kill") {
         auto* kill = new KillFilesDialog(tree.path("keep"));
         picker = kill->picker();
         shown.reset(kill);
+    } else {
+        auto* copy = new CopyFilesDialog(tree.path("keep"));
+        picker = copy->picker();
+        shown.reset(copy);
     }
     QVERIFY(showActive(*shown));
     chooseFiles(picker->fileList(), {"victim.txt"});
-    if (move) {
+    if (operation == "move") {
         QTest::keyClick(shown.get(), Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(static_cast<CopyFilesDialog*>(shown.get())->moveChoice()->isChecked());
-        typeInto(*shown, 'T', tree.path("other"));
     }
+    if (operation != "kill") typeInto(*shown, 'T', to);
     const AnyBox box(QMessageBox::Yes, swap);
     QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
 
     QVERIFY2(!box.asked().isEmpty(), "no question was asked");
     QCOMPARE(failureOf(*shown), QString());
     QCOMPARE(tree.read("elsewhere/victim.txt"), "never shown");
-    QCOMPARE(tree.entries("keep.old"), QStringList());
-    if (move)
-        QCOMPARE(tree.read("other/victim.txt"), "shown");
-    else
+    QCOMPARE(namesIn(tree.path("elsewhere")), QList<QByteArray>{"victim.txt"});
+    const QString source = destination ? tree.path("keep") : tree.path("keep.old");
+    QCOMPARE(bytesAt(native(source + "/victim.txt")),
+             operation == "copy" ? QByteArray("shown") : QByteArray("<missing>"));
+    if (operation == "kill") {
         QCOMPARE(tree.read("home/data/Trash/files/victim.txt"), "shown");
+    } else {
+        const QString landed = destination ? to + ".old" : to;
+        QCOMPARE(bytesAt(native(landed + "/victim.txt")), "shown");
+        QCOMPARE(namesIn(landed), QList<QByteArray>{"victim.txt"});
+    }
 }
 
 void FileSafetyTest::aNameThatBecameAFifoIsRefusedAtOnce_data() {

@@ -100,25 +100,30 @@ bool CopyFilesDialog::perform() {
                  : QCoreApplication::translate("quorvel::CopyFilesDialog", "copy.")));
         return false;
     }
-    const QFileInfo targetInfo(QDir(start_).filePath(target_->text().trimmed()));
-    if (target_->text().trimmed().isEmpty() || !targetInfo.isDir()) {
+    const QString typed = target_->text().trimmed();
+    const QString targetPath = QDir(start_).filePath(typed);
+    // Every file goes into the folder named now, opened once: its name taken over by a link
+    // while a question is open leads nowhere else.
+    const Expected<OpenFolder> to =
+        typed.isEmpty() ? Expected<OpenFolder>(Outcome::failed(Failure::Missing, {}))
+                        : OpenFolder::openToPutIn(targetPath);
+    if (!to) {
         showFailure(QCoreApplication::translate("quorvel::CopyFilesDialog", "There is no folder ") +
-                    target_->text().trimmed() + u'.');
+                    typed + u'.');
         return false;
     }
-    const QString folder = asFolder(targetInfo.absoluteFilePath());
+    const QString folder = asFolder(targetPath);
     QStringList failures;
     // Every file comes from the folder that was shown, opened once.
     const OpenFolder& from = picker_->openFolder();
     for (const QString& name : sources) {
-        const QString target = folder + name;
-        if (sameFile(from, name, target)) {
+        if (sameFile(from, name, *to)) {
             failures.append(visibleText(name) +
                             QCoreApplication::translate("quorvel::CopyFilesDialog",
                                                         ": it cannot go onto itself"));
             continue;
         }
-        const bool exists = entryExists(target);
+        const bool exists = entryExists(*to, name);
         bool replace = false;
         if (exists) {
             const Overwrite answer = askToReplace(name, folder);
@@ -126,8 +131,8 @@ bool CopyFilesDialog::perform() {
             if (answer == Overwrite::Keep) continue;
             replace = true;
         }
-        const Outcome done = move_->isChecked() ? moveFile(from, name, target, replace)
-                                                : copyFile(from, name, target, replace);
+        const Outcome done = move_->isChecked() ? moveFile(from, name, *to, replace)
+                                                : copyFile(from, name, *to, replace);
         if (!done) failures.append(visibleText(name) + QStringLiteral(": ") + done.words());
     }
     picker_->refresh();
