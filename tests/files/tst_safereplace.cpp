@@ -22,6 +22,7 @@
 #include "files/FileOperations.h"
 #include "files/IndexFileOnDisk.h"
 #include "files/NativePath.h"
+#include "files/OpenFolder.h"
 #include "files/PrivateFiles.h"
 #include "files/ReplaceFile.h"
 
@@ -107,7 +108,7 @@ bool readOfFailingFileFails() {
     return file.open(QIODevice::ReadOnly) && file.read(&byte, 1) < 0;
 }
 
-enum class Way { Save, SaveThroughLink, Copy };
+enum class Way { Save, SaveThroughLink, Copy, CopyIntoOpenFolder };
 
 }  // namespace
 
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void aWriteProtectedFileIsNotReplaced();
     void theBackupNameTakesTheLastExtensionsPlace_data();
     void theBackupNameTakesTheLastExtensionsPlace();
+    void aReplacementInAnOpenFolderStaysInIt_data();
+    void aReplacementInAnOpenFolderStaysInIt();
 };
 
 void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter_data() {
@@ -137,6 +140,8 @@ void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter_data() 
         << Way::SaveThroughLink << true;
     QTest::newRow("copy over a file") << Way::Copy << true;
     QTest::newRow("copy to a new name") << Way::Copy << false;
+    QTest::newRow("copy into an open folder, over a file") << Way::CopyIntoOpenFolder << true;
+    QTest::newRow("copy into an open folder, to a new name") << Way::CopyIntoOpenFolder << false;
 }
 
 void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter() {
@@ -154,12 +159,19 @@ void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter() {
             ::symlink(encodeNativePath(replaced).constData(), encodeNativePath(name).constData()),
             0);
     writeAt(root + QStringLiteral("/source"), "NEW");
+    QDir(root).mkpath(QStringLiteral("from"));
+    writeAt(root + QStringLiteral("/from/Quorvel.oqx"), "NEW");
+    const Expected<OpenFolder> from = OpenFolder::open(root + QStringLiteral("/from"));
+    const Expected<OpenFolder> to = OpenFolder::openToPutIn(root);
+    QVERIFY(from && to);
 
     Outcome done;
     {
         RecordedSyncs syncs(replaced);
         done = way == Way::Copy ? copyFile(root + QStringLiteral("/source"), name, true)
-                                : saveFileSafely(name, bytesWriter("NEW"));
+               : way == Way::CopyIntoOpenFolder
+                   ? copyFile(*from, QStringLiteral("Quorvel.oqx"), *to, true)
+                   : saveFileSafely(name, bytesWriter("NEW"));
     }
 
     QVERIFY2(done, qPrintable(done.words()));
@@ -304,4 +316,43 @@ void SafeReplaceTest::theBackupNameTakesTheLastExtensionsPlace() {
 }
 
 QTEST_MAIN(SafeReplaceTest)
+void SafeReplaceTest::aReplacementInAnOpenFolderStaysInIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("its own name") << "a.txt" << true;
+    QTest::newRow("up and out") << "../a.txt" << false;
+    QTest::newRow("into a subfolder") << "sub/a.txt" << false;
+    QTest::newRow("the folder itself") << "." << false;
+    QTest::newRow("the folder above") << ".." << false;
+    QTest::newRow("no name") << "" << false;
+}
+
+// The folder was opened, then its path given to a link to another folder: the new file
+// lands in the folder that was opened, under a name of its own there, or nowhere.
+void SafeReplaceTest::aReplacementInAnOpenFolderStaysInIt() {
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    QDir(root).mkpath(QStringLiteral("chosen/sub"));
+    QDir(root).mkpath(QStringLiteral("other"));
+    Expected<OpenFolder> chosen = OpenFolder::openToPutIn(root + QStringLiteral("/chosen"));
+    QVERIFY(chosen);
+    QVERIFY(QDir(root).rename(QStringLiteral("chosen"), QStringLiteral("chosen.old")));
+    QCOMPARE(::symlink("other", encodeNativePath(root + QStringLiteral("/chosen")).constData()), 0);
+
+    const Outcome done = replaceFile(*chosen, name, bytesWriter("NEW"), Replacement());
+
+    QCOMPARE(bool(done), taken);
+    if (!taken) QCOMPARE(done.failure(), Failure::Refused);
+    QCOMPARE(entriesOf(root), (QStringList{"chosen", "chosen.old", "other"}));
+    QCOMPARE(entriesOf(root + QStringLiteral("/other")), QStringList());
+    QCOMPARE(entriesOf(root + QStringLiteral("/chosen.old/sub")), QStringList());
+    QCOMPARE(entriesOf(root + QStringLiteral("/chosen.old")),
+             taken ? (QStringList{"a.txt", "sub"}) : QStringList{"sub"});
+    if (taken)
+        QCOMPARE(contentAt(encodeNativePath(root + QStringLiteral("/chosen.old/a.txt"))),
+                 QStringLiteral("NEW"));
+}
+
 #include "tst_safereplace.moc"
