@@ -4,7 +4,7 @@
 # Size report, after its 0.52 s cue, is shown as the sound's length has passed, not later;
 # the sound is heard whole; the program keeps one stream from its first cue on; and with the
 # server killed halfway through a cue the report comes as soon, and the next cue is silent
-# and holds nothing.
+# and holds nothing; a server that never answers does not freeze it.
 set -euo pipefail
 program=$1
 key_to_colour=$2
@@ -39,6 +39,50 @@ if grep -E 'libQt6Multimedia|libpulse|libquorvel-devices' "/proc/$app_pid/maps" 
 fi
 stop_program
 echo "ok: with no sound server the program loads nothing of sound"
+
+# A server that never answers: its socket accepts and reads, or is listened on and never
+# accepted. The sound library would wait half a minute for it; the first cue (the about box's)
+# waits no longer than its sound, and later cues are silent and hold nothing.
+for hang in reads never-accepts; do
+  python3 - "$work/hung-$hang" "$hang" <<'PY' &
+import os, socket, sys, threading, time
+path, hang = sys.argv[1], sys.argv[2]
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(path + ".socket")
+server.listen(1 if hang == "never-accepts" else 16)
+os.rename(path + ".socket", path)  # seen only once listened on
+while hang == "never-accepts":
+    time.sleep(60)
+def read_on(client):
+    while client.recv(65536):
+        pass
+while True:
+    threading.Thread(target=read_on, args=(server.accept()[0],), daemon=True).start()
+PY
+  hung=$!
+  for _ in $(seq 100); do [ -S "$work/hung-$hang" ] && break; sleep 0.1; done
+  [ -S "$work/hung-$hang" ] || fail "the unanswering server ($hang) did not start"
+  started=$(date +%s%N)
+  start_program "$work/folder" env PULSE_SERVER="unix:$work/hung-$hang" "$program"
+  for _ in $(seq 50); do visible_named "Quorvel v6.0" >/dev/null && break; kill -0 "$app_pid" || break; sleep 0.1; done
+  about_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+  about=$(visible_named "Quorvel v6.0" | head -n1) ||
+    fail "with a server that never answers ($hang) no about box within 5 s of the start"
+  press "$about" Return
+  notice=$(window_named "QuorvelW - Read") || fail "no read notice"
+  press "$notice" Return
+  main=$(window_named "Quorvel v6.1 [QuorvelW]") || fail "no main window"
+  geometry=$(xwininfo -id "$main")
+  z_hung=$("$key_to_colour" "$main" z 7 "$(($(awk '/Height:/ {print $2}' <<<"$geometry") - 18))" \
+    "$(($(awk '/Width:/ {print $2}' <<<"$geometry") - 210))" 14 15000 2>"$work/key.log") ||
+    fail "no Size report after Z with a server that never answers ($hang): $(cat "$work/key.log")"
+  echo "server that never answers ($hang): the about box ${about_ms} ms after the start; Z to the report ${z_hung} ms"
+  python3 -c "import sys; sys.exit(0 if float('$z_hung') <= ${QUORVEL_DRILL_LATE_MS:-250} else 1)" ||
+    fail "with a server that never answers ($hang) Z's report came after ${z_hung} ms, not at once"
+  stop_program
+  kill "$hung" && wait "$hung" 2>/dev/null || true
+done
+echo "ok: a server that never answers costs the first cue no more than its sound, the others nothing"
 
 start_private_pulse "$work/pulse" || { echo "SKIP: $pulse_reason"; exit 77; }
 

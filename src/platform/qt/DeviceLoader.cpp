@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/qt/DeviceModule.h"
+#include "platform/qt/SoundOutputThread.h"
 #include "platform/qt/SoundServer.h"
 
 namespace quorvel {
@@ -47,7 +48,10 @@ SoundOutput* DeviceLoader::soundOutput() {
     // Asked once: a machine without a sound server never loads the sound libraries.
     if (!soundServerSeen_) soundServerSeen_ = soundServer_ && soundServer_();
     if (!*soundServerSeen_) return nullptr;
-    if (!sound_ && module()) sound_ = module_->openSoundOutput();
+    // Opened on a thread of its own: a server that never answers holds up that thread only.
+    if (!sound_ && module())
+        sound_ = std::make_unique<SoundOutputThread>(
+            [module = module_] { return module->openSoundOutput(); });
     return sound_.get();
 }
 
