@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -46,15 +47,28 @@ Outcome keepBackup(const QString& path, const QString& backupPath) {
     if (!S_ISLNK(status.st_mode) && linkedInPlace(source, backupPath)) return {};
 
     QFile original(path);
-    const int fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || !original.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    // The link may lead to a FIFO or a device, whose open would wait: opened without
+    // waiting, and its type taken from what was opened.
+    const int fd = ::open(source.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat opened {};
+    if (fd < 0 || ::fstat(fd, &opened) != 0) {
         const int code = errno;
         if (fd >= 0) ::close(fd);
         return Outcome::failed(Failure::CannotOpen, QString::fromLocal8Bit(std::strerror(code)));
     }
+    if (!S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return Outcome::failed(Failure::NotAFile, QCoreApplication::translate(
+                                                      "quorvel::Backup", "Is not a regular file"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!original.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Outcome::failed(Failure::CannotOpen, original.errorString());
+    }
     // The copy belongs to the file's owner, as the file itself did.
     Replacement how;
-    how.ownership = ownershipOf(path);
+    how.ownership = FileOwnership{opened.st_uid, opened.st_gid, unsigned(opened.st_mode & 07777)};
     return replaceFile(
         backupPath, [&](QIODevice& file) { return copyContent(original, file); }, how);
 }

@@ -4,6 +4,7 @@
 // breaks off part way through a copy fails the copy instead of ending it.
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <thread>
 
 #include "TestDevices.h"
 #include "files/Backup.h"
@@ -129,6 +132,7 @@ private Q_SLOTS:
     void theBackupNameTakesTheLastExtensionsPlace();
     void aReplacementInAnOpenFolderStaysInIt_data();
     void aReplacementInAnOpenFolderStaysInIt();
+    void theBackupOfALinkToAFifoIsRefusedAtOnce();
 };
 
 void SafeReplaceTest::theContentIsSyncedBeforeTheRenameAndTheFolderAfter_data() {
@@ -353,6 +357,33 @@ void SafeReplaceTest::aReplacementInAnOpenFolderStaysInIt() {
     if (taken)
         QCOMPARE(contentAt(encodeNativePath(root + QStringLiteral("/chosen.old/a.txt"))),
                  QStringLiteral("NEW"));
+}
+
+// The index is reached through a link (so its backup is a copy), and the link now leads to
+// a FIFO with no writer: the backup is refused at once, and nothing is made. (A wait for a
+// writer is ended by the test after 5 s, so that the fault shows as a failure, not a hang.)
+void SafeReplaceTest::theBackupOfALinkToAFifoIsRefusedAtOnce() {
+    QTemporaryDir dir;
+    const QByteArray fifo = encodeNativePath(dir.filePath(QStringLiteral("pipe")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    const QString index = dir.filePath(QStringLiteral("index.oqx"));
+    QVERIFY(QFile::link(decodeNativePath(fifo), index));
+    std::atomic<bool> done{false};
+    Outcome result;
+    std::thread worker([&] {
+        result = keepBackup(index, dir.filePath(QStringLiteral("index.bak")));
+        done = true;
+    });
+    const bool promptly = QTest::qWaitFor([&] { return done.load(); }, 5000);
+    if (!promptly) {  // a writer that leaves at once lets the waiting open go on
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    worker.join();
+    QVERIFY2(promptly, "the backup waited for a writer to the FIFO");
+    QCOMPARE(result.failure(), Failure::NotAFile);
+    QCOMPARE(result.words(), QStringLiteral("Is not a regular file"));
+    QCOMPARE(entriesOf(dir.path()), (QStringList{"index.oqx", "pipe"}));
 }
 
 #include "tst_safereplace.moc"
