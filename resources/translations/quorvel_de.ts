@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>quorvel::Backup</name>
+    <message>
+        <source>Is not a regular file</source>
+        <translation>Ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::Captions</name>
     <message>
         <source> - No data in memory!</source>
