@@ -21,6 +21,7 @@
 #include "UtilityFixture.h"
 #include "files/FileOperations.h"
 #include "files/NativePath.h"
+#include "files/OpenFolder.h"
 #include "files/Trash.h"
 #include "platform/dialogs/CopyFilesDialog.h"
 #include "platform/dialogs/FilePicker.h"
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void aMoveRemovesOnlyTheFileItCopied();
     void copyOverAFileKeepsItsOwnerGroupAndMode();
     void copyRefusesWhereTheOwnerCannotBeKept();
+    void aFolderThatMayBeWrittenButNotListedTakesACopy();
     void killLeavesWhatTheTrashCannotTakeWhole_data();
     void killLeavesWhatTheTrashCannotTakeWhole();
     void namesThatAreNotUtf8CanBeCopiedRenamedAndKilled();
@@ -297,6 +299,32 @@ void FileSafetyTest::copyRefusesWhereTheOwnerCannotBeKept() {
     QCOMPARE(failed, 0);
     QCOMPARE(tree.read("other/a.txt"), "old");
     QCOMPARE(tree.entries("other"), QStringList{"a.txt"});
+}
+
+// A drop folder (write and search, no read) of someone else: the user cannot list it, but a
+// file copied or moved into it goes in.
+void FileSafetyTest::aFolderThatMayBeWrittenButNotListedTakesACopy() {
+    if (::geteuid() != 0) QSKIP("needs a folder of another owner (root makes one)");
+    Tree tree;
+    const QString drop = tree.path("drop");
+    QVERIFY(QDir().mkpath(drop));
+    QCOMPARE(::chmod(native(drop).constData(), 0733), 0);
+    QCOMPARE(::chmod(native(tree.path("recipes")).constData(), 0777), 0);
+    QCOMPARE(::chmod(native(tree.dir.path()).constData(), 0755), 0);
+    const int failed = asUnprivilegedUser([&] {
+        Expected<OpenFolder> from = OpenFolder::open(tree.path("recipes"));
+        Expected<OpenFolder> to = OpenFolder::openToPutIn(drop);
+        if (!from || !to) return 1;
+        if (!copyFile(*from, QStringLiteral("a.txt"), *to, false)) return 2;
+        if (!moveFile(*from, QStringLiteral("b.txt"), *to, false)) return 3;
+        return 0;
+    });
+    if (failed < 0) QSKIP("cannot drop to an unprivileged user here");
+    QCOMPARE(failed, 0);
+    QCOMPARE(tree.read("drop/a.txt"), "alpha");
+    QCOMPARE(tree.read("drop/b.txt"), "beta");
+    QCOMPARE(tree.entries("drop"), (QStringList{"a.txt", "b.txt"}));
+    QCOMPARE(tree.entries("recipes"), (QStringList{"a.txt", "sub"}));
 }
 
 void FileSafetyTest::killLeavesWhatTheTrashCannotTakeWhole_data() {
