@@ -2,34 +2,21 @@
 #include "shell/widgets/HelpPageAccessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <algorithm>
+
+#include "platform/qt/ReadOnlyTextAccessible.h"
 
 namespace quorvel {
 namespace {
 
 constexpr char PageMark[] = "quorvelHelpPage";
 
-class HelpPageAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class HelpPageAccessible final : public ReadOnlyTextAccessible {
 public:
-    explicit HelpPageAccessible(QTextBrowser* page)
-        : QAccessibleWidget(page, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        state.selectableText = true;
-        return state;
-    }
+    explicit HelpPageAccessible(QTextBrowser* page) : ReadOnlyTextAccessible(page) {}
 
     int characterCount() const override { return std::max(document()->characterCount() - 1, 0); }
 

@@ -2,31 +2,17 @@
 #include "view/widgets/ViewerAccessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <algorithm>
 
+#include "platform/qt/ReadOnlyTextAccessible.h"
 #include "view/widgets/IndexViewerWindow.h"
 
 namespace quorvel {
 namespace {
 
-class PageAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class PageAccessible final : public ReadOnlyTextAccessible {
 public:
-    explicit PageAccessible(ViewerCanvas* page)
-        : QAccessibleWidget(page, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        state.selectableText = true;
-        return state;
-    }
+    explicit PageAccessible(ViewerCanvas* page) : ReadOnlyTextAccessible(page) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) return page()->pageText();
