@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <memory>
 
 #include "platform/qt/SoundOutputThread.h"
 #include "platform/qt/WaveData.h"
@@ -75,14 +76,18 @@ void TestSoundThread::anAnsweringOutputPlaysEveryCueOnItsOwnThread() {
 }
 
 void TestSoundThread::anOutputHeldUpCostsTheFirstCueAtMostItsLengthAndLaterOnesNothing() {
-    QSemaphore answer;
-    std::atomic<int> started = 0;
-    std::atomic<QThread*> on = nullptr;
+    // What the held-up thread uses outlives this test: the thread goes on after it.
+    struct Held {
+        QSemaphore answer;
+        std::atomic<int> started = 0;
+        std::atomic<QThread*> on = nullptr;
+    };
+    const auto held = std::make_shared<Held>();
     QElapsedTimer took;
     {
-        SoundOutputThread output([&] {
-            answer.acquire();  // the server that never answers
-            return std::make_unique<ThreadRecordingOutput>(&started, &on, true);
+        SoundOutputThread output([held] {
+            held->answer.acquire();  // the server that never answers
+            return std::make_unique<ThreadRecordingOutput>(&held->started, &held->on, true);
         });
         took.start();
         QVERIFY(!output.start(framesOfMs(300)));
@@ -96,8 +101,8 @@ void TestSoundThread::anOutputHeldUpCostsTheFirstCueAtMostItsLengthAndLaterOnesN
     }
     // The program ends at once, its output thread left held up.
     QVERIFY2(took.elapsed() < 50, qPrintable(QString::number(took.elapsed())));
-    answer.release();
-    QCOMPARE(started.load(), 0);
+    QCOMPARE(held->started.load(), 0);
+    held->answer.release();
 }
 
 void TestSoundThread::aCueNotStartedWithinItsLengthIsDroppedAndTheNextSounds() {

@@ -3,6 +3,8 @@
 
 #include <QDeadlineTimer>
 #include <chrono>
+#include <mutex>
+#include <vector>
 
 #include "platform/qt/WaveData.h"
 
@@ -12,6 +14,16 @@ namespace {
 
 // At the end of the run, how long the thread may take to close the output.
 constexpr int CloseMs = 1000;
+
+// Threads left running when their output was closed, held up by a server: never deleted
+// (a running thread can be neither deleted nor joined) and still reachable from here until
+// the process ends, so that a leak check does not take them for lost.
+void abandon(std::unique_ptr<QThread> thread) {
+    static std::mutex mutex;
+    static auto* abandoned = new std::vector<QThread*>;
+    std::lock_guard lock(mutex);
+    abandoned->push_back(thread.release());
+}
 
 }  // namespace
 
@@ -35,16 +47,17 @@ SoundOutputThread::~SoundOutputThread() {
         std::lock_guard lock(shared_->mutex);
         held = shared_->busy;
     }
-    // What the thread made goes on the thread; the context object goes with it.
+    // What the thread made goes on the thread, the context object with it, and only then does
+    // the thread's loop end: a quit asked from here could end it before the close was run.
     QObject* context = context_.release();
     QMetaObject::invokeMethod(context, [output = output_, context] {
         output->reset();
         delete context;
+        QThread::currentThread()->quit();
     });
-    thread_->quit();
     // A thread held up by an unanswering server is not waited for: it is left running until
     // the process ends, rather than keep the program from ending.
-    if (held || !thread_->wait(QDeadlineTimer(CloseMs))) (void)thread_.release();
+    if (held || !thread_->wait(QDeadlineTimer(CloseMs))) abandon(std::move(thread_));
 }
 
 bool SoundOutputThread::start(const QByteArray& frames) {
