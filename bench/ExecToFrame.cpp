@@ -20,21 +20,9 @@
 #include <fstream>
 #include <string>
 
+#include "XWindowClock.h"
+
 namespace {
-
-double nowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-}
-
-std::string titleOf(Display* display, Window window) {
-    char* name = nullptr;
-    if (!XFetchName(display, window, &name) || !name) return {};
-    std::string title(name);
-    XFree(name);
-    return title;
-}
 
 // The window shows more than one colour: something is drawn in it.
 bool drawn(Display* display, Window window) {

@@ -17,24 +17,12 @@
 #include <cstring>
 #include <string>
 
+#include "XWindowClock.h"
+
 // From the XTest extension's library (libXtst), whose header is not needed for one call.
 extern "C" int XTestFakeKeyEvent(Display*, unsigned int keycode, Bool isPress, unsigned long delay);
 
 namespace {
-
-double nowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-}
-
-std::string titleOf(Display* display, Window window) {
-    char* name = nullptr;
-    if (!XFetchName(display, window, &name) || !name) return {};
-    std::string title(name);
-    XFree(name);
-    return title;
-}
 
 bool isShown(Display* display, Window window) {
     XWindowAttributes attributes{};
